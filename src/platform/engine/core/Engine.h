@@ -1,0 +1,231 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/SceneManager.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+/// A subsystem the engine drives at fixed points of its frame (physics, navigation,
+/// animation, audio, input, tweens, rendering). Lower `order` runs first within a phase.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual int order() const { return 0; }
+    /// Before anything else in a frame, with the frame's real delta in seconds.
+    virtual void beginFrame(float unscaledDelta) {}
+    /// After the fixedUpdate pass of each fixed step, with the step in scaled seconds.
+    virtual void fixedStep(float step) {}
+    /// After update, before routines: with the frame's scaled delta.
+    virtual void update(float deltaTime) {}
+    /// After routines and scheduled calls: animation state machines advance here.
+    virtual void animate(float deltaTime) {}
+    /// After lateUpdate.
+    virtual void render() {}
+    /// When an object is about to leave for good (scene unload or destroy).
+    virtual void objectDestroyed(SceneObject&) {}
+};
+
+/// A template for objects: a function that builds an object tree under `parent`.
+using Prefab = std::function<SceneObject&(Scene& scene, SceneObject* parent)>;
+
+/// The engine: time, the frame loop, scenes, scheduled calls, routines and subsystems.
+/// One exists per application run (or per test); reach it with Engine::current().
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // Time, in seconds.
+    float time() const { return static_cast<float>(time_); }
+    /// Scaled frame delta; inside fixedUpdate and fixed steps it reads the fixed step.
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    void setFixedDeltaTime(float seconds);
+    float timeScale() const { return timeScale_; }
+    /// 0 pauses fixed steps, scaled calls and scaled routines; negative values count as 0.
+    void setTimeScale(float scale);
+    std::int64_t frameCount() const { return frameCount_; }
+    double timeExact() const { return time_; }
+    double unscaledTimeExact() const { return unscaledTime_; }
+    /// Cap for one frame's scaled delta, so a long stall does not scatter the simulation.
+    float maximumDeltaTime = 1.0f / 3.0f;
+    /// Frames per second the runner should hold (-1: no cap).
+    int targetFrameRate = -1;
+
+    /// Runs one frame of `unscaledDelta` real seconds, in the engine's frame order.
+    void step(float unscaledDelta);
+
+    SceneManager& scenes() { return *scenes_; }
+
+    /// Destroys an object (and its children) at the end of the current phase, or after
+    /// `delaySeconds` of scaled time.
+    void destroy(SceneObject& object, float delaySeconds = 0.0f);
+    /// Builds a copy of a template under `parent` (scene root when null); it wakes when built.
+    SceneObject& instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
+    /// Copies an existing object tree with its components; the copy wakes when built.
+    SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+
+    /// Defers waking of objects created until the outermost batch ends (scene builds and
+    /// instantiation use this so an object tree is complete before any awake runs).
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
+    /// Every live T in the active and persistent scenes.
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        auto all = findObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    /// The first active object named `name` in the active or persistent scene, or nullptr.
+    SceneObject* find(std::string_view name) const;
+
+    /// The system of type T, created on first use.
+    template <class T>
+    T& system() {
+        auto it = systems_.find(typeid(T));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        addSystem(typeid(T), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(typeid(T));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+
+    /// Tells every behaviour the application was paused or resumed.
+    void applicationPause(bool paused);
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Used by components and scenes; not for game code.
+    void scheduleInvoke(Behaviour& target, std::string_view name, float delay, float repeat);
+    void cancelInvokes(const Behaviour& target, std::string_view name);
+    bool hasInvoke(const Behaviour& target, std::string_view name) const;
+    int startRoutine(Behaviour& owner, Routine routine);
+    void stopRoutine(const Behaviour& owner, int id);
+    void stopRoutines(const Behaviour& owner);
+    void forget(Component& component);
+    void wake(SceneObject& object);
+    void behaviourEnabledChanged(Behaviour& b) { refreshParticipation(b); }
+    void refreshParticipation(Component& c);
+    void wakeComponent(Component& c);
+    void wakeTree(SceneObject& object);
+    void destroyNow(SceneObject& object);
+    void notifyDestroyed(SceneObject& object);
+    bool batching() const { return batchDepth_ > 0; }
+    void queueWake(SceneObject& object) { pendingWake_.push_back(&object); }
+
+private:
+    struct Invoke {
+        Behaviour* target;
+        std::string name;
+        const MethodTable::Thunk* thunk;
+        double due;
+        float repeat;
+        std::uint64_t seq;
+        bool cancelled = false;
+    };
+    struct RoutineEntry {
+        Behaviour* owner;
+        Routine::Handle handle;
+        int id;
+    };
+    struct DelayedDestroy {
+        SceneObject* object;
+        double due;
+    };
+
+    void runFixedSteps();
+    void runInvokes();
+    void runRoutines();
+    void flushDestroys();
+    void flushWakes();
+    void freeDeadRoutines();
+    void compactBehaviours();
+    template <class F>
+    void forEachBehaviour(F&& f);
+    std::vector<Scene*> liveScenes() const;
+
+    static Engine* current_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> orderedSystems_;
+
+    std::vector<Behaviour*> behaviours_;  // every woken behaviour; null slots compacted
+    std::unordered_map<const Behaviour*, std::size_t> behaviourSlot_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<Invoke> invokes_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<SceneObject*> pendingDestroy_;
+    std::vector<DelayedDestroy> delayedDestroy_;
+    std::vector<SceneObject*> pendingWake_;
+    std::vector<Routine::Handle> deadRoutines_;
+
+    double time_ = 0.0, unscaledTime_ = 0.0, fixedTime_ = 0.0;
+    float deltaTime_ = 0.0f, unscaledDelta_ = 0.0f, fixedDeltaTime_ = 0.02f, timeScale_ = 1.0f;
+    std::int64_t frameCount_ = 0;
+    std::uint64_t invokeSeq_ = 0;
+    int nextRoutineId_ = 1;
+    int batchDepth_ = 0;
+    bool inFixedStep_ = false;
+    bool quitRequested_ = false;
+    bool iteratingBehaviours_ = false;
+
+    friend class SceneManager;
+};
+
+/// Scaled and real time of the running engine, for game code.
+struct Time {
+    static float time() { return Engine::current().time(); }
+    static float deltaTime() { return Engine::current().deltaTime(); }
+    static float unscaledDeltaTime() { return Engine::current().unscaledDeltaTime(); }
+    static float unscaledTime() { return Engine::current().unscaledTime(); }
+    static float realtimeSinceStartup() { return Engine::current().unscaledTime(); }
+    static float fixedDeltaTime() { return Engine::current().fixedDeltaTime(); }
+    static void setFixedDeltaTime(float s) { Engine::current().setFixedDeltaTime(s); }
+    static float timeScale() { return Engine::current().timeScale(); }
+    static void setTimeScale(float s) { Engine::current().setTimeScale(s); }
+    static std::int64_t frameCount() { return Engine::current().frameCount(); }
+};
+
+}  // namespace engine
+
+#include "platform/engine/core/Scene.h"
+
+namespace engine {
+template <class T>
+std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Scene* s : liveScenes())
+        for (auto& root : s->roots()) {
+            auto found = root->getComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+    return out;
+}
+}  // namespace engine

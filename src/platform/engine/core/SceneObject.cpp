@@ -1,0 +1,103 @@
+#include "platform/engine/core/SceneObject.h"
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string n, Scene* scene) : name(std::move(n)), transform_(*this), scene_(scene) {}
+
+SceneObject::~SceneObject() {
+    // Children first, then components, so a component never outlives an object it points into.
+    children_.clear();
+    components_.clear();
+}
+
+void SceneObject::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::error("setLayer: layer " + std::to_string(layer) + " of '" + name + "' is outside 0..31");
+        return;
+    }
+    layer_ = layer;
+}
+
+void SceneObject::setLayerRecursively(int layer) {
+    setLayer(layer);
+    for (auto& c : children_) c->setLayerRecursively(layer);
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::refreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    bool live = scene_ && scene_->live() && Engine::exists();
+    if (live) {
+        Engine& e = Engine::current();
+        // Callbacks may add components: walk by index.
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            if (now && !c.awoken()) {
+                if (e.batching()) e.queueWake(*this);
+                else e.wake(*this);
+            } else {
+                e.refreshParticipation(c);
+            }
+            if (!now && c.isBehaviour()) e.stopRoutines(static_cast<Behaviour&>(c));
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
+}
+
+SceneObject& SceneObject::createChild(std::string childName) {
+    auto child = std::make_unique<SceneObject>(std::move(childName), scene_);
+    child->parent_ = this;
+    child->activeInHierarchy_ = activeInHierarchy_;
+    SceneObject& ref = *child;
+    children_.push_back(std::move(child));
+    return ref;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    components_.push_back(std::move(component));
+    if (scene_ && scene_->live() && activeInHierarchy_ && Engine::exists()) {
+        Engine& e = Engine::current();
+        if (e.batching()) e.queueWake(*this);
+        else e.wake(*this);
+    }
+}
+
+SceneObject* SceneObject::find(std::string_view path) const {
+    const SceneObject* current = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        if (!part.empty()) {
+            for (auto& c : current->children_)
+                if (c->name == part) {
+                    next = c.get();
+                    break;
+                }
+            if (!next) return nullptr;
+            current = next;
+        }
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+void SceneObject::markDestroyed() {
+    destroyPending_ = true;
+    for (auto& c : children_) c->markDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstddef>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <string_view>
+
+namespace engine {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+/// Position, rotation and scale of a scene object relative to its parent.
+/// Axes: right-handed, +Y up, forward is -Z and right is +X (as OpenGL). Angles in degrees.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    SceneObject& object() const { return *owner_; }
+
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& world);
+    /// Euler angles in degrees, applied in Y (yaw), X (pitch), Z (roll) order.
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+
+    glm::mat4 localMatrix() const;
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const;
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 transformDirection(const glm::vec3& local) const;
+    glm::vec3 inverseTransformDirection(const glm::vec3& world) const;
+
+    void translate(const glm::vec3& delta, Space space = Space::Self);
+    /// Rotates by Euler angles in degrees, about local axes (Self) or world axes.
+    void rotate(const glm::vec3& degrees, Space space = Space::Self);
+    void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+    /// Turns so that forward points at `target`.
+    void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+
+    Transform* parent() const;
+    /// Moves this object under `parent` (nullptr: to the scene root). Keeps the world pose when
+    /// `worldPositionStays`.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t childCount() const;
+    Transform& child(std::size_t index) const;
+    /// The descendant at a slash-separated path of child names ("Anky/root/pelvis"), or nullptr.
+    Transform* find(std::string_view path) const;
+    Transform& root();
+    bool isChildOf(const Transform& ancestor) const;
+
+    static glm::quat fromEuler(const glm::vec3& degrees);
+    static glm::vec3 toEuler(const glm::quat& q);
+
+private:
+    SceneObject* owner_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "support/World.h"
+
+#include <cmath>
+
+namespace testing_support {
+
+World::World() {
+    engine::StaticState::resetAll();
+    engine::Log::clear();
+    engine::Log::setEchoToStderr(false);
+    engine_ = std::make_unique<engine::Engine>();
+}
+
+World::~World() {
+    engine_.reset();
+    engine::StaticState::resetAll();
+}
+
+void World::build(const std::function<void()>& build) {
+    engine_->beginBatch();
+    build();
+    engine_->endBatch();
+}
+
+void World::step(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) engine_->step(frameTime);
+}
+
+void World::stepSeconds(float seconds, float frameTime) {
+    int frames = static_cast<int>(std::lround(seconds / frameTime));
+    step(frames, frameTime);
+}
+
+}  // namespace testing_support
