@@ -6,14 +6,15 @@
 
 namespace engine {
 
-Component::~Component() {
-    if (Engine::exists()) Engine::current().forget(*this);
-}
+Component::~Component() = default;
 
 Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name; }
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    // Here, not in ~Component: by then the object no longer knows it was a behaviour.
+    if (Engine::exists()) Engine::current().forget(*this);
+}
 
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

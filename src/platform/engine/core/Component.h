@@ -135,7 +135,7 @@ void sendMessageUpwards(SceneObject& object, std::string_view name, const Messag
 /// optional `static void bindMethods(engine::MethodTable&)`) and cloning by copy.
 #define PRIMAL_COMPONENT(Class)                                                             \
 public:                                                                                     \
-    static constexpr const char* kClassName = #Class;                                       \
+    static const char* staticClassName() { return #Class; }                                 \
     const char* className() const override { return #Class; }                               \
     const ::engine::MethodTable& methods() const override {                                 \
         return ::engine::MethodTable::of<Class>();                                          \

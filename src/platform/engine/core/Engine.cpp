@@ -372,9 +372,7 @@ void Engine::notifyDestroyed(SceneObject& object) {
     std::erase(pendingDestroy_, &object);
 }
 
-void Engine::forget(Component& component) {
-    if (!component.isBehaviour()) return;
-    auto& b = static_cast<Behaviour&>(component);
+void Engine::forget(Behaviour& b) {
     if (auto it = behaviourSlot_.find(&b); it != behaviourSlot_.end()) {
         behaviours_[it->second] = nullptr;
         behaviourSlot_.erase(it);

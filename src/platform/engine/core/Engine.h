@@ -129,7 +129,7 @@ public:
     int startRoutine(Behaviour& owner, Routine routine);
     void stopRoutine(const Behaviour& owner, int id);
     void stopRoutines(const Behaviour& owner);
-    void forget(Component& component);
+    void forget(Behaviour& behaviour);
     void wake(SceneObject& object);
     void behaviourEnabledChanged(Behaviour& b) { refreshParticipation(b); }
     void refreshParticipation(Component& c);

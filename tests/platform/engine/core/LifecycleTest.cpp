@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/World.h"
+
+using engine::Behaviour;
+using testing_support::World;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public Behaviour {
+    PRIMAL_COMPONENT(Recorder)
+public:
+    std::string id = "r";
+    void awake() override { journal.push_back(id + ".awake"); }
+    void onEnable() override { journal.push_back(id + ".onEnable"); }
+    void start() override { journal.push_back(id + ".start"); }
+    void fixedUpdate() override { ++fixedSteps; }
+    void update() override {
+        if (updates++ == 0) journal.push_back(id + ".update");
+    }
+    void lateUpdate() override {
+        if (lateUpdates++ == 0) journal.push_back(id + ".lateUpdate");
+    }
+    void onDisable() override { journal.push_back(id + ".onDisable"); }
+    void onDestroy() override { journal.push_back(id + ".onDestroy"); }
+    int fixedSteps = 0, updates = 0, lateUpdates = 0;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    World world;
+};
+
+TEST_F(LifecycleTest, CreationActivationAndFirstFrameRunInEngineOrder) {
+    Recorder* r = nullptr;
+    world.build([&] { r = &world.create("a").addComponent<Recorder>(); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable"}));
+    world.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable", "r.start", "r.update",
+                                                 "r.lateUpdate"}));
+    world.engine().destroy(r->object());
+    world.step();
+    EXPECT_EQ(journal.back(), "r.onDestroy");
+    EXPECT_EQ(journal[journal.size() - 2], "r.onDisable");
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationOnly) {
+    auto& o = world.create("sleeper");
+    o.setActive(false);
+    auto& r = o.addComponent<Recorder>();
+    world.step(3);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(r.updates, 0);
+
+    o.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable"}));
+    o.setActive(false);
+    o.setActive(true);
+    world.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable", "r.onDisable", "r.onEnable",
+                                                 "r.start", "r.update", "r.lateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ChildUnderInactiveParentWakesWhenParentActivates) {
+    auto& parent = world.create("parent");
+    parent.setActive(false);
+    auto& child = world.create("child", &parent);
+    auto& r = child.addComponent<Recorder>();
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(r.awoken());
+    parent.setActive(true);
+    EXPECT_TRUE(r.awoken());
+    EXPECT_TRUE(r.isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, StartRunsBeforeTheFirstFixedStep) {
+    class FixedProbe : public Behaviour {
+        PRIMAL_COMPONENT(FixedProbe)
+    public:
+        bool started = false, fixedBeforeStart = false;
+        void start() override { started = true; }
+        void fixedUpdate() override {
+            if (!started) fixedBeforeStart = true;
+        }
+    };
+    auto& p = world.create("p").addComponent<FixedProbe>();
+    world.step(5, 0.05f);
+    EXPECT_TRUE(p.started);
+    EXPECT_FALSE(p.fixedBeforeStart);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopWhilePaused) {
+    auto& r = world.create("a").addComponent<Recorder>();
+    world.stepSeconds(1.0f);
+    EXPECT_EQ(r.fixedSteps, 50);
+    world.engine().setTimeScale(0.0f);
+    int updatesBefore = r.updates;
+    world.stepSeconds(1.0f);
+    EXPECT_EQ(r.fixedSteps, 50);
+    EXPECT_GT(r.updates, updatesBefore);  // frames go on while paused
+    world.engine().setTimeScale(0.5f);
+    world.stepSeconds(1.0f);
+    EXPECT_EQ(r.fixedSteps, 75);
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesButKeepsExisting) {
+    auto& r = world.create("a").addComponent<Recorder>();
+    world.step();
+    r.setEnabled(false);
+    EXPECT_EQ(journal.back(), "r.onDisable");
+    world.step(3);
+    EXPECT_EQ(r.updates, 1);
+    r.setEnabled(true);
+    world.step();
+    EXPECT_EQ(r.updates, 2);
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedOrDestroyedDuringUpdateDoNotBreakTheIteration) {
+    class Spawner : public Behaviour {
+        PRIMAL_COMPONENT(Spawner)
+    public:
+        World* world = nullptr;
+        int spawned = 0;
+        void update() override {
+            if (spawned < 3) {
+                ++spawned;
+                auto& o = world->create("spawn" + std::to_string(spawned));
+                o.addComponent<Recorder>().id = "s" + std::to_string(spawned);
+                world->engine().destroy(object());
+            }
+        }
+    };
+    auto& s = world.create("spawner").addComponent<Spawner>();
+    s.world = &world;
+    world.step();
+    world.step();
+    EXPECT_EQ(s.spawned, 0 + 1);  // the spawner went at the end of its first update
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "s1.update"), journal.end());
+    EXPECT_EQ(world.scene().findObject("spawner"), nullptr);
+}
+
+TEST_F(LifecycleTest, InstantiatedTreeWakesWhenCompleteAndCloneCopiesTuning) {
+    class Pointer : public Behaviour {
+        PRIMAL_COMPONENT(Pointer)
+    public:
+        engine::SceneObject* target = nullptr;
+        int tuning = 0;
+        bool sawChildAtAwake = false;
+        void awake() override { sawChildAtAwake = object().find("child") != nullptr; }
+        void remapReferences(const engine::CloneMap& map) override { target = map.remap(target); }
+    };
+    auto& original = world.create("dino");
+    auto& child = world.create("child", &original);
+    auto& p = original.addComponent<Pointer>();
+    p.target = &child;
+    p.tuning = 7;
+
+    auto& copy = world.engine().instantiate(original);
+    auto* q = copy.getComponent<Pointer>();
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(copy.name, "dino(Clone)");
+    EXPECT_EQ(q->tuning, 7);
+    EXPECT_EQ(q->target, copy.find("child"));
+    EXPECT_TRUE(q->sawChildAtAwake);
+
+    engine::Prefab prefab = [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
+        auto& root = scene.createObject("made", parent);
+        root.addComponent<Pointer>();
+        scene.createObject("child", &root);
+        return root;
+    };
+    auto& made = world.engine().instantiate(prefab);
+    EXPECT_TRUE(made.getComponent<Pointer>()->sawChildAtAwake);
+}
+
+TEST_F(LifecycleTest, ClassLevelStateResetsToANewRun) {
+    static int counter = 0;
+    static bool registered = engine::StaticState::add("counter", [] { counter = 0; });
+    ASSERT_TRUE(registered);
+    counter = 42;
+    engine::StaticState::resetAll();
+    EXPECT_EQ(counter, 0);
+}
+
+}  // namespace

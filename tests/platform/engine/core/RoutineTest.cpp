@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "support/World.h"
+
+using engine::Behaviour;
+using engine::Routine;
+using testing_support::World;
+
+namespace {
+
+class Runner : public Behaviour {
+    PRIMAL_COMPONENT(Runner)
+public:
+    int steps = 0;
+    bool flag = false;
+    Routine scaled() {
+        ++steps;
+        co_await engine::seconds(1.0f);
+        ++steps;
+        co_await engine::nextFrame();
+        ++steps;
+    }
+    Routine real() {
+        co_await engine::realSeconds(1.0f);
+        ++steps;
+    }
+    Routine waitFlag() {
+        co_await engine::until([this] { return flag; });
+        ++steps;
+    }
+    Routine child() {
+        co_await engine::seconds(0.5f);
+        steps += 10;
+    }
+    Routine parent() {
+        co_await child();
+        ++steps;
+    }
+};
+
+TEST(Routines, ScaledWaitsFollowGameTimeAndStandStillWhilePaused) {
+    World world;
+    auto& r = world.create("r").addComponent<Runner>();
+    r.startRoutine(r.scaled());
+    EXPECT_EQ(r.steps, 1);  // runs at once up to its first wait
+    world.engine().setTimeScale(0.0f);
+    world.stepSeconds(3.0f);
+    EXPECT_EQ(r.steps, 1);
+    world.engine().setTimeScale(1.0f);
+    world.stepSeconds(0.9f);
+    EXPECT_EQ(r.steps, 1);
+    int frames = 0;
+    while (r.steps == 1 && frames < 20) world.step(), ++frames;
+    EXPECT_EQ(r.steps, 2);
+    EXPECT_GE(world.engine().time(), 0.999f);
+    world.step();  // the next-frame wait never resumes in the frame it began
+    EXPECT_EQ(r.steps, 3);
+}
+
+TEST(Routines, RealTimeWaitsRunOnWhilePaused) {
+    World world;
+    auto& r = world.create("r").addComponent<Runner>();
+    world.engine().setTimeScale(0.0f);
+    r.startRoutine(r.real());
+    world.stepSeconds(1.05f);
+    EXPECT_EQ(r.steps, 1);
+}
+
+TEST(Routines, PredicatesNestingAndStopOnDeactivation) {
+    World world;
+    auto& o = world.create("r");
+    auto& r = o.addComponent<Runner>();
+    r.startRoutine(r.waitFlag());
+    world.step(5);
+    EXPECT_EQ(r.steps, 0);
+    r.flag = true;
+    world.step();
+    EXPECT_EQ(r.steps, 1);
+
+    r.startRoutine(r.parent());
+    world.stepSeconds(0.6f);
+    EXPECT_EQ(r.steps, 12);
+
+    r.startRoutine(r.scaled());
+    EXPECT_EQ(r.steps, 13);
+    o.setActive(false);
+    o.setActive(true);
+    world.stepSeconds(2.0f);
+    EXPECT_EQ(r.steps, 13);  // deactivation ended it
+    EXPECT_EQ(r.startRoutine(Routine{}), 0);
+}
+
+}  // namespace

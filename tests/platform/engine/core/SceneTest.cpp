@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/core/Random.h"
+#include "support/World.h"
+
+using engine::Behaviour;
+using testing_support::World;
+
+namespace {
+
+class Keeper : public Behaviour {
+    PRIMAL_COMPONENT(Keeper)
+public:
+    static inline int awakes = 0, destroys = 0;
+    void awake() override {
+        ++awakes;
+        engine::Engine::current().scenes().dontDestroyOnLoad(object());
+    }
+    void onDestroy() override { ++destroys; }
+};
+
+class Local : public Behaviour {
+    PRIMAL_COMPONENT(Local)
+public:
+    static inline int destroys = 0;
+    void onDestroy() override { ++destroys; }
+};
+
+void addScenes(World& world) {
+    auto& sm = world.engine().scenes();
+    sm.add("Start", [](engine::Scene& s) {
+        s.createObject("AdManager").addComponent<Keeper>();
+        s.createObject("splash").addComponent<Local>();
+    });
+    sm.add("Menu", [](engine::Scene& s) { s.createObject("Canvas").addComponent<Local>(); });
+    sm.add("Loading", [](engine::Scene& s) { s.createObject("bar"); });
+}
+
+TEST(Scenes, BuildListLoadsByIndexAndNameAndKeepsPersistentObjects) {
+    World world;
+    Keeper::awakes = Keeper::destroys = Local::destroys = 0;
+    addScenes(world);
+    auto& sm = world.engine().scenes();
+    std::vector<std::string> loaded;
+    sm.onSceneLoaded([&](engine::Scene& s) { loaded.push_back(s.name()); });
+
+    sm.loadNow(0);
+    EXPECT_EQ(sm.activeScene().name(), "Start");
+    EXPECT_EQ(Keeper::awakes, 1);
+    ASSERT_NE(world.engine().find("AdManager"), nullptr);
+
+    ASSERT_TRUE(sm.loadScene(1));
+    EXPECT_EQ(sm.activeScene().name(), "Start");  // loads happen at the end of the frame
+    world.step();
+    EXPECT_EQ(sm.activeScene().name(), "Menu");
+    EXPECT_EQ(sm.activeScene().buildIndex(), 1);
+    EXPECT_EQ(Local::destroys, 1);
+    EXPECT_EQ(Keeper::destroys, 0);
+    EXPECT_NE(world.engine().find("AdManager"), nullptr);
+    EXPECT_EQ(world.engine().find("splash"), nullptr);
+
+    EXPECT_FALSE(sm.loadScene("Nowhere"));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Start", "Menu"}));
+}
+
+TEST(Scenes, AsyncLoadReportsProgressThenActivates) {
+    World world;
+    addScenes(world);
+    auto& sm = world.engine().scenes();
+    sm.loadNow(1);
+    auto op = sm.loadSceneAsync("Loading");
+    ASSERT_TRUE(op);
+    world.step(3);
+    EXPECT_GT(op->progress, 0.0f);
+    EXPECT_LT(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(sm.activeScene().name(), "Menu");
+    world.stepSeconds(engine::SceneManager::kAsyncSeconds + 0.1f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_EQ(sm.activeScene().name(), "Loading");
+}
+
+TEST(Scenes, ChildPathsFindNestedObjects) {
+    World world;
+    auto& anky = world.create("Anky");
+    auto& root = world.create("root", &anky);
+    auto& pelvis = world.create("pelvis", &root);
+    EXPECT_EQ(anky.find("root/pelvis"), &pelvis);
+    EXPECT_EQ(anky.transform().find("root/pelvis"), &pelvis.transform());
+    EXPECT_EQ(anky.find("root/missing"), nullptr);
+    EXPECT_EQ(world.scene().findPath("Anky/root/pelvis"), &pelvis);
+}
+
+TEST(Scenes, TransformsComposeThroughParents) {
+    World world;
+    auto& parent = world.create("p");
+    auto& child = world.create("c", &parent);
+    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().setLocalEulerAngles({0, 90, 0});
+    child.transform().localPosition = {0, 0, -1};  // one metre forward of the parent
+    glm::vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 9.0f, 1e-4f);  // yaw +90 turns forward from -Z to -X
+    EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+    child.transform().setParent(nullptr);
+    EXPECT_NEAR(child.transform().localPosition.x, 9.0f, 1e-4f);
+    glm::vec3 e = parent.transform().localEulerAngles();
+    EXPECT_NEAR(e.y, 90.0f, 1e-3f);
+}
+
+TEST(RandomNumbers, RangesFollowTheEngineConventions) {
+    engine::Random::seed(7);
+    bool sawLow = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = engine::Random::range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        sawLow |= v == 0;
+        float f = engine::Random::range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+    }
+    EXPECT_TRUE(sawLow);
+    EXPECT_EQ(engine::Random::range(5, 5), 5);
+    engine::Random::seed(99);
+    int a = engine::Random::range(0, 1000);
+    engine::Random::seed(99);
+    EXPECT_EQ(engine::Random::range(0, 1000), a);
+}
+
+}  // namespace
