@@ -1,0 +1,126 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace app {
+namespace {
+
+bool parseDouble(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    std::string s(text);
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+bool parseInt(std::string_view text, long long& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: primal-scope [--headless] [--data-dir DIR] [--seconds S] [--seed N]\n"
+           "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
+           "                    [--fullscreen] [--size WxH] [--dev] [--mission N]\n"
+           "                    [--tap NAME@SECONDS]... [--pref KEY=TEXT]... [--pref-int KEY=N]...\n";
+}
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+    ParsedOptions result;
+    Options& o = result.options;
+    auto fail = [&](const std::string& message) {
+        result.error = message;
+        return result;
+    };
+    bool atGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (flag == "--dev") {
+            o.dev = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a directory");
+            o.dataDir = std::string(v);
+        } else if (flag == "--seconds") {
+            double s;
+            if (!value(v) || !parseDouble(v, s) || s < 0) return fail("--seconds needs a number of seconds >= 0");
+            o.seconds = s;
+        } else if (flag == "--seed") {
+            long long n;
+            if (!value(v) || !parseInt(v, n) || n < 0 || n > 0xffffffffLL)
+                return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = static_cast<std::uint32_t>(n);
+        } else if (flag == "--frame-time") {
+            double t;
+            if (!value(v) || !parseDouble(v, t) || t <= 0 || t > 1) return fail("--frame-time needs seconds in (0, 1]");
+            o.frameTime = t;
+        } else if (flag == "--report") {
+            if (!value(v) || v.empty()) return fail("--report needs a file name");
+            o.reportPath = std::string(v);
+        } else if (flag == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            o.screenshotPath = std::string(v);
+        } else if (flag == "--at") {
+            double s;
+            if (!value(v) || !parseDouble(v, s) || s < 0) return fail("--at needs a number of seconds >= 0");
+            o.screenshotAt = s;
+            atGiven = true;
+        } else if (flag == "--size") {
+            std::string_view text;
+            long long w, h;
+            if (!value(text)) return fail("--size needs WIDTHxHEIGHT");
+            auto x = text.find('x');
+            if (x == std::string_view::npos || !parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192)
+                return fail("--size needs WIDTHxHEIGHT between 64 and 8192");
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (flag == "--mission") {
+            long long n;
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000) return fail("--mission needs a mission number from 1");
+            o.mission = static_cast<int>(n);
+        } else if (flag == "--tap") {
+            if (!value(v)) return fail("--tap needs NAME@SECONDS");
+            auto at = v.rfind('@');
+            double s;
+            if (at == std::string_view::npos || at == 0 || !parseDouble(v.substr(at + 1), s) || s < 0)
+                return fail("--tap needs NAME@SECONDS");
+            o.taps.push_back({std::string(v.substr(0, at)), s});
+        } else if (flag == "--pref" || flag == "--pref-int") {
+            if (!value(v)) return fail(std::string(flag) + " needs KEY=VALUE");
+            auto eq = v.find('=');
+            if (eq == std::string_view::npos || eq == 0) return fail(std::string(flag) + " needs KEY=VALUE");
+            std::string key(v.substr(0, eq));
+            std::string_view text = v.substr(eq + 1);
+            if (flag == "--pref") {
+                o.prefs.push_back({key, std::string(text)});
+            } else {
+                long long n;
+                if (!parseInt(text, n) || n < INT32_MIN || n > INT32_MAX)
+                    return fail("--pref-int needs KEY=N with a 32-bit whole number");
+                o.prefs.push_back({key, static_cast<int>(n)});
+            }
+        } else {
+            return fail("unknown flag " + std::string(flag));
+        }
+    }
+    if (atGiven && !o.screenshotPath) return fail("--at needs --screenshot");
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#include "content/Game.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/demo/DemoDirector.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Scene.h"
+
+namespace content {
+
+void registerScenes(engine::SceneManager& scenes) {
+    scenes.add("Demo", [](engine::Scene& scene) {
+        auto& director = scene.createObject("DemoDirector");
+        director.addComponent<DemoDirector>();
+    });
+}
+
+void addReportFields(nlohmann::json& report) {
+    if (auto* d = engine::Engine::current().findObjectOfType<DemoDirector>()) {
+        report["demo"] = {{"ticks", d->ticks}, {"reports", d->reports}};
+    }
+}
+
+}  // namespace content
