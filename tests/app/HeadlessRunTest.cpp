@@ -1,0 +1,100 @@
+// Runs the real binary headless, as a player's support engineer or CI would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string stderrText;
+};
+
+RunResult runGame(const std::string& args) {
+    fs::path err = fs::temp_directory_path() / ("ps-stderr-" + std::to_string(::getpid()));
+    std::string cmd = std::string(PRIMAL_BINARY) + " " + args + " 2>" + err.string() + " >/dev/null";
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(err);
+    r.stderrText.assign(std::istreambuf_iterator<char>(in), {});
+    fs::remove(err);
+    return r;
+}
+
+nlohmann::json readJson(const fs::path& p) {
+    std::ifstream in(p);
+    return nlohmann::json::parse(in);
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("ps-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(HeadlessRun, TenSecondsWriteAReportWithSceneTimeStoreAndLog) {
+    fs::path report = dir / "r.json";
+    auto r = runGame("--headless --seconds 10 --seed 3 --data-dir " + (dir / "data").string() + " --report " +
+                     report.string());
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto j = readJson(report);
+    EXPECT_TRUE(j["scene"].is_string());
+    EXPECT_FALSE(j["scene"].get<std::string>().empty());
+    EXPECT_NEAR(j["time"].get<double>(), 10.0, 0.02);
+    EXPECT_TRUE(j["store"].is_object());
+    ASSERT_TRUE(j["log"].is_array());
+    EXPECT_FALSE(j["log"].empty());
+    EXPECT_LE(j["log"].size(), 200u);
+    EXPECT_TRUE(fs::exists(dir / "data" / "progress.db"));
+}
+
+TEST_F(HeadlessRun, StoreKeepsWhatARunWroteForTheNextRun) {
+    fs::path report = dir / "r.json";
+    std::string common = "--headless --seconds 1 --data-dir " + (dir / "data").string() + " --report " + report.string();
+    ASSERT_EQ(runGame(common + " --pref-int Totalcash=5000 --pref Greeting=hello").exitCode, 0);
+    ASSERT_EQ(runGame(common).exitCode, 0);
+    auto j = readJson(report);
+    EXPECT_EQ(j["store"]["Totalcash"], 5000);
+    EXPECT_EQ(j["store"]["Greeting"], "hello");
+}
+
+TEST_F(HeadlessRun, CorruptStoreFileIsMovedAsideAndTheGameStarts) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "progress.db") << "this is not a database, it is a note";
+    fs::path report = dir / "r.json";
+    auto r = runGame("--headless --seconds 1 --data-dir " + (dir / "data").string() + " --report " + report.string());
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    bool movedAside = false;
+    for (auto& e : fs::directory_iterator(dir / "data"))
+        movedAside |= e.path().filename().string().find("progress.db.corrupt-") == 0;
+    EXPECT_TRUE(movedAside);
+    EXPECT_TRUE(readJson(report)["store"].is_object());
+}
+
+TEST_F(HeadlessRun, BadFlagsExitWithCodeTwoAndOneLineNamingTheFlag) {
+    const char* cases[] = {"--bogus", "--seconds", "--seconds -1", "--frame-time 0", "--seed x",
+                           "--pref-int Totalcash=lots", "--at 3", "--tap nothing"};
+    for (const char* args : cases) {
+        auto r = runGame(std::string("--headless ") + args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        std::string flag = std::string(args).substr(0, std::string(args).find(' '));
+        EXPECT_NE(r.stderrText.find(flag), std::string::npos) << args << ": " << r.stderrText;
+        EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+    }
+}
+
+}  // namespace
