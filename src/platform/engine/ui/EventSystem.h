@@ -1,0 +1,66 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <map>
+#include <vector>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/RaycastResult.h"
+
+namespace engine {
+
+/// Turns touches into pointer events on UI objects. Each frame (systems' update) it feeds
+/// every touch of engine::Input to processPointer:
+///  - Began: the topmost raycast target, or its nearest ancestor with a handler, gets
+///    onPointerDown; the nearest object with a DragHandler is remembered for dragging.
+///  - Moved: onBeginDrag once the pointer has moved pixelDragThreshold from the press, then
+///    onDrag on every move, to that object even after the pointer has left it. When the drag
+///    goes to another object than the press (a list scrolled by dragging one of its buttons),
+///    the press is let go (onPointerUp, no click).
+///  - Ended: onPointerUp to the pressed object, onPointerClick when released over it, then
+///    onEndDrag. Canceled: the same without the click.
+/// Enter and exit reach the objects under the pointer and their ancestors while it is down.
+class EventSystem : public EngineSystem {
+public:
+    int order() const override { return 100; }
+    void update(float deltaTime) override;
+    void objectDestroyed(SceneObject& object) override;
+
+    /// The event system of the running engine.
+    static EventSystem& current() { return Engine::current().system<EventSystem>(); }
+
+    /// Feeds one sample of pointer `pointerId` at `position` (screen pixels). Stationary
+    /// samples only refresh what lies under the pointer.
+    void processPointer(int pointerId, TouchPhase phase, glm::vec2 position);
+    /// Lets go of every pointer (as Canceled), e.g. when a scene unloads.
+    void cancelAll();
+
+    /// True when the last sample of `pointerId` lay over a raycast target (down or hovering).
+    bool isPointerOverUi(int pointerId) const;
+    /// True when a raycast target lies under `screenPoint` now (pixels).
+    bool isPointerOverUi(glm::vec2 screenPoint) const;
+    /// Every raycast target under `screenPoint` (pixels) on every canvas, topmost first.
+    std::vector<RaycastResult> raycastAll(glm::vec2 screenPoint) const;
+    /// The live state of a pointer that is down or was seen, or nullptr.
+    const PointerEventData* pointer(int pointerId) const;
+
+    /// Pixels a press must travel before dragging begins.
+    float pixelDragThreshold = 10.0f;
+    /// Off: update() leaves Input alone (tests and tools drive processPointer themselves).
+    bool readInput = true;
+
+private:
+    struct PointerState {
+        PointerEventData data;
+        std::vector<SceneObject*> hovered;  // objects under the pointer and their ancestors
+    };
+    void press(PointerState& p);
+    void move(PointerState& p);
+    void release(PointerState& p, bool canceled);
+    void updateHover(PointerState& p, SceneObject* target);
+
+    std::map<int, PointerState> pointers_;
+};
+
+}  // namespace engine

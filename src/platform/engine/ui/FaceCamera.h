@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+
+class Transform;
+
+/// Turns its object to face a target (the player's camera) every lateUpdate, so a world
+/// canvas such as a health bar reads upright from the camera: the object takes the target's
+/// orientation, or only its yaw when `yawOnly`.
+class FaceCamera : public Behaviour {
+    PRIMAL_COMPONENT(FaceCamera)
+public:
+    Transform* target = nullptr;  // not owned; clear it before the target goes away
+    bool yawOnly = false;
+
+    void lateUpdate() override;
+    void remapReferences(const CloneMap& map) override;
+};
+
+}  // namespace engine
