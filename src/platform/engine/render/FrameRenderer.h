@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/render/RenderSystem.h"
+
+namespace engine {
+
+class Camera;
+class Display;
+class Light;
+class MeshRenderer;
+
+/// The OpenGL side of the render system: shaders, uploaded meshes and textures, and the
+/// passes of one frame. Made, used and destroyed with its display's context current.
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+    /// False when the shaders did not build (the reason is logged).
+    bool ready() const;
+    /// Forgets the GL objects without deleting them (their context is gone).
+    void abandon();
+    /// Draws every camera (already in drawing order), then the overlays, into `display`.
+    void drawFrame(Display& display, const std::vector<Camera*>& cameras,
+                   const std::vector<MeshRenderer*>& renderers, const Light* sun,
+                   RenderSystem::FrameStats& stats);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
