@@ -1,10 +1,13 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class InputSource;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -16,13 +19,15 @@ struct Touch {
 };
 
 /// Key names: "a".."z", "0".."9", "space", "escape", "left ctrl", "left shift", "return",
-/// "up", "down", "left", "right", "tab", "backspace".
+/// "up", "down", "left", "right", "tab", "backspace"; also "right ctrl", "right shift",
+/// "left alt", "right alt", "delete", "f1".."f12", and the mouse buttons as "mouse 0".."mouse 2".
+/// Names are matched without regard to case.
 using KeyName = std::string_view;
 
 /// The input of the current frame, taken once at the start of each frame from the active
 /// sources (SDL events on the desktop, a script in tests and the autoplay bot).
 class Input {
-public:
+  public:
     static int touchCount();
     static Touch getTouch(int index);
     static const std::vector<Touch>& touches();
@@ -38,7 +43,7 @@ public:
     static glm::vec2 mousePosition();
 
     /// Named axes: "Horizontal", "Vertical" (keyboard, smoothed, -1..1), "Mouse X", "Mouse Y"
-    /// (mouse motion this frame, in the conventional scaled units).
+    /// (mouse motion this frame, in the conventional scaled units: 0.1 per pixel).
     static float getAxis(std::string_view name);
     static float getAxisRaw(std::string_view name);
     /// Named buttons: "Jump" (space), "Fire1" (left mouse or left ctrl).
@@ -49,6 +54,34 @@ public:
     static bool backPressed();
     /// True when the mouse stands in for a single finger (desktop without a touch screen).
     static bool mouseEmulatesTouch();
+
+    /// Mouse motion this frame in pixels (+y up). "Mouse X"/"Mouse Y" are this × 0.1.
+    static glm::vec2 mouseDelta();
+    /// Scroll wheel this frame in notches (+y away from the user). "Mouse ScrollWheel" is
+    /// y × 0.1.
+    static glm::vec2 mouseScrollDelta();
+    /// Any key or mouse button held / pressed this frame.
+    static bool anyKey();
+    static bool anyKeyDown();
+
+    /// Adds a source polled at the start of every frame, after those installed before it.
+    /// Shared: the caller keeps feeding it. Creates the input system when an engine runs.
+    static void installSource(std::shared_ptr<InputSource> source);
+    static void removeSource(const std::shared_ptr<InputSource>& source);
+    /// Removes every source and forgets held keys, buttons, touches and axis overrides.
+    static void clear();
+    static const std::vector<std::shared_ptr<InputSource>>& sources();
+
+    /// When off, only the first touch is reported (on by default).
+    static bool multiTouchEnabled();
+    static void setMultiTouchEnabled(bool enabled);
+    /// Whether the left mouse button drives finger 0 while no real touch is down (default on).
+    static bool mouseTouchEmulation();
+    static void setMouseTouchEmulation(bool enabled);
+    /// Whether the first real touch also acts as the left mouse button, the mouse position and
+    /// its motion, as on a phone (default on). This is what lets a tap count as "Fire1".
+    static bool simulateMouseWithTouches();
+    static void setSimulateMouseWithTouches(bool enabled);
 };
 
 }  // namespace engine

@@ -1,0 +1,68 @@
+#include "platform/engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/NullMixer.h"
+#include "platform/engine/audio/SdlMixer.h"
+#include "platform/engine/core/Log.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem() : mixer_(std::make_unique<NullMixer>()) {}
+
+AudioSystem::~AudioSystem() {
+    // Sources normally leave with their objects first; any left must not point back here.
+    for (AudioSource* s : sources_) s->system_ = nullptr;
+}
+
+void AudioSystem::beginFrame(float unscaledDelta) {
+    float master = AudioListener::volume();
+    if (master != pushedMaster_) {
+        mixer_->setMasterVolume(master);
+        pushedMaster_ = master;
+    }
+    for (AudioSource* s : sources_) s->advance(unscaledDelta, *mixer_);
+}
+
+bool AudioSystem::openDevice() {
+    if (mixer_->hasDevice()) return true;
+    std::string error;
+    auto device = SdlMixer::open(error);
+    if (!device) {
+        Log::warning("AudioSystem: no sound device (" + error + "); playing silently");
+        return false;
+    }
+    installMixer(std::move(device));
+    return true;
+}
+
+void AudioSystem::closeDevice() {
+    if (mixer_->hasDevice()) installMixer(std::make_unique<NullMixer>());
+}
+
+void AudioSystem::installMixer(std::unique_ptr<AudioMixer> mixer) {
+    mixer_->stopAll();
+    mixer_ = std::move(mixer);
+    pushedMaster_ = AudioListener::volume();
+    mixer_->setMasterVolume(pushedMaster_);
+    for (AudioSource* s : sources_) s->restartVoices(*mixer_);
+}
+
+int AudioSystem::playingVoices() const {
+    int count = 0;
+    for (const AudioSource* s : sources_) count += (s->isPlaying() ? 1 : 0) + s->oneShotCount();
+    return count;
+}
+
+void AudioSystem::add(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
+        sources_.push_back(&source);
+}
+
+void AudioSystem::remove(AudioSource& source) {
+    std::erase(sources_, &source);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/core/Engine.h"
+
+namespace engine {
+
+class AudioSource;
+
+/// Drives every active AudioSource: at the start of each frame it advances play positions by
+/// the frame's real delta, ends finished clips and passes volume, pitch, mute and the master
+/// volume to the mixer. The mixer is a NullMixer until openDevice() succeeds, so headless runs
+/// (which never open a device) and the desktop agree on what is playing.
+class AudioSystem : public EngineSystem {
+  public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    int order() const override { return 900; }
+    void beginFrame(float unscaledDelta) override;
+
+    /// Opens the default sound device and mixes through it from now on; on failure logs one
+    /// line and stays silent. True when a device is open afterwards.
+    bool openDevice();
+    /// Goes back to the silent mixer; what plays keeps its positions.
+    void closeDevice();
+    bool deviceOpen() const { return mixer_->hasDevice(); }
+    AudioMixer& mixer() { return *mixer_; }
+
+    /// Main clips and one-shots of all active sources that are sounding (game-side count).
+    int playingVoices() const;
+
+    // For AudioSource.
+    void add(AudioSource& source);
+    void remove(AudioSource& source);
+    std::uint32_t newVoice() { return ++lastVoice_; }
+
+  private:
+    void installMixer(std::unique_ptr<AudioMixer> mixer);
+
+    std::unique_ptr<AudioMixer> mixer_;
+    std::vector<AudioSource*> sources_;
+    std::uint32_t lastVoice_ = 0;
+    float pushedMaster_ = -1.0f;
+};
+
+}  // namespace engine

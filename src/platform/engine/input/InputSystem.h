@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/InputEvent.h"
+
+namespace engine {
+
+/// Holds the input snapshot of the frame. First of all systems in each frame, it polls the
+/// installed sources and turns their events into touch phases, key and button transitions and
+/// axes. A finger, key or button changes at most once per frame: a later change in the same
+/// frame (a press and release queued together) waits for the next frame, so every press is
+/// seen as Began/down on one frame and Ended/up on a later one.
+class InputSystem : public EngineSystem {
+  public:
+    /// The finger id the mouse gets when it stands in for a touch.
+    static constexpr int kMouseFingerId = 0;
+    /// Mouse delta to "Mouse X"/"Mouse Y": axis units per pixel.
+    static constexpr float kMouseAxisPerPixel = 0.1f;
+    /// Keyboard axis smoothing, in axis units per second.
+    static constexpr float kAxisGravity = 3.0f;
+    static constexpr float kAxisSensitivity = 3.0f;
+
+    int order() const override { return -1000000; }
+    void beginFrame(float unscaledDelta) override;
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool key(std::string_view name) const;
+    bool keyDown(std::string_view name) const;
+    bool keyUp(std::string_view name) const;
+    bool mouseButton(int button) const;
+    bool mouseButtonDown(int button) const;
+    bool mouseButtonUp(int button) const;
+    glm::vec2 mousePosition() const { return mousePosition_; }
+    glm::vec2 mouseDelta() const { return mouseDelta_; }
+    glm::vec2 scrollDelta() const { return scroll_; }
+    float axis(std::string_view name, bool raw) const;
+    /// `edge`: 0 held, 1 pressed this frame, 2 released this frame.
+    bool button(std::string_view name, int edge) const;
+    bool anyKey() const;
+    bool anyKeyDown() const;
+    /// True while the mouse would drive finger 0: emulation on and no real touch down.
+    bool mouseDrivesTouch() const;
+    /// Forgets every held key, button, touch, axis override and waiting event.
+    void reset();
+
+  private:
+    struct TouchState {
+        std::int64_t key;  // source finger id, or kMouseKey
+        int fingerId;
+        glm::vec2 position{0.0f};
+        glm::vec2 previous{0.0f};
+        bool began = false, ended = false, canceled = false;
+    };
+    struct KeyState {
+        bool held = false;
+        bool changed = false;  // went down or up this frame
+    };
+    static constexpr std::int64_t kMouseKey = std::numeric_limits<std::int64_t>::min();
+
+    void apply(const InputEvent& e);
+    void applyFinger(const InputEvent& e, std::int64_t key);
+    void applyKey(const InputEvent& e, const std::string& name, bool down);
+    void defer(const InputEvent& e);
+    TouchState* findTouch(std::int64_t key);
+    bool realTouchDown() const;
+    const KeyState* findKey(std::string_view name) const;
+    void finishFrame(float dt);
+
+    std::vector<InputEvent> carry_;           // events waiting for a later frame
+    std::set<std::int64_t> deferredFingers_;  // fingers with waiting events this frame
+    std::set<std::string, std::less<>> deferredKeys_;
+    std::vector<TouchState> touchStates_;
+    std::vector<Touch> touches_;
+    std::map<std::string, KeyState, std::less<>> keys_;
+    std::map<std::string, float, std::less<>> axisOverrides_;
+    bool mouseHeld_[3] = {false, false, false};     // physical or simulated by a touch
+    bool mouseWasHeld_[3] = {false, false, false};  // the same, last frame
+    glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scroll_{0.0f};
+    float horizontal_ = 0.0f, vertical_ = 0.0f;
+    float rawHorizontal_ = 0.0f, rawVertical_ = 0.0f;
+};
+
+}  // namespace engine
