@@ -2,15 +2,25 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
 #include "app/Report.h"
 #include "content/Game.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/ScriptInputSource.h"
+#include "platform/engine/input/SdlInputSource.h"
+#include "platform/engine/render/Display.h"
+#include "platform/engine/render/FrameLimiter.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/Ui.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/SqliteStore.h"
@@ -28,12 +38,59 @@ void seedPrefs(const Options& o) {
     }
 }
 
+/// Presses the UI objects the command line names, each at its moment.
+class TapScript {
+public:
+    TapScript(const std::vector<TapAt>& taps, std::shared_ptr<engine::ScriptInputSource> input)
+        : input_(std::move(input)) {
+        for (const auto& t : taps) pending_.push_back({t, false});
+    }
+
+    void beforeFrame(double runSeconds) {
+        for (auto& tap : pending_) {
+            if (tap.done || runSeconds + 1e-9 < tap.at.atSeconds) continue;
+            tap.done = true;
+            engine::SceneObject* target = engine::Ui::findByName(tap.at.objectName);
+            if (!target) {
+                engine::Log::warning("------ --tap: no UI object named \"" + tap.at.objectName +
+                                     "\" on screen at " + std::to_string(runSeconds) + " s ------");
+                continue;
+            }
+            engine::Log::info("------ --tap: pressing \"" + tap.at.objectName + "\" ------");
+            input_->tap(engine::Ui::screenCenter(*target), kTapFinger);
+        }
+    }
+
+private:
+    // A finger the mouse never uses, so scripted taps and a player's mouse do not mix.
+    static constexpr int kTapFinger = 7;
+    struct Pending {
+        TapAt at;
+        bool done;
+    };
+    std::vector<Pending> pending_;
+    std::shared_ptr<engine::ScriptInputSource> input_;
+};
+
 }  // namespace
 
 int runGame(const Options& o) {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 
+    engine::Screen::setSize(o.width, o.height);
+    // The display outlives the engine, so GL objects of the scenes go while their context lives.
+    // A window when one can be had; otherwise headless, and offscreen only for a screenshot.
+    bool headless = o.headless;
+    std::unique_ptr<engine::Display> display;
+    if (!headless) {
+        display = engine::Display::openWindow(o.width, o.height, o.fullscreen, "Primal Scope");
+        if (!display) {
+            std::fprintf(stderr, "primal-scope: no display available, running headless\n");
+            headless = true;
+        }
+    }
+    if (headless && o.screenshotPath) display = engine::Display::openOffscreen(o.width, o.height);
     engine::Engine engine;
     engine::Random::seed(o.seed ? *o.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
@@ -41,21 +98,75 @@ int runGame(const Options& o) {
     services::ensureDirectory(dataDir);
     services::Prefs::install(services::SqliteStore::openIn(dataDir));
     seedPrefs(o);
+    content::setDevMode(o.dev);
+
+    auto& render = engine.system<engine::RenderSystem>();
+    if (display) {
+        render.attach(display.get());
+        render.renderOnDemand = headless;  // headless frames are drawn only for the screenshot
+    }
+
+    auto script = std::make_shared<engine::ScriptInputSource>();
+    engine::Input::installSource(script);
+    std::shared_ptr<engine::SdlInputSource> sdlInput;
+    if (!headless) {
+        sdlInput = std::make_shared<engine::SdlInputSource>();
+        engine::Input::installSource(sdlInput);
+        engine.system<engine::AudioSystem>().openDevice();
+    }
+    TapScript taps(o.taps, script);
 
     content::registerScenes(engine.scenes());
-    engine.scenes().loadNow(0);
+    std::string error;
+    std::string first = content::firstScene(o.mission, error);
+    if (first.empty()) {
+        std::fprintf(stderr, "primal-scope: %s\n", error.c_str());
+        return 2;
+    }
+    engine.scenes().loadNow(engine.scenes().indexOf(first));
 
-    const double frameTime = o.frameTime;
+    engine::FrameLimiter limiter;
+    auto last = std::chrono::steady_clock::now();
     double runSeconds = 0.0;
+    bool shotTaken = false;
+    int code = 0;
     while (!stopRequested && !engine.quitRequested()) {
         if (o.seconds && runSeconds >= *o.seconds - 1e-9) break;
-        engine.step(static_cast<float>(frameTime));
-        runSeconds += frameTime;
+        // A headless screenshot with no run length asked for ends the run once it is taken.
+        if (headless && !o.seconds && o.screenshotPath && shotTaken) break;
+        double dt = o.frameTime;
+        if (!headless) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        taps.beforeFrame(runSeconds);
+        bool shootThisFrame = o.screenshotPath && !shotTaken && runSeconds + dt >= o.screenshotAt - 1e-9;
+        if (shootThisFrame) render.requestFrame();
+        engine.step(static_cast<float>(dt));
+        runSeconds += dt;
+        if (shootThisFrame) {
+            shotTaken = true;
+            if (!display || !display->savePng(*o.screenshotPath)) {
+                engine::Log::error("------ screenshot " + *o.screenshotPath + " could not be written ------");
+                code = 1;
+            } else {
+                engine::Log::info("------ screenshot written to " + *o.screenshotPath + " ------");
+            }
+        }
+        if (!headless) {
+            display->present();
+            limiter.wait(engine.targetFrameRate > 0 ? engine.targetFrameRate : 60);
+        }
     }
     if (stopRequested) engine::Log::info("------ stop signal: ending the run ------");
+    if (o.screenshotPath && !shotTaken) {
+        engine::Log::error("------ the run ended before the screenshot time ------");
+        code = 1;
+    }
 
-    int code = 0;
     if (o.reportPath && !writeReport(*o.reportPath, runSeconds)) code = 1;
+    engine::Input::clear();
     return code;
 }
 

@@ -15,6 +15,16 @@ void registerScenes(engine::SceneManager& scenes) {
     });
 }
 
+std::string firstScene(std::optional<int> mission, std::string& error) {
+    if (mission) {
+        error = "--mission: no mission scenes are built yet";
+        return {};
+    }
+    return engine::Engine::current().scenes().nameOf(0);
+}
+
+void setDevMode(bool) {}
+
 void addReportFields(nlohmann::json& report) {
     if (auto* d = engine::Engine::current().findObjectOfType<DemoDirector>()) {
         report["demo"] = {{"ticks", d->ticks}, {"reports", d->reports}};

@@ -1,5 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 
 namespace engine {
 class SceneManager;
@@ -12,5 +14,13 @@ void registerScenes(engine::SceneManager& scenes);
 
 /// Adds the game's own fields to the headless run report.
 void addReportFields(nlohmann::json& report);
+
+/// The scene a run opens first: the start-up scene, or for `mission` the theme scene of that
+/// mission with the mission selected (opened on its own, without the game manager). Returns an
+/// empty name and sets `error` when the mission does not exist.
+std::string firstScene(std::optional<int> mission, std::string& error);
+
+/// Turns the keyboard shortcuts meant for development on or off (the runner's --dev).
+void setDevMode(bool on);
 
 }  // namespace content
