@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/services/HttpRequest.h"
+
+namespace services {
+
+/// HTTP GET of text documents and pictures; http, https and file addresses. Requests run in
+/// the background and finish on the main thread in a later frame (see HttpSystem).
+class Http {
+  public:
+    static constexpr float kDefaultTimeoutSeconds = 20.0f;
+
+    virtual ~Http() = default;
+    /// Starts a GET of `url`, given up after `timeoutSeconds` of real time. Never null; a
+    /// request that cannot start finishes with an error in the next frame.
+    virtual std::shared_ptr<HttpRequest> get(const std::string& url,
+                                             float timeoutSeconds = kDefaultTimeoutSeconds) = 0;
+
+    /// Makes `http` the current service (nullptr: back to the desktop one).
+    static void install(std::shared_ptr<Http> http);
+    /// The current service; the curl one unless another was installed.
+    static Http& current();
+    /// True for the address schemes the service fetches: http, https, file (any letter case).
+    static bool supportedAddress(const std::string& url);
+};
+
+}  // namespace services

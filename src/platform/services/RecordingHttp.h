@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "platform/services/Http.h"
+
+namespace services {
+
+/// The test HTTP service: answers from a table set up by the test and records every address
+/// asked for. Answers arrive through HttpSystem in the next frame, like real ones; an address
+/// with no answer set up fails as an unreachable host would.
+class RecordingHttp : public Http {
+  public:
+    std::shared_ptr<HttpRequest> get(const std::string& url,
+                                     float timeoutSeconds = kDefaultTimeoutSeconds) override;
+
+    /// Answers GETs of exactly `url` with `status` and `body`.
+    void respond(const std::string& url, int status, std::string body);
+    /// Fails GETs of exactly `url` with the transport error `error`.
+    void fail(const std::string& url, std::string error);
+    /// false: requests wait (not done) until completePending().
+    void setAutoComplete(bool autoComplete) { autoComplete_ = autoComplete; }
+    /// Hands every waiting request its answer (delivered in the next frame).
+    void completePending();
+
+    /// Every address asked for, in order.
+    const std::vector<std::string>& requests() const { return requests_; }
+    /// How often `url` was asked for.
+    int requestCount(const std::string& url) const;
+
+  private:
+    void answer(const std::shared_ptr<HttpRequest>& request) const;
+
+    std::map<std::string, HttpResult> answers_;
+    std::vector<std::string> requests_;
+    std::vector<std::shared_ptr<HttpRequest>> pending_;
+    bool autoComplete_ = true;
+};
+
+}  // namespace services
