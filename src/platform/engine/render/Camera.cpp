@@ -5,8 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/Screen.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Screen.h"
 #include "platform/engine/render/RenderSystem.h"
 
 namespace engine {
@@ -16,7 +16,9 @@ Camera::~Camera() {
         if (auto* rs = Engine::current().findSystem<RenderSystem>()) rs->remove(*this);
 }
 
-void Camera::onAttach() { Engine::current().system<RenderSystem>().add(*this); }
+void Camera::onAttach() {
+    Engine::current().system<RenderSystem>().add(*this);
+}
 
 Camera* Camera::main() {
     if (!Engine::exists()) return nullptr;
@@ -42,7 +44,8 @@ std::vector<Camera*> Camera::allCameras() {
 glm::ivec4 Camera::pixelRect() const {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
-    float x1 = std::clamp(rect.x + rect.z, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.w, 0.0f, 1.0f);
+    float x1 = std::clamp(rect.x + rect.z, 0.0f, 1.0f),
+          y1 = std::clamp(rect.y + rect.w, 0.0f, 1.0f);
     int px0 = static_cast<int>(std::lround(x0 * w)), py0 = static_cast<int>(std::lround(y0 * h));
     int px1 = static_cast<int>(std::lround(x1 * w)), py1 = static_cast<int>(std::lround(y1 * h));
     return {px0, py0, std::max(0, px1 - px0), std::max(0, py1 - py0)};

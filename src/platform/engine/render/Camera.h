@@ -16,7 +16,7 @@ namespace engine {
 /// `depth` (lowest first, so a higher depth draws over), each into its viewport rectangle.
 class Camera : public Behaviour {
     PRIMAL_COMPONENT(Camera)
-public:
+  public:
     enum class ClearFlags {
         Skybox,      // depth cleared, sky gradient from RenderSettings behind everything
         SolidColor,  // colour and depth cleared to backgroundColor
@@ -64,7 +64,7 @@ public:
 
     RegistrySlot slot;  // render system use
 
-protected:
+  protected:
     void onAttach() override;
 };
 

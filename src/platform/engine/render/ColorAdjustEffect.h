@@ -10,7 +10,7 @@ namespace engine {
 /// re-coloured. The x-ray look switches it on the weapon camera.
 class ColorAdjustEffect : public Behaviour {
     PRIMAL_COMPONENT(ColorAdjustEffect)
-public:
+  public:
     float saturation = 1.0f;  // 0: grey, 1: unchanged, above 1: stronger colours
     float brightness = 1.0f;  // multiplier
     float contrast = 1.0f;    // 1: unchanged; scales around mid grey

@@ -173,15 +173,26 @@ std::unique_ptr<Display> Display::openOffscreen(int w, int h) {
     if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) return giveUp("no desktop OpenGL in EGL");
 
     // Surfaceless: the config only has to describe a GL renderable; frames go to our FBO.
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_RED_SIZE, 8,
-                                    EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE,
+                                    EGL_OPENGL_BIT,
+                                    EGL_RED_SIZE,
+                                    8,
+                                    EGL_GREEN_SIZE,
+                                    8,
+                                    EGL_BLUE_SIZE,
+                                    8,
+                                    EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (eglChooseConfig(egl.display, configAttribs, &config, 1, &count) != EGL_TRUE || count < 1)
         config = nullptr;  // EGL_KHR_no_config_context (Mesa has it)
-    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                     3,
+                                     EGL_CONTEXT_MINOR_VERSION,
+                                     3,
                                      EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                     EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+                                     EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                     EGL_NONE};
     EGLContext ctx = eglCreateContext(egl.display, config, EGL_NO_CONTEXT, contextAttribs);
     if (ctx == EGL_NO_CONTEXT) return giveUp("no OpenGL 3.3 core context");
     if (eglMakeCurrent(egl.display, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx) != EGL_TRUE) {
@@ -198,12 +209,24 @@ std::unique_ptr<Display> Display::openOffscreen(int w, int h) {
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
-int Display::width() const { return impl_->width; }
-int Display::height() const { return impl_->height; }
-bool Display::offscreen() const { return impl_->isOffscreen; }
-bool Display::makeCurrent() { return impl_->current(); }
-unsigned Display::framebuffer() const { return impl_->fbo; }
-void Display::frameDrawn() { impl_->presented = false; }
+int Display::width() const {
+    return impl_->width;
+}
+int Display::height() const {
+    return impl_->height;
+}
+bool Display::offscreen() const {
+    return impl_->isOffscreen;
+}
+bool Display::makeCurrent() {
+    return impl_->current();
+}
+unsigned Display::framebuffer() const {
+    return impl_->fbo;
+}
+void Display::frameDrawn() {
+    impl_->presented = false;
+}
 
 void Display::present() {
     if (impl_->isOffscreen) return;
@@ -275,8 +298,7 @@ Image Display::readPixels() {
 bool Display::savePng(const std::string& path) {
     Image img = readPixels();
     if (img.pixels.empty()) return false;
-    if (!stbi_write_png(path.c_str(), img.width, img.height, 4, img.pixels.data(),
-                        img.width * 4)) {
+    if (!stbi_write_png(path.c_str(), img.width, img.height, 4, img.pixels.data(), img.width * 4)) {
         Log::error("Display::savePng: cannot write " + path);
         return false;
     }

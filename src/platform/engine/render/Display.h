@@ -10,7 +10,7 @@ namespace engine {
 /// without any window system) for screenshots and image tests. Keeps engine::Screen in step
 /// with its size. Attach it to the RenderSystem to get frames drawn into it.
 class Display {
-public:
+  public:
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
@@ -52,7 +52,7 @@ public:
     unsigned framebuffer() const;
     void frameDrawn();
 
-private:
+  private:
     struct Impl;
     explicit Display(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

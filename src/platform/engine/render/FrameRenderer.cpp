@@ -519,7 +519,8 @@ struct FrameRenderer::Impl {
     GLuint textureFor(const std::shared_ptr<const Image>& image) {
         if (!image) return whiteTexture;
         GpuTexture& t = textures[image.get()];
-        if (t.owner.lock() == image && t.version == image->version) return t.id ? t.id : whiteTexture;
+        if (t.owner.lock() == image && t.version == image->version)
+            return t.id ? t.id : whiteTexture;
         t.owner = image;
         t.version = image->version;
         const std::size_t need =
@@ -571,9 +572,9 @@ struct FrameRenderer::Impl {
             it.normalMat = glm::inverseTranspose(glm::mat3(it.model));
             const Bounds& b = r->mesh->bounds();
             it.center = glm::vec3(it.model * glm::vec4(b.center(), 1.0f));
-            float scale = std::max({glm::length(glm::vec3(it.model[0])),
-                                    glm::length(glm::vec3(it.model[1])),
-                                    glm::length(glm::vec3(it.model[2]))});
+            float scale =
+                std::max({glm::length(glm::vec3(it.model[0])), glm::length(glm::vec3(it.model[1])),
+                          glm::length(glm::vec3(it.model[2]))});
             it.radius = glm::length(b.extents()) * scale;
             it.layerBit = 1u << (static_cast<unsigned>(o.layer()) & 31u);
             items.push_back(it);
@@ -694,14 +695,20 @@ struct FrameRenderer::Impl {
         int fogMode = 0;
         if (RenderSettings::fog) {
             switch (RenderSettings::fogMode) {
-                case RenderSettings::FogMode::Linear: fogMode = 1; break;
-                case RenderSettings::FogMode::Exponential: fogMode = 2; break;
-                case RenderSettings::FogMode::ExponentialSquared: fogMode = 3; break;
+                case RenderSettings::FogMode::Linear:
+                    fogMode = 1;
+                    break;
+                case RenderSettings::FogMode::Exponential:
+                    fogMode = 2;
+                    break;
+                case RenderSettings::FogMode::ExponentialSquared:
+                    fogMode = 3;
+                    break;
             }
         }
         glUniform1i(sp.fogMode, fogMode);
-        glUniform3f(sp.fogParams, RenderSettings::fogStartDistance,
-                    RenderSettings::fogEndDistance, RenderSettings::fogDensity);
+        glUniform3f(sp.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                    RenderSettings::fogDensity);
         glm::vec3 fogColor(RenderSettings::fogColor);
         glUniform3fv(sp.fogColor, 1, glm::value_ptr(fogColor));
         glUniform1i(sp.fogPerPixel, q.perPixelFog ? 1 : 0);
@@ -720,8 +727,8 @@ struct FrameRenderer::Impl {
                                       ? glm::vec3(m.getColor("_EmissionColor"))
                                       : glm::vec3(0.0f);
                     glUniform3fv(sp.emission, 1, glm::value_ptr(e));
-                    glm::vec4 rim = m.hasProperty("_RimColor") ? m.getColor("_RimColor")
-                                                               : glm::vec4(0.0f);
+                    glm::vec4 rim =
+                        m.hasProperty("_RimColor") ? m.getColor("_RimColor") : glm::vec4(0.0f);
                     rim.a = m.hasProperty("_RimPower") ? m.getFloat("_RimPower") : 2.0f;
                     glUniform4fv(sp.rim, 1, glm::value_ptr(rim));
                     glUniform1i(sp.unlit, m.unlit ? 1 : 0);
@@ -742,10 +749,10 @@ struct FrameRenderer::Impl {
                     glBindVertexArray(d.mesh->vao);
                     lastMesh = d.mesh;
                 }
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.range.indexCount),
-                               GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(
-                                   d.range.firstIndex * sizeof(std::uint32_t))));
+                glDrawElements(
+                    GL_TRIANGLES, static_cast<GLsizei>(d.range.indexCount), GL_UNSIGNED_INT,
+                    reinterpret_cast<void*>(
+                        static_cast<std::uintptr_t>(d.range.firstIndex * sizeof(std::uint32_t))));
                 ++stats.drawCalls;
                 stats.triangles += d.range.indexCount / 3;
             }
@@ -757,7 +764,8 @@ struct FrameRenderer::Impl {
         drawList(opaque);
         if (!transparent.empty()) {
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             drawList(transparent);
             glDepthMask(GL_TRUE);
@@ -958,8 +966,12 @@ struct FrameRenderer::Impl {
 
 FrameRenderer::FrameRenderer() : impl_(std::make_unique<Impl>()) {}
 FrameRenderer::~FrameRenderer() = default;
-bool FrameRenderer::ready() const { return impl_->ok; }
-void FrameRenderer::abandon() { impl_->abandoned = true; }
+bool FrameRenderer::ready() const {
+    return impl_->ok;
+}
+void FrameRenderer::abandon() {
+    impl_->abandoned = true;
+}
 
 void FrameRenderer::drawFrame(Display& display, const std::vector<Camera*>& cameras,
                               const std::vector<MeshRenderer*>& renderers, const Light* sun,

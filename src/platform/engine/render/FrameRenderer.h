@@ -14,7 +14,7 @@ class MeshRenderer;
 /// The OpenGL side of the render system: shaders, uploaded meshes and textures, and the
 /// passes of one frame. Made, used and destroyed with its display's context current.
 class FrameRenderer {
-public:
+  public:
     FrameRenderer();
     ~FrameRenderer();
     /// False when the shaders did not build (the reason is logged).
@@ -26,7 +26,7 @@ public:
                    const std::vector<MeshRenderer*>& renderers, const Light* sun,
                    RenderSystem::FrameStats& stats);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -11,8 +11,12 @@ Light::~Light() {
         if (auto* rs = Engine::current().findSystem<RenderSystem>()) rs->remove(*this);
 }
 
-void Light::onAttach() { Engine::current().system<RenderSystem>().add(*this); }
+void Light::onAttach() {
+    Engine::current().system<RenderSystem>().add(*this);
+}
 
-glm::vec3 Light::direction() const { return transform().forward(); }
+glm::vec3 Light::direction() const {
+    return transform().forward();
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 /// renderer lights the scene with the first enabled one of an active object.
 class Light : public Behaviour {
     PRIMAL_COMPONENT(Light)
-public:
+  public:
     Light() = default;
     Light(const Light&) = default;
     ~Light() override;
@@ -25,7 +25,7 @@ public:
 
     RegistrySlot slot;  // render system use
 
-protected:
+  protected:
     void onAttach() override;
 };
 

@@ -17,7 +17,7 @@ namespace engine {
 /// grazing angles, for x-ray looks). The sky reads "_Tint", "_TopColor", "_HorizonColor" and
 /// "_GroundColor". Any other name is kept for game code to read back.
 class Material {
-public:
+  public:
     /// Draw order buckets: opaque geometry first, then transparent back to front.
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
@@ -59,7 +59,7 @@ public:
     /// Bumped by every property change; lets callers notice edits cheaply.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     struct Property {
         enum class Kind { Color, Float, Vector } kind = Kind::Color;
         glm::vec4 value{0.0f};

@@ -23,7 +23,7 @@ struct Bounds {
 /// Shared between renderers through shared_ptr; the renderer uploads it on first draw and
 /// again whenever `version` changes, so whoever edits the arrays calls markChanged().
 class Mesh {
-public:
+  public:
     /// A run of `indices` drawn with one material slot.
     struct Submesh {
         std::uint32_t firstIndex = 0;
@@ -60,7 +60,7 @@ public:
     /// False (with a log line) when the arrays disagree in length or an index is out of range.
     bool validate() const;
 
-private:
+  private:
     Bounds bounds_;
     std::uint64_t version_ = 1;
 };

@@ -22,7 +22,9 @@ MeshRenderer::~MeshRenderer() {
         if (auto* rs = Engine::current().findSystem<RenderSystem>()) rs->remove(*this);
 }
 
-void MeshRenderer::onAttach() { Engine::current().system<RenderSystem>().add(*this); }
+void MeshRenderer::onAttach() {
+    Engine::current().system<RenderSystem>().add(*this);
+}
 
 const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {
     static const std::shared_ptr<Material> none;

@@ -13,7 +13,7 @@ namespace engine {
 /// whose culling mask holds the object's layer, while the object is active and it is enabled.
 class MeshRenderer : public Component {
     PRIMAL_COMPONENT(MeshRenderer)
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
     MeshRenderer(const MeshRenderer& other);
@@ -43,10 +43,10 @@ public:
 
     RegistrySlot slot;  // render system use
 
-protected:
+  protected:
     void onAttach() override;
 
-private:
+  private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<std::weak_ptr<Material>> instanced_;  // the copies this renderer made, per slot
     bool enabled_ = true;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-PRIMAL_STATIC_RESET(QualitySettings, QualitySettings::setQualityLevel(QualitySettings::kDefaultLevel));
+PRIMAL_STATIC_RESET(QualitySettings,
+                    QualitySettings::setQualityLevel(QualitySettings::kDefaultLevel));
 
 const std::vector<QualityLevel>& QualitySettings::levels() {
     // Resolution is the big lever on a software rasteriser; draw and detail distances cut

@@ -7,18 +7,18 @@ namespace engine {
 /// What one quality level costs and buys.
 struct QualityLevel {
     std::string name;
-    float renderScale;         // resolution of the 3D pass relative to the screen (0..1]
-    float maxDrawDistance;     // metres; caps every camera's far clip
-    float detailDistance;      // metres; small objects beyond it are skipped (0: never)
-    float smallObjectRadius;   // metres; bounding radius below which an object counts as small
-    bool perPixelFog;          // false: fog per vertex (coarse on large triangles)
-    int antiAliasingSamples;   // 1: off
+    float renderScale;        // resolution of the 3D pass relative to the screen (0..1]
+    float maxDrawDistance;    // metres; caps every camera's far clip
+    float detailDistance;     // metres; small objects beyond it are skipped (0: never)
+    float smallObjectRadius;  // metres; bounding radius below which an object counts as small
+    bool perPixelFog;         // false: fog per vertex (coarse on large triangles)
+    int antiAliasingSamples;  // 1: off
 };
 
 /// The engine's six quality levels, 0 (Fastest) to 5 (Fantastic). Class-level; a new run
 /// starts at 2 (Simple), the game's default.
 class QualitySettings {
-public:
+  public:
     static int qualityLevel() { return level_; }
     /// Sets the level; values outside 0..5 are clamped with a log line.
     static void setQualityLevel(int level);
@@ -28,7 +28,7 @@ public:
     static std::vector<std::string> names();
     static constexpr int kDefaultLevel = 2;
 
-private:
+  private:
     static inline int level_ = kDefaultLevel;
 };
 

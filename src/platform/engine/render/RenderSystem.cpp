@@ -94,11 +94,23 @@ Light* RenderSystem::sun() const {
     return nullptr;
 }
 
-void RenderSystem::add(MeshRenderer& r) { addTo(renderers_, r); }
-void RenderSystem::remove(MeshRenderer& r) { removeFrom(renderers_, r, false); }
-void RenderSystem::add(Camera& c) { addTo(cameras_, c); }
-void RenderSystem::remove(Camera& c) { removeFrom(cameras_, c, true); }
-void RenderSystem::add(Light& l) { addTo(lights_, l); }
-void RenderSystem::remove(Light& l) { removeFrom(lights_, l, true); }
+void RenderSystem::add(MeshRenderer& r) {
+    addTo(renderers_, r);
+}
+void RenderSystem::remove(MeshRenderer& r) {
+    removeFrom(renderers_, r, false);
+}
+void RenderSystem::add(Camera& c) {
+    addTo(cameras_, c);
+}
+void RenderSystem::remove(Camera& c) {
+    removeFrom(cameras_, c, true);
+}
+void RenderSystem::add(Light& l) {
+    addTo(lights_, l);
+}
+void RenderSystem::remove(Light& l) {
+    removeFrom(lights_, l, true);
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class MeshRenderer;
 /// after every other system's render step. Without a display it never touches OpenGL, so
 /// headless runs cost nothing here. Reach it with Engine::current().system<RenderSystem>().
 class RenderSystem : public EngineSystem {
-public:
+  public:
     struct FrameStats {
         int cameras = 0;
         int drawCalls = 0;
@@ -59,7 +59,7 @@ public:
     /// The light the scene is lit by: the first enabled one of an active object, or nullptr.
     Light* sun() const;
 
-private:
+  private:
     Display* display_ = nullptr;
     std::unique_ptr<FrameRenderer> gpu_;
     std::vector<MeshRenderer*> renderers_;

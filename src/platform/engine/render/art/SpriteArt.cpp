@@ -1,0 +1,199 @@
+#include "platform/engine/render/art/SpriteArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/engine/render/art/ImageCanvas.h"
+
+namespace engine {
+
+namespace {
+glm::vec4 shade(const glm::vec4& c, float k) {
+    return {glm::clamp(glm::vec3(c) * k, glm::vec3(0.0f), glm::vec3(1.0f)), c.a};
+}
+glm::vec4 lighten(const glm::vec4& c, float t) {
+    return {glm::mix(glm::vec3(c), glm::vec3(1.0f), t), c.a};
+}
+}  // namespace
+
+std::shared_ptr<Image> SpriteArt::roundedPanel(int w, int h, float radius, const glm::vec4& fill,
+                                               const glm::vec4& borderColor, float border) {
+    ImageCanvas cv(w, h);
+    glm::vec2 c{cv.width() * 0.5f, cv.height() * 0.5f};
+    glm::vec2 half = c - glm::vec2(0.5f);
+    auto outer = [=](glm::vec2 p) { return sdf::roundedBox(p, c, half, radius); };
+    cv.fill(outer, fill);
+    if (border > 0.0f)
+        cv.fill(
+            [=](glm::vec2 p) {
+                float d = outer(p);
+                return std::max(d, -(d + border));
+            },
+            borderColor);
+    return cv.finish("RoundedPanel");
+}
+
+std::shared_ptr<Image> SpriteArt::button(int w, int h, float radius, const glm::vec4& color) {
+    ImageCanvas cv(w, h);
+    const float H = static_cast<float>(cv.height());
+    glm::vec2 c{cv.width() * 0.5f, H * 0.5f};
+    glm::vec2 half = c - glm::vec2(0.5f);
+    auto outer = [=](glm::vec2 p) { return sdf::roundedBox(p, c, half, radius); };
+    const glm::vec4 top = lighten(color, 0.35f), bottom = shade(color, 0.85f);
+    cv.fill(outer, [=](glm::vec2 p) { return glm::mix(top, bottom, p.y / H); });
+    // Gloss: a soft white band over the upper half, inset from the rim.
+    glm::vec2 gh{half.x - 3.0f, half.y * 0.45f};
+    cv.fill(
+        [=](glm::vec2 p) {
+            return sdf::roundedBox(p, {c.x, 3.0f + gh.y}, gh, radius * 0.8f);
+        },
+        glm::vec4(1.0f, 1.0f, 1.0f, 0.22f));
+    const float rim = std::max(1.5f, H * 0.05f);
+    cv.fill(
+        [=](glm::vec2 p) {
+            float d = outer(p);
+            return std::max(d, -(d + rim));
+        },
+        shade(color, 0.6f));
+    return cv.finish("Button");
+}
+
+std::shared_ptr<Image> SpriteArt::circle(int size, const glm::vec4& color) {
+    ImageCanvas cv(size, size);
+    float r = cv.width() * 0.5f;
+    cv.fill([=](glm::vec2 p) { return sdf::circle(p, {r, r}, r - 0.5f); }, color);
+    return cv.finish("Circle");
+}
+
+std::shared_ptr<Image> SpriteArt::ring(int size, float thickness, const glm::vec4& color) {
+    ImageCanvas cv(size, size);
+    float r = cv.width() * 0.5f;
+    float mid = r - 0.5f - thickness * 0.5f;
+    cv.fill(
+        [=](glm::vec2 p) {
+            return std::abs(sdf::circle(p, {r, r}, mid)) - thickness * 0.5f;
+        },
+        color);
+    return cv.finish("Ring");
+}
+
+std::shared_ptr<Image> SpriteArt::radialFill(int size, float thickness, const glm::vec4& color) {
+    auto img = ring(size, thickness, color);
+    img->name = "RadialFill";
+    return img;
+}
+
+std::shared_ptr<Image> SpriteArt::horizontalBar(int w, int h, const glm::vec4& color) {
+    ImageCanvas cv(w, h);
+    const float H = static_cast<float>(cv.height());
+    glm::vec2 c{cv.width() * 0.5f, H * 0.5f};
+    const glm::vec4 top = lighten(color, 0.3f), bottom = shade(color, 0.8f);
+    cv.fill([=](glm::vec2 p) { return sdf::roundedBox(p, c, c - glm::vec2(0.5f), H * 0.5f); },
+            [=](glm::vec2 p) { return glm::mix(top, bottom, p.y / H); });
+    return cv.finish("HorizontalBar");
+}
+
+std::shared_ptr<Image> SpriteArt::crosshair(int size, const glm::vec4& color) {
+    ImageCanvas cv(size, size);
+    const float s = static_cast<float>(cv.width()), c = s * 0.5f;
+    const float gap = s * 0.12f, len = s * 0.30f, w = std::max(1.5f, s * 0.04f);
+    auto ticks = [=](glm::vec2 p) {
+        float d = sdf::segment(p, {c, c - gap - len}, {c, c - gap}, w);
+        d = sdf::unite(d, sdf::segment(p, {c, c + gap}, {c, c + gap + len}, w));
+        d = sdf::unite(d, sdf::segment(p, {c - gap - len, c}, {c - gap, c}, w));
+        d = sdf::unite(d, sdf::segment(p, {c + gap, c}, {c + gap + len, c}, w));
+        return sdf::unite(d, sdf::circle(p, {c, c}, w * 0.6f));
+    };
+    cv.fill([=](glm::vec2 p) { return ticks(p) - 1.5f; }, glm::vec4(0, 0, 0, 0.55f * color.a));
+    cv.fill(ticks, color);
+    return cv.finish("Crosshair");
+}
+
+std::shared_ptr<Image> SpriteArt::sniperScope(int w, int h, float lensFraction) {
+    ImageCanvas cv(w, h);
+    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const glm::vec2 c{W * 0.5f, H * 0.5f};
+    const float R = 0.5f * lensFraction * std::min(W, H);
+    cv.fill([](glm::vec2) { return -1e6f; }, glm::vec4(0, 0, 0, 1));
+    cv.cut([=](glm::vec2 p) { return sdf::circle(p, c, R); }, 1.5f);
+    // The lens darkens towards its rim, as real glass does.
+    cv.fill([=](glm::vec2 p) { return std::abs(sdf::circle(p, c, R)) - R * 0.10f; },
+            [=](glm::vec2 p) {
+                float t = std::clamp((glm::length(p - c) - R * 0.82f) / (R * 0.18f), 0.0f, 1.0f);
+                return glm::vec4(0, 0, 0, t * t * 0.85f);
+            });
+    const float thin = std::max(1.0f, R * 0.006f), thick = std::max(3.0f, R * 0.025f);
+    const float inner = R * 0.45f;  // thick posts stop short of the centre
+    auto reticle = [=](glm::vec2 p) {
+        float d = sdf::segment(p, {c.x - R, c.y}, {c.x + R, c.y}, thin);
+        d = sdf::unite(d, sdf::segment(p, {c.x, c.y - R}, {c.x, c.y + R}, thin));
+        d = sdf::unite(d, sdf::segment(p, {c.x - R, c.y}, {c.x - inner, c.y}, thick));
+        d = sdf::unite(d, sdf::segment(p, {c.x + inner, c.y}, {c.x + R, c.y}, thick));
+        d = sdf::unite(d, sdf::segment(p, {c.x, c.y + inner}, {c.x, c.y + R}, thick));
+        for (int i = 1; i <= 4; ++i) {
+            float o = inner * static_cast<float>(i) / 5.0f;
+            float r = thin * 1.8f;
+            d = sdf::unite(d, sdf::circle(p, {c.x + o, c.y}, r));
+            d = sdf::unite(d, sdf::circle(p, {c.x - o, c.y}, r));
+            d = sdf::unite(d, sdf::circle(p, {c.x, c.y + o}, r));
+            d = sdf::unite(d, sdf::circle(p, {c.x, c.y - o}, r));
+        }
+        return sdf::intersect(d, sdf::circle(p, c, R));
+    };
+    cv.fill(reticle, glm::vec4(0, 0, 0, 1));
+    return cv.finish("SniperScope");
+}
+
+std::shared_ptr<Image> SpriteArt::joystickBase(int size) {
+    ImageCanvas cv(size, size);
+    const float s = static_cast<float>(cv.width()), r = s * 0.5f;
+    cv.fill(
+        [=](glm::vec2 p) {
+            return sdf::circle(p, {r, r}, r - 0.5f);
+        },
+        glm::vec4(1, 1, 1, 0.18f));
+    const float t = std::max(2.0f, s * 0.03f);
+    cv.fill(
+        [=](glm::vec2 p) {
+            return std::abs(sdf::circle(p, {r, r}, r - 0.5f - t)) - t * 0.5f;
+        },
+        glm::vec4(1, 1, 1, 0.6f));
+    // Direction hints: small chevrons inside the rim.
+    for (int k = 0; k < 4; ++k) {
+        float a = static_cast<float>(k) * 1.5707963f;
+        glm::vec2 dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
+        glm::vec2 tip = glm::vec2(r) + dir * (r * 0.78f), back = glm::vec2(r) + dir * (r * 0.66f);
+        cv.fill(
+            [=](glm::vec2 p) {
+                return sdf::polygon(p, {tip, back + side * (r * 0.1f), back - side * (r * 0.1f)});
+            },
+            glm::vec4(1, 1, 1, 0.5f));
+    }
+    return cv.finish("JoystickBase");
+}
+
+std::shared_ptr<Image> SpriteArt::joystickKnob(int size) {
+    ImageCanvas cv(size, size);
+    const float r = cv.width() * 0.5f;
+    cv.fill(
+        [=](glm::vec2 p) {
+            return sdf::circle(p, {r, r}, r - 0.5f);
+        },
+        [=](glm::vec2 p) {
+            float t = std::clamp(glm::length(p - glm::vec2(r * 0.8f, r * 0.7f)) / r, 0.0f, 1.0f);
+            return glm::vec4(glm::mix(glm::vec3(1.0f), glm::vec3(0.72f), t), 0.9f);
+        });
+    const float t = std::max(1.5f, r * 0.05f);
+    cv.fill(
+        [=](glm::vec2 p) {
+            float d = sdf::circle(p, {r, r}, r - 0.5f);
+            return std::max(d, -(d + t));
+        },
+        glm::vec4(0.45f, 0.45f, 0.45f, 0.9f));
+    return cv.finish("JoystickKnob");
+}
+
+}  // namespace engine
