@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/core/Log.h"
 
@@ -35,30 +36,28 @@ std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path) {
         return nullptr;
     }
     int outChannels = spec.channels >= 2 ? 2 : 1;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                           static_cast<Uint8>(outChannels), kSampleRate);
-    if (!stream) {
+    // A whole-buffer conversion: SDL 2.26's audio streams drop the resampler's tail on flush.
+    SDL_AudioCVT cvt;
+    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                                  static_cast<Uint8>(outChannels), kSampleRate);
+    if (built < 0) {
         Log::error("AudioClip::loadWav: cannot convert '" + path + "': " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    bool ok = SDL_AudioStreamPut(stream, buffer, static_cast<int>(bytes)) == 0 &&
-              SDL_AudioStreamFlush(stream) == 0;
+    std::vector<Uint8> work(static_cast<std::size_t>(bytes) *
+                            static_cast<std::size_t>(cvt.len_mult));
+    std::copy(buffer, buffer + bytes, work.begin());
     SDL_FreeWAV(buffer);
-    std::vector<float> samples;
-    if (ok) {
-        samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
-        int got = SDL_AudioStreamGet(stream, samples.data(),
-                                     static_cast<int>(samples.size() * sizeof(float)));
-        ok = got >= 0;
-        if (ok) samples.resize(static_cast<std::size_t>(got) / sizeof(float));
-    }
-    SDL_FreeAudioStream(stream);
-    if (!ok) {
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(bytes);
+    if (built > 0 && SDL_ConvertAudio(&cvt) != 0) {
         Log::error("AudioClip::loadWav: cannot convert '" + path + "': " + SDL_GetError());
         return nullptr;
     }
+    std::size_t outBytes = built > 0 ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
+    std::vector<float> samples(outBytes / sizeof(float));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     std::string name = path.substr(path.find_last_of('/') + 1);
     if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
     return std::make_shared<AudioClip>(std::move(name), outChannels, std::move(samples));

@@ -34,15 +34,16 @@ bool AudioSystem::openDevice() {
         Log::warning("AudioSystem: no sound device (" + error + "); playing silently");
         return false;
     }
-    installMixer(std::move(device));
+    setMixer(std::move(device));
     return true;
 }
 
 void AudioSystem::closeDevice() {
-    if (mixer_->hasDevice()) installMixer(std::make_unique<NullMixer>());
+    if (mixer_->hasDevice()) setMixer(std::make_unique<NullMixer>());
 }
 
-void AudioSystem::installMixer(std::unique_ptr<AudioMixer> mixer) {
+void AudioSystem::setMixer(std::unique_ptr<AudioMixer> mixer) {
+    if (!mixer) mixer = std::make_unique<NullMixer>();
     mixer_->stopAll();
     mixer_ = std::move(mixer);
     pushedMaster_ = AudioListener::volume();

@@ -28,6 +28,8 @@ class AudioSystem : public EngineSystem {
     /// Goes back to the silent mixer; what plays keeps its positions.
     void closeDevice();
     bool deviceOpen() const { return mixer_->hasDevice(); }
+    /// Mixes through `mixer` from now on (tests, tools); sounding voices restart on it.
+    void setMixer(std::unique_ptr<AudioMixer> mixer);
     AudioMixer& mixer() { return *mixer_; }
 
     /// Main clips and one-shots of all active sources that are sounding (game-side count).
@@ -39,8 +41,6 @@ class AudioSystem : public EngineSystem {
     std::uint32_t newVoice() { return ++lastVoice_; }
 
   private:
-    void installMixer(std::unique_ptr<AudioMixer> mixer);
-
     std::unique_ptr<AudioMixer> mixer_;
     std::vector<AudioSource*> sources_;
     std::uint32_t lastVoice_ = 0;

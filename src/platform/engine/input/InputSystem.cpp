@@ -62,7 +62,7 @@ void InputSystem::beginFrame(float unscaledDelta) {
     std::erase_if(touchStates_, [](const TouchState& t) { return t.ended || t.canceled; });
     for (auto& t : touchStates_) {
         t.previous = t.position;
-        t.began = false;
+        t.began = t.moved = false;
     }
     for (auto& [name, k] : keys_) k.changed = false;
     mouseDelta_ = glm::vec2(0.0f);
@@ -212,11 +212,13 @@ void InputSystem::applyFinger(const InputEvent& e, std::int64_t key) {
             if (!t || t->ended || t->canceled) break;
             if (t->began) return wait();  // a touch shows where it began on its first frame
             t->position = e.position;
+            t->moved = true;
             break;
         case T::FingerUp:
         case T::FingerCancel:
             if (!t || t->ended || t->canceled) break;
-            if (t->began) return wait();
+            // A lift waits for the next frame after a press or a move, so both are seen.
+            if (t->began || t->moved) return wait();
             if (e.type == T::FingerUp) {
                 if (!e.relative) t->position = e.position;
                 t->ended = true;

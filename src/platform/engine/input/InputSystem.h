@@ -18,7 +18,8 @@ namespace engine {
 /// installed sources and turns their events into touch phases, key and button transitions and
 /// axes. A finger, key or button changes at most once per frame: a later change in the same
 /// frame (a press and release queued together) waits for the next frame, so every press is
-/// seen as Began/down on one frame and Ended/up on a later one.
+/// seen as Began/down on one frame and Ended/up on a later one; likewise a lift that follows a
+/// move waits, so the move is seen as Moved. Several moves in one frame add up.
 class InputSystem : public EngineSystem {
   public:
     /// The finger id the mouse gets when it stands in for a touch.
@@ -58,7 +59,7 @@ class InputSystem : public EngineSystem {
         int fingerId;
         glm::vec2 position{0.0f};
         glm::vec2 previous{0.0f};
-        bool began = false, ended = false, canceled = false;
+        bool began = false, moved = false, ended = false, canceled = false;  // this frame
     };
     struct KeyState {
         bool held = false;
