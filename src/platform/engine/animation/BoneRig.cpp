@@ -1,0 +1,53 @@
+#include "platform/engine/animation/BoneRig.h"
+
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/SceneObject.h"
+
+namespace engine {
+
+int BoneRig::resolve(SceneObject& root, std::string_view path) {
+    for (std::size_t i = 0; i < bones_.size(); ++i)
+        if (bones_[i].path == path) return bones_[i].transform ? static_cast<int>(i) : -1;
+    Bone bone;
+    bone.path = std::string(path);
+    if (SceneObject* o = root.find(path)) {
+        bone.transform = &o->transform();
+        bone.restRotation = bone.transform->localRotation;
+        bone.restPosition = bone.transform->localPosition;
+    } else {
+        Log::error("Pose on '" + root.name + "': no bone at '" + bone.path + "'");
+    }
+    bool found = bone.transform != nullptr;
+    bones_.push_back(std::move(bone));
+    return found ? static_cast<int>(bones_.size()) - 1 : -1;
+}
+
+void BoneRig::beginPose() {
+    for (Bone& b : bones_) {
+        b.rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        b.position = glm::vec3(0.0f);
+    }
+}
+
+void BoneRig::rotate(int bone, const glm::quat& q) {
+    if (bone >= 0 && bone < static_cast<int>(bones_.size())) bones_[bone].rotation *= q;
+}
+
+void BoneRig::move(int bone, const glm::vec3& delta) {
+    if (bone >= 0 && bone < static_cast<int>(bones_.size())) bones_[bone].position += delta;
+}
+
+void BoneRig::apply() {
+    for (Bone& b : bones_) {
+        if (!b.transform) continue;
+        b.transform->localRotation = glm::normalize(b.restRotation * b.rotation);
+        b.transform->localPosition = b.restPosition + b.position;
+    }
+}
+
+void BoneRig::forget(const SceneObject& object) {
+    for (Bone& b : bones_)
+        if (b.transform == &object.transform()) b.transform = nullptr;
+}
+
+}  // namespace engine

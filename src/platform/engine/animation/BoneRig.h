@@ -1,0 +1,55 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+/// The bones a procedural poser writes: found once by child path, with the rest pose they had
+/// then. Each frame the poser accumulates offsets and `apply` writes rest x offset, so every
+/// bone it knows is rewritten each frame and offsets others add later do not pile up.
+/// Copies start empty (a cloned model has its own bones).
+class BoneRig {
+  public:
+    BoneRig() = default;
+    BoneRig(const BoneRig&) {}
+    BoneRig& operator=(const BoneRig&) {
+        bones_.clear();
+        return *this;
+    }
+
+    /// Index of the bone at `path` below `root` (empty path: `root` itself), capturing its rest
+    /// pose on first use; -1 when there is none (logged once per rig and path).
+    int resolve(SceneObject& root, std::string_view path);
+    std::size_t size() const { return bones_.size(); }
+    bool empty() const { return bones_.empty(); }
+
+    /// Clears the offsets of every bone to the rest pose.
+    void beginPose();
+    /// Adds a rotation after those added before (in the bone's own frame).
+    void rotate(int bone, const glm::quat& q);
+    /// Adds a local-position offset (parent frame, units).
+    void move(int bone, const glm::vec3& delta);
+    /// Writes rest x offsets to every bone still alive.
+    void apply();
+    /// Stops writing to the bone of `object` (it is being destroyed).
+    void forget(const SceneObject& object);
+
+  private:
+    struct Bone {
+        std::string path;
+        Transform* transform = nullptr;  // null when missing or gone
+        glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 restPosition{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 position{0.0f};
+    };
+    std::vector<Bone> bones_;
+};
+
+}  // namespace engine
