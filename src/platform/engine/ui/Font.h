@@ -38,7 +38,9 @@ public:
     Font& operator=(const Font&) = delete;
 
     /// The glyph of `codepoint` at `pixelSize` (em height in pixels), rasterised on first use.
-    const Glyph& glyph(std::uint32_t codepoint, int pixelSize);
+    Glyph glyph(std::uint32_t codepoint, int pixelSize);
+    /// Pen advance of `codepoint` in pixels, without rasterising it.
+    float advance(std::uint32_t codepoint, int pixelSize) const;
     float kerning(std::uint32_t left, std::uint32_t right, int pixelSize) const;
     Metrics metrics(int pixelSize) const;
     /// The atlas; its pixels change (and its version goes up) as glyphs are added.

@@ -23,6 +23,9 @@ struct PointerEventData {
     bool eligibleForClick = false;
     bool pressed = false;  // the pointer is down
     bool used = false;     // a handler may mark the event consumed
+    /// Dragging waits for EventSystem::pixelDragThreshold of travel; a handler may clear it in
+    /// onInitializePotentialDrag to follow the finger at once (sliders, joysticks).
+    bool useDragThreshold = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <memory>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/PointerHandlers.h"
@@ -63,6 +64,9 @@ private:
     void updateScrollbars();
     void link(Scrollbar*& slot, int& listener, Scrollbar* bar, int axis);
 
+    // Bar listeners hold this token rather than `this`: a bar that outlives the scroll view
+    // (or is torn down after it) then calls nothing.
+    std::shared_ptr<ScrollRect*> self_ = std::make_shared<ScrollRect*>(this);
     Scrollbar* vBar_ = nullptr;
     Scrollbar* hBar_ = nullptr;
     int vListener_ = 0, hListener_ = 0;

@@ -23,7 +23,8 @@ public:
 
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
-    /// Sets the range (swapped if reversed) and re-clamps the value, notifying on change.
+    /// Sets the range and re-clamps the value, notifying on change. A range given high to low
+    /// clamps the same; the normalised value then runs backwards.
     void setRange(float minValue, float maxValue);
     bool wholeNumbers() const { return whole_; }
     /// Whole numbers: values round to the nearest integer (halves to even).

@@ -44,13 +44,6 @@ private:
     struct GlyphQuad {
         glm::vec2 lo, hi, uvLo, uvHi;
     };
-    struct Layout {
-        std::vector<GlyphQuad> quads;
-        float width = 0.0f, height = 0.0f;  // canvas units
-        bool fits = true;
-    };
-    Layout layout(int size, int pixelSize, bool wrap, glm::vec2 box) const;
-
     // Last layout, reused while nothing that shapes it changes.
     mutable std::string cacheText_;
     mutable std::uint64_t cacheKey_ = 0;

@@ -1,0 +1,67 @@
+#include "platform/engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiSystem.h"
+
+namespace engine {
+
+Canvas::~Canvas() {
+    if (Engine::exists())
+        if (auto* ui = Engine::current().findSystem<UiSystem>()) ui->removeCanvas(*this);
+}
+
+float Canvas::scaleFactor() const {
+    if (!isOverlay()) return 1.0f;
+    if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
+    float refW = referenceResolution.x > 0.0f ? referenceResolution.x : 1.0f;
+    float refH = referenceResolution.y > 0.0f ? referenceResolution.y : 1.0f;
+    // Blend in log space so that matching halfway between a wide and a tall screen is fair
+    // to both (the usual "scale with screen size" rule).
+    float logW = std::log2(static_cast<float>(Screen::width()) / refW);
+    float logH = std::log2(static_cast<float>(Screen::height()) / refH);
+    float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logW + (logH - logW) * m);
+}
+
+glm::vec2 Canvas::size() const {
+    if (!isOverlay()) {
+        auto* r = object().getComponent<RectTransform>();
+        return r ? r->sizeDelta : glm::vec2(0.0f);
+    }
+    float s = scaleFactor();
+    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const SceneObject* p = object().parent(); p; p = p->parent())
+        if (p->getComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* found = this;
+    for (const SceneObject* p = object().parent(); p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>()) found = c;
+    return found;
+}
+
+RectTransform& Canvas::rectTransform() { return RectTransform::of(object()); }
+
+void Canvas::onActiveChanged(bool active) {
+    if (!Engine::exists()) return;
+    Engine& e = Engine::current();
+    if (active) {
+        e.system<UiSystem>().addCanvas(*this);
+        e.system<EventSystem>();  // touches reach the UI as soon as there is a UI
+    } else if (auto* ui = e.findSystem<UiSystem>()) {
+        ui->removeCanvas(*this);
+    }
+}
+
+}  // namespace engine
