@@ -86,7 +86,7 @@ bool insideConvex(const btCollisionShape* shape, const btTransform& t, const btV
             auto* cap = static_cast<const btCapsuleShape*>(shape);
             int up = cap->getUpAxis();
             btScalar half = cap->getHalfHeight(), r = cap->getRadius();
-            btVector3 q = p;
+            btVector3 q(0, 0, 0);  // nearest point of the core segment
             q[up] = std::max(-half, std::min(half, p[up]));
             return (p - q).length2() < r * r;
         }
@@ -313,9 +313,10 @@ void PhysicsWorld::Impl::placeStandalone(ColliderEntry& e, const Pose& pose) {
 void PhysicsWorld::Impl::insertStandalone(ColliderEntry& e) {
     Collider& c = *e.collider;
     Pose pose = worldPose(c.object());
-    e.trigger = c.isTrigger && e.params.kind != Collider::Kind::Controller;
+    bool controller = c.shapeParams().kind == Collider::Kind::Controller;
+    e.trigger = c.isTrigger && !controller;
     RigidBody* rb = c.object().getComponent<RigidBody>();
-    e.mover = e.params.kind == Collider::Kind::Controller || (rb && Access::entry(*rb));
+    e.mover = controller || (rb && Access::entry(*rb));
     if (!buildShape(e, pose.scale)) return;  // stays registered, out of Bullet, until it changes
     e.object = std::make_unique<btCollisionObject>();
     e.object->setCollisionShape(e.shape.get());

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/RigidBody.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/physics/TerrainCollider.h"
+#include "support/World.h"
+
+using engine::ForceMode;
+using engine::RigidBody;
+using engine::SceneObject;
+
+namespace {
+
+// 33 x 33 samples over 64 m: hills all round a flat square of height 2.5 in the middle.
+std::shared_ptr<engine::HeightField> hillyField() {
+    auto f = std::make_shared<engine::HeightField>();
+    f->columns = f->rows = 33;
+    f->sizeX = f->sizeZ = 64;
+    f->heights.resize(33 * 33);
+    for (int r = 0; r < 33; ++r)
+        for (int c = 0; c < 33; ++c) {
+            float dx = std::max(0.0f, std::abs(c - 16.0f) - 3.0f), dz = std::max(0.0f, std::abs(r - 16.0f) - 3.0f);
+            f->heights[static_cast<std::size_t>(r * 33 + c)] = 2.5f + 0.4f * (dx + dz) + std::sin(0.7f * c) * (dx > 0);
+        }
+    return f;
+}
+
+}  // namespace
+
+TEST(RigidBody, FallsOntoTerrainAndComesToRestOnIt) {
+    testing_support::World w;
+    SceneObject* crate = nullptr;
+    w.build([&] {
+        SceneObject& t = w.create("Terrain");
+        t.transform().localPosition = {-32, 1, -32};  // the flat middle sits at the world origin
+        t.addComponent<engine::TerrainCollider>().heightField = hillyField();
+        crate = &w.create("Crate");
+        crate->transform().localPosition = {0.5f, 12, -0.5f};
+        crate->transform().localRotation = engine::Transform::fromEuler({0, 30, 0});
+        crate->addComponent<engine::BoxCollider>().size = {1, 1, 1};
+        crate->addComponent<RigidBody>().setMass(20);
+    });
+    auto& body = *crate->getComponent<RigidBody>();
+    w.stepSeconds(0.5f);
+    EXPECT_LT(body.velocity().y, -3.0f);  // falling freely
+    EXPECT_GT(crate->transform().position().y, 5.0f);
+
+    w.stepSeconds(4.0f);
+    glm::vec3 p = crate->transform().position();
+    EXPECT_NEAR(p.y, 1 + 2.5f + 0.5f, 0.03f);
+    EXPECT_NEAR(p.x, 0.5f, 0.05f);
+    EXPECT_NEAR(p.z, -0.5f, 0.05f);
+    EXPECT_LT(glm::length(body.velocity()), 0.05f);
+    // Still upright and turned as it was dropped.
+    EXPECT_NEAR(crate->transform().eulerAngles().y, 30.0f, 1.0f);
+    EXPECT_NEAR(crate->transform().up().y, 1.0f, 1e-3f);
+}
+
+TEST(RigidBody, ForceModesChangeVelocityByTheirRules) {
+    struct Case {
+        const char* name;
+        ForceMode mode;
+        bool relative;
+        glm::vec3 push;
+        glm::vec3 expected;  // velocity after one fixed step, mass 2
+    };
+    const Case cases[] = {
+        {"force", ForceMode::Force, false, {100, 0, 0}, {1, 0, 0}},        // 100 N / 2 kg * 0.02 s
+        {"acceleration", ForceMode::Acceleration, false, {50, 0, 0}, {1, 0, 0}},
+        {"impulse", ForceMode::Impulse, false, {10, 0, 0}, {5, 0, 0}},
+        {"velocity change", ForceMode::VelocityChange, false, {0, 3, 0}, {0, 3, 0}},
+        // Turned a quarter left, the body's local +x is world -z.
+        {"relative", ForceMode::VelocityChange, true, {4, 0, 0}, {0, 0, -4}},
+    };
+    for (const Case& c : cases) {
+        testing_support::World w;
+        SceneObject* o = nullptr;
+        w.build([&] {
+            o = &w.create("Shell");
+            o->transform().localRotation = engine::Transform::fromEuler({0, 90, 0});
+            o->addComponent<engine::SphereCollider>();
+            auto& rb = o->addComponent<RigidBody>();
+            rb.setMass(2);
+            rb.setUseGravity(false);
+        });
+        auto& rb = *o->getComponent<RigidBody>();
+        if (c.relative) rb.addRelativeForce(c.push, c.mode);
+        else rb.addForce(c.push, c.mode);
+        w.step(2);  // 1/30 s: exactly one 0.02 s step
+        glm::vec3 v = rb.velocity();
+        EXPECT_NEAR(v.x, c.expected.x, 1e-3f) << c.name;
+        EXPECT_NEAR(v.y, c.expected.y, 1e-3f) << c.name;
+        EXPECT_NEAR(v.z, c.expected.z, 1e-3f) << c.name;
+        // Force modes act for one step only; the instant ones keep their velocity.
+        w.step(3);
+        EXPECT_NEAR(glm::length(rb.velocity()), glm::length(c.expected), 1e-3f) << c.name;
+    }
+}
+
+TEST(RigidBody, KinematicBodyFollowsItsTransformUntilReleased) {
+    testing_support::World w;
+    SceneObject* flyer = nullptr;
+    w.build([&] {
+        SceneObject& ground = w.create("Ground");
+        ground.addComponent<engine::BoxCollider>().size = {100, 1, 100};
+        flyer = &w.create("Flyer");
+        flyer->transform().localPosition = {0, 20, 0};
+        flyer->addComponent<engine::BoxCollider>().size = {2, 1, 2};
+        flyer->addComponent<RigidBody>().setIsKinematic(true);
+    });
+    auto& rb = *flyer->getComponent<RigidBody>();
+    for (int i = 0; i < 30; ++i) {
+        flyer->transform().localPosition.x += 0.1f;
+        w.step();
+    }
+    EXPECT_NEAR(flyer->transform().position().y, 20.0f, 1e-5f);
+    EXPECT_NEAR(flyer->transform().position().x, 3.0f, 1e-4f);
+    auto hit = engine::Physics::raycast({3, 30, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, flyer);
+
+    // Shot down: released, it falls and lands on the ground (top at 0.5).
+    rb.setIsKinematic(false);
+    rb.setMass(500);
+    rb.setAngularVelocity({0, 1, 0});
+    w.stepSeconds(4.0f);
+    EXPECT_NEAR(flyer->transform().position().y, 1.0f, 0.05f);
+
+    // Moving a dynamic body's transform teleports it.
+    flyer->transform().localPosition = {10, 5, 10};
+    w.step(2);
+    EXPECT_NEAR(flyer->transform().position().x, 10.0f, 0.05f);
+    EXPECT_LT(flyer->transform().position().y, 5.0f);
+}
