@@ -28,17 +28,17 @@ float AudioClip::sample(std::size_t frame, int channel) const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &bytes)) {
         Log::error("AudioClip::loadWav: cannot read '" + path + "': " + SDL_GetError());
         return nullptr;
     }
-    int outChannels = spec.channels >= 2 ? 2 : 1;
+    int outChannels = wav.channels >= 2 ? 2 : 1;
     // A whole-buffer conversion: SDL 2.26's audio streams drop the resampler's tail on flush.
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+    int built = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
                                   static_cast<Uint8>(outChannels), kSampleRate);
     if (built < 0) {
         Log::error("AudioClip::loadWav: cannot convert '" + path + "': " + SDL_GetError());

@@ -150,11 +150,10 @@ void AudioSource::advance(double seconds, AudioMixer& mixer) {
         } else if (!paused_) {
             position_ += rate;
             double length = clip_->length();
-            if (position_ >= length - kEndSlack) {
-                if (loop && length > 0.0)
-                    position_ = position_ >= length ? std::fmod(position_, length) : position_;
-                else
-                    endMain();
+            if (loop && length > 0.0) {
+                if (position_ >= length) position_ = std::fmod(position_, length);
+            } else if (position_ >= length - kEndSlack) {
+                endMain();
             }
         }
         if (playing_) {

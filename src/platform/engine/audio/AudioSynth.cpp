@@ -72,16 +72,18 @@ std::shared_ptr<AudioClip> makeClip(std::string name, std::vector<float> samples
 // Wind for `frames` samples plus `overlap`; gusts repeat exactly over `frames` for looping.
 std::vector<float> windSamples(std::size_t frames, std::size_t overlap, float level, Noise& noise) {
     const float period = static_cast<float>(frames) / kRate;
-    LowPass body(400.0f), hiss(2500.0f);
+    // Two poles: wind is a dark rush, one pole leaves too much hiss.
+    LowPass body1(400.0f), body2(400.0f), hiss(2500.0f);
     HighPass rumbleCut(60.0f);
     std::vector<float> raw(frames + overlap);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         float t = static_cast<float>(i) / kRate;
         float phase = 2.0f * kPi * t / period;
         float gust = 0.6f + 0.25f * std::sin(2.0f * phase) + 0.15f * std::sin(5.0f * phase + 1.3f);
-        body.setCutoff(250.0f + 650.0f * gust);
+        body1.setCutoff(200.0f + 500.0f * gust);
+        body2.setCutoff(200.0f + 500.0f * gust);
         float n = noise.next();
-        float v = 2.2f * body(n) + 0.08f * gust * hiss(n);
+        float v = 6.0f * body2(body1(n)) + 0.03f * gust * hiss(n);
         raw[i] = level * gust * rumbleCut(v);
     }
     return raw;
@@ -204,7 +206,7 @@ std::shared_ptr<AudioClip> AudioSynth::wind(std::string name, float seconds, std
     Noise noise(seed);
     auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
     auto overlap = std::min(frames / 4, static_cast<std::size_t>(0.25f * kRate));
-    return makeClip(std::move(name), foldLoop(windSamples(frames, overlap, 0.5f, noise), frames));
+    return makeClip(std::move(name), foldLoop(windSamples(frames, overlap, 0.4f, noise), frames));
 }
 
 std::shared_ptr<AudioClip> AudioSynth::forestAmbience(std::string name, float seconds,
@@ -213,7 +215,7 @@ std::shared_ptr<AudioClip> AudioSynth::forestAmbience(std::string name, float se
     Noise noise(seed);
     auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
     auto overlap = std::min(frames / 4, static_cast<std::size_t>(0.25f * kRate));
-    std::vector<float> out = foldLoop(windSamples(frames, overlap, 0.3f, noise), frames);
+    std::vector<float> out = foldLoop(windSamples(frames, overlap, 0.25f, noise), frames);
 
     // Bird calls: a few chirps each, kept clear of the loop seam.
     float at = noise.uniform(0.3f, 1.5f);

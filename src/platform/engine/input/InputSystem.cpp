@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/StaticState.h"
 #include "platform/engine/input/InputSource.h"
 
 namespace engine {
@@ -46,14 +47,19 @@ constexpr ButtonBinding kButtons[] = {
     {"Cancel", {"escape", {}}},
 };
 
+std::set<std::string, std::less<>> loggedUnknown;
+
+// Once per name and run: game code asks every frame.
 void logUnknownOnce(std::string_view what, std::string_view name) {
-    static std::set<std::string, std::less<>> logged;
+    auto& logged = loggedUnknown;
     std::string key = std::string(what) + ":" + std::string(name);
     if (logged.insert(key).second)
         Log::error("Input: " + std::string(what) + " '" + std::string(name) + "' is not set up");
 }
 
 }  // namespace
+
+PRIMAL_STATIC_RESET(InputSystem, loggedUnknown.clear());
 
 // ---- frame ----
 
