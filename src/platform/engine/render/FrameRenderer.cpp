@@ -65,7 +65,7 @@ out vec2 vUv;
 out vec3 vLight;
 out vec3 vRim;
 out float vFog;
-out float vDist;
+out vec3 vToPoint;
 void main() {
     vec4 wp = uModel * vec4(aPos, 1.0);
     gl_Position = uViewProj * wp;
@@ -75,8 +75,9 @@ void main() {
     vRim = uRim.rgb * pow(1.0 - clamp(abs(dot(n, toEye)), 0.0, 1.0), max(uRim.a, 0.01));
     vColor = aColor;
     vUv = aUv;
-    vDist = length(wp.xyz - uEye);
-    vFog = uFogPerPixel == 1 ? 1.0 : fogFactor(vDist);
+    // The offset interpolates exactly across a triangle; its length would not.
+    vToPoint = wp.xyz - uEye;
+    vFog = uFogPerPixel == 1 ? 1.0 : fogFactor(length(vToPoint));
 }
 )";
 
@@ -86,7 +87,7 @@ in vec2 vUv;
 in vec3 vLight;
 in vec3 vRim;
 in float vFog;
-in float vDist;
+in vec3 vToPoint;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
@@ -96,7 +97,7 @@ out vec4 oColor;
 void main() {
     vec4 base = uColor * vColor * texture(uTex, vUv);
     vec3 c = base.rgb * vLight + uEmission + vRim;
-    float f = uFogPerPixel == 1 ? fogFactor(vDist) : vFog;
+    float f = uFogPerPixel == 1 ? fogFactor(length(vToPoint)) : vFog;
     oColor = vec4(mix(uFogColor, c, f), base.a);
 }
 )";

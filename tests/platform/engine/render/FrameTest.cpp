@@ -1,0 +1,360 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "platform/engine/core/DrawList2D.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/render/ColorAdjustEffect.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/RenderSettings.h"
+
+namespace render_test {
+namespace {
+
+using engine::Camera;
+using engine::RenderSettings;
+
+const glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+TEST_F(RenderFrameTest, SkyTintShowsAtTheTopOfTheFrame) {
+    Camera& cam = addCamera();
+    cam.clearFlags = Camera::ClearFlags::Skybox;
+    // One colour for the whole gradient, so only the tint decides the pixel.
+    RenderSettings::setSkyColors({0.8f, 0.8f, 0.8f, 1.0f}, {0.8f, 0.8f, 0.8f, 1.0f});
+    RenderSettings::setSkyTint({1.0f, 0.5f, 0.25f, 1.0f});
+    engine::Image img = frame();
+    EXPECT_TRUE(near(at(img, kWidth / 2, kHeight - 1), {0.8f, 0.4f, 0.2f, 1.0f}));
+
+    RenderSettings::skybox->setColor("_Tint", {1.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_TRUE(near(at(frame(), kWidth / 2, kHeight - 1), {0.8f, 0.8f, 0.8f, 1.0f}));
+}
+
+TEST_F(RenderFrameTest, SkyGradientRunsFromHorizonToTop) {
+    Camera& cam = addCamera();
+    cam.clearFlags = Camera::ClearFlags::Skybox;
+    cam.object().transform().setLocalEulerAngles({60.0f, 0.0f, 0.0f});  // look up
+    RenderSettings::setSkyColors({0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    engine::Image img = frame();
+    glm::vec4 top = at(img, kWidth / 2, kHeight - 1), bottom = at(img, kWidth / 2, 0);
+    EXPECT_LT(top.r, bottom.r - 0.1f) << "higher in the sky is bluer";
+    EXPECT_NEAR(top.b, 1.0f, 0.02f);
+}
+
+struct FogCase {
+    const char* name;
+    RenderSettings::FogMode mode;
+    float start, end, density;
+};
+
+class FogTest : public RenderFrameTest, public ::testing::WithParamInterface<FogCase> {};
+
+TEST_P(FogTest, FarObjectsTakeMoreOfTheFogColourThanNearOnes) {
+    const FogCase& fc = GetParam();
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = fc.mode;
+    RenderSettings::fogStartDistance = fc.start;
+    RenderSettings::fogEndDistance = fc.end;
+    RenderSettings::fogDensity = fc.density;
+    RenderSettings::fogColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    Camera& cam = addCamera();
+    cam.farClip = 500.0f;
+    auto white = unlit({1.0f, 1.0f, 1.0f, 1.0f});
+    // Walls facing the camera: the left half near, the right half far.
+    addBox("Near", {-3.0f, 0.0f, -8.0f}, white, {6.0f, 20.0f, 0.01f});
+    addBox("Far", {60.0f, 0.0f, -80.0f}, white, {120.0f, 200.0f, 0.01f});
+    engine::Image img = frame();
+
+    auto expected = [&](int x, int y, float wallZ) {
+        engine::Ray ray = cam.screenPointToRay({x + 0.5f, y + 0.5f});
+        float t = (wallZ - ray.origin.z) / ray.direction.z;
+        float f = RenderSettings::fogFactor(glm::length(ray.getPoint(t) - ray.origin));
+        return glm::vec4(f, f, 1.0f, 1.0f);
+    };
+    const int y = kHeight / 2;
+    glm::vec4 nearPx = at(img, kWidth / 4, y), farPx = at(img, 3 * kWidth / 4, y);
+    EXPECT_TRUE(near(nearPx, expected(kWidth / 4, y, -7.995f), 4.0f / 255.0f));
+    EXPECT_TRUE(near(farPx, expected(3 * kWidth / 4, y, -79.995f), 4.0f / 255.0f));
+    EXPECT_LT(farPx.r, nearPx.r - 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FogTest,
+    ::testing::Values(FogCase{"Linear", RenderSettings::FogMode::Linear, 0.0f, 120.0f, 0.0f},
+                      FogCase{"Exponential", RenderSettings::FogMode::Exponential, 0, 0, 0.015f},
+                      FogCase{"ExponentialSquared", RenderSettings::FogMode::ExponentialSquared, 0,
+                              0, 0.015f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderFrameTest, ObjectsShowOnlyWhenCameraLayerObjectAndRendererAllow) {
+    Camera& cam = addCamera();
+    auto& box = addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed));
+    box.object().setLayer(8);
+    EXPECT_TRUE(near(centre(frame()), kRed));
+
+    cam.cullingMask = ~(1u << 8);
+    EXPECT_TRUE(near(centre(frame()), kBlack)) << "layer 8 is culled";
+    cam.cullingMask = 1u << 8;
+    EXPECT_TRUE(near(centre(frame()), kRed));
+
+    box.setEnabled(false);
+    EXPECT_TRUE(near(centre(frame()), kBlack)) << "renderer disabled";
+    box.setEnabled(true);
+    box.object().setActive(false);
+    EXPECT_TRUE(near(centre(frame()), kBlack)) << "object inactive";
+    box.object().setActive(true);
+    cam.setEnabled(false);
+    EXPECT_EQ(world.engine().system<engine::RenderSystem>().lastFrame().cameras, 1);
+    frame();
+    EXPECT_EQ(world.engine().system<engine::RenderSystem>().lastFrame().cameras, 0);
+}
+
+TEST_F(RenderFrameTest, SharedMaterialChangeShowsOnEveryUserButInstancesStayApart) {
+    addCamera();
+    auto shared = unlit(kRed);
+    auto& left = addBox("Left", {-1.5f, 0.0f, -5.0f}, shared);
+    auto& right = addBox("Right", {1.5f, 0.0f, -5.0f}, shared);
+    auto leftPx = [](const engine::Image& i) { return at(i, kWidth / 2 - 18, kHeight / 2); };
+    auto rightPx = [](const engine::Image& i) { return at(i, kWidth / 2 + 18, kHeight / 2); };
+    engine::Image img = frame();
+    ASSERT_TRUE(near(leftPx(img), kRed));
+    ASSERT_TRUE(near(rightPx(img), kRed));
+
+    shared->setColor(kGreen);
+    img = frame();
+    EXPECT_TRUE(near(leftPx(img), kGreen));
+    EXPECT_TRUE(near(rightPx(img), kGreen));
+
+    left.material()->setColor({0.0f, 0.0f, 1.0f, 1.0f});
+    img = frame();
+    EXPECT_TRUE(near(leftPx(img), {0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(near(rightPx(img), kGreen));
+    EXPECT_EQ(right.sharedMaterial(), shared);
+}
+
+TEST_F(RenderFrameTest, ColorAdjustEffectRecoloursItsCamerasView) {
+    Camera& cam = addCamera();
+    addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed));
+    auto& fx = cam.object().addComponent<engine::ColorAdjustEffect>();
+    fx.saturation = 0.0f;
+    glm::vec4 px = centre(frame());
+    EXPECT_TRUE(near(px, {0.299f, 0.299f, 0.299f, 1.0f})) << "saturation 0 gives grey";
+
+    fx.saturation = 1.0f;
+    fx.tint = {0.5f, 1.0f, 1.0f, 1.0f};
+    EXPECT_TRUE(near(centre(frame()), {0.5f, 0.0f, 0.0f, 1.0f}));
+
+    fx.setEnabled(false);
+    EXPECT_TRUE(near(centre(frame()), kRed));
+}
+
+TEST_F(RenderFrameTest, ColorAdjustOnAnOverlayCameraAlsoRecoloursTheCamerasBelow) {
+    addCamera();
+    addBox("World", {0.0f, 0.0f, -5.0f}, unlit(kRed));
+    auto& weapon = addCamera();
+    weapon.object().tag = "Untagged";
+    weapon.depth = 1.0f;
+    weapon.clearFlags = Camera::ClearFlags::DepthOnly;
+    weapon.cullingMask = 1u << 9;  // sees nothing here
+    weapon.object().addComponent<engine::ColorAdjustEffect>().saturation = 0.0f;
+    EXPECT_TRUE(near(centre(frame()), {0.299f, 0.299f, 0.299f, 1.0f}));
+}
+
+TEST_F(RenderFrameTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+    Camera& main = addCamera();
+    main.cullingMask = 1u << 0;
+    addBox("World", {0.0f, 0.0f, -5.0f}, unlit(kRed), glm::vec3(20.0f, 20.0f, 1.0f));
+    // A weapon camera over the view, seeing only the gun layer.
+    Camera& weapon = addCamera();
+    weapon.object().tag = "Untagged";
+    weapon.depth = 2.0f;
+    weapon.clearFlags = Camera::ClearFlags::DepthOnly;
+    weapon.cullingMask = 1u << 9;
+    addBox("Gun", {0.0f, 0.0f, -2.0f}, unlit(kGreen), glm::vec3(0.2f)).object().setLayer(9);
+    // A map camera into the top-right corner; created last but drawn between the two.
+    Camera& map = addCamera();
+    map.object().tag = "Untagged";
+    map.depth = 1.0f;
+    map.rect = {0.75f, 0.75f, 0.25f, 0.25f};
+    map.backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    map.cullingMask = 0;
+
+    engine::Image img = frame();
+    EXPECT_TRUE(near(centre(img), kGreen)) << "weapon drawn over the world";
+    EXPECT_TRUE(near(at(img, 10, 10), kRed));
+    EXPECT_TRUE(near(at(img, kWidth - 3, kHeight - 3), {0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(near(at(img, kWidth - 3, kHeight - 20), kRed)) << "below the map's corner";
+    EXPECT_EQ(Camera::main(), &main);
+}
+
+TEST_F(RenderFrameTest, SunLightsFacesByTheirAngle) {
+    addCamera();
+    auto lit = engine::Material::make("Lit");
+    lit->setColor({1.0f, 1.0f, 1.0f, 1.0f});
+    addBox("Box", {0.0f, 0.0f, -5.0f}, lit);
+    RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
+    auto& sun = world.create("Sun").addComponent<engine::Light>();
+    sun.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    sun.intensity = 0.5f;
+    // Shining straight along -Z: the face towards the camera gets all of it.
+    EXPECT_TRUE(near(centre(frame()), {0.7f, 0.7f, 0.7f, 1.0f}));
+    sun.object().transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});  // now along -X
+    EXPECT_TRUE(near(centre(frame()), {0.2f, 0.2f, 0.2f, 1.0f}));
+}
+
+// A test overlay: screen-space quads in pixels, or a world-space quad.
+struct QuadSource {
+    explicit QuadSource(std::vector<engine::DrawBatch2D> b) : batches(std::move(b)) {
+        id = engine::OverlaySources::add([this](engine::DrawList2D& out, int, int) {
+            for (const auto& b : batches) out.batches.push_back(b);
+        });
+    }
+    ~QuadSource() { engine::OverlaySources::remove(id); }
+    static engine::DrawBatch2D quad(glm::vec2 lo, glm::vec2 hi, glm::vec4 color) {
+        engine::DrawBatch2D b;
+        engine::Vertex2D v[4] = {{{lo.x, lo.y}, {0, 1}, color},
+                                 {{hi.x, lo.y}, {1, 1}, color},
+                                 {{hi.x, hi.y}, {1, 0}, color},
+                                 {{lo.x, hi.y}, {0, 0}, color}};
+        b.triangles = {v[0], v[1], v[2], v[0], v[2], v[3]};
+        return b;
+    }
+    std::vector<engine::DrawBatch2D> batches;
+    int id;
+};
+
+TEST_F(RenderFrameTest, ScreenOverlayQuadsLandInPixelsFromTheBottomLeft) {
+    addCamera();
+    // Quality 2 renders the 3D pass at reduced size; overlays stay at full resolution.
+    engine::QualitySettings::setQualityLevel(2);
+    auto translucent = QuadSource::quad({40, 30}, {60, 40}, {0.0f, 0.0f, 1.0f, 0.5f});
+    QuadSource src({QuadSource::quad({10, 5}, {30, 15}, kGreen), translucent});
+    engine::Image img = frame();
+    EXPECT_TRUE(near(at(img, 10, 5), kGreen));
+    EXPECT_TRUE(near(at(img, 29, 14), kGreen));
+    EXPECT_TRUE(near(at(img, 30, 15), kBlack));
+    EXPECT_TRUE(near(at(img, 9, 5), kBlack));
+    EXPECT_TRUE(near(at(img, 50, 35), {0.0f, 0.0f, 0.5f, 1.0f})) << "alpha blended";
+}
+
+TEST_F(RenderFrameTest, OverlayTexturesUseTheTopRowAtVZero) {
+    addCamera();
+    auto img = engine::Image::make(2, 2);
+    // Top row red, bottom row green.
+    for (int i = 0; i < 2; ++i) {
+        std::uint8_t* top = &img->pixels[static_cast<std::size_t>(i) * 4];
+        std::uint8_t* bottom = &img->pixels[static_cast<std::size_t>(2 + i) * 4];
+        top[0] = 255, top[1] = 0, top[2] = 0;
+        bottom[0] = 0, bottom[1] = 255, bottom[2] = 0;
+    }
+    auto b = QuadSource::quad({0, 0}, {kWidth, kHeight}, glm::vec4(1.0f));
+    b.image = img;
+    QuadSource src({b});
+    engine::Image frameImg = frame();
+    EXPECT_TRUE(near(at(frameImg, kWidth / 2, kHeight - 2), kRed, 0.05f));
+    EXPECT_TRUE(near(at(frameImg, kWidth / 2, 1), kGreen, 0.05f));
+}
+
+TEST_F(RenderFrameTest, WorldSpaceOverlaysShowThroughCamerasThatSeeTheirLayer) {
+    Camera& cam = addCamera();
+    auto b = QuadSource::quad({-1, -1}, {1, 1}, kGreen);
+    b.worldSpace = true;
+    b.layer = 5;
+    b.world = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -5.0f));
+    QuadSource src({b});
+    EXPECT_TRUE(near(centre(frame()), kGreen));
+
+    addBox("Wall", {0.0f, 0.0f, -3.0f}, unlit(kRed));
+    EXPECT_TRUE(near(centre(frame()), kRed)) << "depth tested against the scene";
+
+    cam.cullingMask = ~(1u << 5) & ~1u;
+    EXPECT_TRUE(near(centre(frame()), kBlack));
+}
+
+TEST_F(RenderFrameTest, EveryQualityLevelDrawsTheSceneAndCapsTheDrawDistance) {
+    Camera& cam = addCamera();
+    cam.farClip = 5000.0f;
+    addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed));
+    addBox("Far", {0.0f, 0.0f, -800.0f}, unlit(kGreen), glm::vec3(1000.0f, 1000.0f, 1.0f));
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(engine::QualitySettings::names()[static_cast<std::size_t>(level)]);
+        engine::QualitySettings::setQualityLevel(level);
+        engine::Image img = frame();
+        EXPECT_TRUE(near(centre(img), kRed, 0.02f));
+        bool farShown = near(at(img, kWidth / 2 + 20, kHeight / 2), kGreen, 0.02f);
+        EXPECT_EQ(farShown, engine::QualitySettings::current().maxDrawDistance > 800.0f);
+    }
+}
+
+TEST_F(RenderFrameTest, SmallObjectsBeyondTheDetailDistanceAreSkipped) {
+    engine::QualitySettings::setQualityLevel(0);  // detail distance 40 m
+    Camera& cam = addCamera();
+    cam.farClip = 140.0f;
+    cam.fieldOfView = 10.0f;  // the pebble fills the centre pixels
+    addBox("Pebble", {0.0f, 0.0f, -45.0f}, unlit(kRed), glm::vec3(1.5f));
+    addBox("Hill", {0.0f, 0.0f, -100.0f}, unlit(kGreen), glm::vec3(60.0f, 60.0f, 1.0f));
+    EXPECT_TRUE(near(centre(frame()), kGreen, 0.02f));
+    engine::QualitySettings::setQualityLevel(5);
+    EXPECT_TRUE(near(centre(frame()), kRed, 0.02f));
+}
+
+TEST_F(RenderFrameTest, TransparentObjectsBlendOverOpaqueOnes) {
+    addCamera();
+    addBox("Back", {0.0f, 0.0f, -8.0f}, unlit(kRed), glm::vec3(4.0f));
+    auto glass = unlit({0.0f, 0.0f, 1.0f, 0.5f});
+    glass->setTransparent(true);
+    addBox("Glass", {0.0f, 0.0f, -4.0f}, glass);
+    EXPECT_TRUE(near(centre(frame()), {0.5f, 0.0f, 0.5f, 1.0f}));
+}
+
+TEST_F(RenderFrameTest, SavePngWritesTheFrameAtDisplaySize) {
+    addCamera();
+    addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed));
+    frame();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "render_test_frame.png").string();
+    ASSERT_TRUE(display->savePng(path));
+    std::ifstream f(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), {});
+    std::filesystem::remove(path);
+    ASSERT_GT(bytes.size(), 33u);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature, signature + 8, bytes.begin()));
+    auto be32 = [&](std::size_t o) {
+        return (bytes[o] << 24) | (bytes[o + 1] << 16) | (bytes[o + 2] << 8) | bytes[o + 3];
+    };
+    EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
+    EXPECT_EQ(be32(16), kWidth);
+    EXPECT_EQ(be32(20), kHeight);
+
+    EXPECT_FALSE(display->savePng("/nonexistent-dir/frame.png"));
+}
+
+TEST_F(RenderFrameTest, FramesAreDrawnOnlyOnRequestWhenRenderingOnDemand) {
+    addCamera();
+    auto& rs = world.engine().system<engine::RenderSystem>();
+    rs.renderOnDemand = true;
+    world.step(3);
+    EXPECT_EQ(rs.framesRendered(), 0);
+    rs.requestFrame();
+    world.step(3);
+    EXPECT_EQ(rs.framesRendered(), 1);
+}
+
+TEST_F(RenderFrameTest, ResizingTheOffscreenTargetKeepsScreenInStep) {
+    addCamera();
+    addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed));
+    display->resized(40, 30);
+    EXPECT_EQ(engine::Screen::width(), 40);
+    engine::Image img = frame();
+    EXPECT_EQ(img.width, 40);
+    EXPECT_EQ(img.height, 30);
+    EXPECT_TRUE(near(centre(img), kRed));
+}
+
+}  // namespace
+}  // namespace render_test
