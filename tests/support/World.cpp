@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/input/Input.h"
+
 namespace testing_support {
 
 World::World() {
@@ -9,6 +11,8 @@ World::World() {
     engine::Log::clear();
     engine::Log::setEchoToStderr(false);
     engine_ = std::make_unique<engine::Engine>();
+    input_ = std::make_shared<engine::ScriptInputSource>();
+    engine::Input::installSource(input_);
 }
 
 World::~World() {

@@ -8,6 +8,7 @@
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
+#include "platform/engine/input/ScriptInputSource.h"
 
 namespace testing_support {
 
@@ -20,6 +21,8 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::Scene& scene() { return engine_->scenes().activeScene(); }
+    /// The scripted input every world plays: touches, keys and axes for the coming frames.
+    engine::ScriptInputSource& input() { return *input_; }
 
     /// Creates an object in the active scene (or under `parent`).
     engine::SceneObject& create(const std::string& name, engine::SceneObject* parent = nullptr) {
@@ -37,6 +40,7 @@ public:
 
 private:
     std::unique_ptr<engine::Engine> engine_;
+    std::shared_ptr<engine::ScriptInputSource> input_;
 };
 
 }  // namespace testing_support

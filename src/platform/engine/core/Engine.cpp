@@ -53,6 +53,11 @@ void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
 }
 
+std::vector<EngineSystem*> Engine::systemsSnapshot() const {
+    // A copy: a system may be created while the others run (a trigger wakes an audio source).
+    return orderedSystems_;
+}
+
 std::vector<Scene*> Engine::liveScenes() const {
     return {&scenes_->activeScene(), &scenes_->persistentScene()};
 }
@@ -85,7 +90,7 @@ void Engine::step(float unscaledDelta) {
     deltaTime_ = std::min(unscaledDelta, maximumDeltaTime) * timeScale_;
     time_ += deltaTime_;
 
-    for (auto* s : orderedSystems_) s->beginFrame(unscaledDelta);
+    for (auto* s : systemsSnapshot()) s->beginFrame(unscaledDelta);
 
     auto runStarts = [this] {
         // start() may wake more behaviours; they start in this pass too.
@@ -107,7 +112,7 @@ void Engine::step(float unscaledDelta) {
 
     forEachBehaviour([](Behaviour& b) { b.update(); });
     flushDestroys();
-    for (auto* s : orderedSystems_) s->update(deltaTime_);
+    for (auto* s : systemsSnapshot()) s->update(deltaTime_);
     flushDestroys();
 
     runInvokes();
@@ -123,13 +128,13 @@ void Engine::step(float unscaledDelta) {
     }
     flushDestroys();
 
-    for (auto* s : orderedSystems_) s->animate(deltaTime_);
+    for (auto* s : systemsSnapshot()) s->animate(deltaTime_);
     flushDestroys();
 
     forEachBehaviour([](Behaviour& b) { b.lateUpdate(); });
     flushDestroys();
 
-    for (auto* s : orderedSystems_) s->render();
+    for (auto* s : systemsSnapshot()) s->render();
 
     scenes_->tick(unscaledDelta);
     compactBehaviours();
@@ -140,7 +145,7 @@ void Engine::runFixedSteps() {
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
         forEachBehaviour([](Behaviour& b) { b.fixedUpdate(); });
-        for (auto* s : orderedSystems_) s->fixedStep(fixedDeltaTime_);
+        for (auto* s : systemsSnapshot()) s->fixedStep(fixedDeltaTime_);
         inFixedStep_ = false;
         flushDestroys();
     }
@@ -345,7 +350,7 @@ void Engine::destroyNow(SceneObject& object) {
             if (c.isBehaviour() && c.awoken()) static_cast<Behaviour&>(c).onDestroy();
         }
         for (std::size_t i = 0; i < o.children().size(); ++i) destroyed(*o.children()[i]);
-        for (auto* s : orderedSystems_) s->objectDestroyed(o);
+        for (auto* s : systemsSnapshot()) s->objectDestroyed(o);
         notifyDestroyed(o);
     };
     leave(object);

@@ -170,6 +170,7 @@ private:
     template <class F>
     void forEachBehaviour(F&& f);
     std::vector<Scene*> liveScenes() const;
+    std::vector<EngineSystem*> systemsSnapshot() const;
 
     static Engine* current_;
     std::unique_ptr<SceneManager> scenes_;
