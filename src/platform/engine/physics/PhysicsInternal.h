@@ -36,6 +36,26 @@ struct Pose {
 };
 Pose worldPose(const SceneObject& object);
 
+/// World poses for many objects in one pass, reusing the ancestors the previous object
+/// shared (colliders are kept in tree order, so the bones of one creature share most of
+/// their chain). Valid only while no transform changes.
+class PoseCache {
+public:
+    Pose get(const SceneObject& object);
+
+private:
+    struct Node {
+        const SceneObject* object;
+        Pose pose;
+    };
+    Node chain_[64];
+    int depth_ = 0;
+};
+
+// Broadphase group bits of our collision objects, so the pair filter decides without
+// touching the objects themselves.
+enum PairGroup : int { kGroupStatic = 1, kGroupMover = 2, kGroupDynamic = 4, kGroupTrigger = 8 };
+
 // Which of our records a Bullet object's user pointer holds.
 enum UserKind : int { kNone = 0, kColliderEntry = 1, kBodyEntry = 2 };
 

@@ -31,6 +31,24 @@ Pose worldPose(const SceneObject& object) {
     return r;
 }
 
+Pose PoseCache::get(const SceneObject& object) {
+    const SceneObject* up[64];
+    int n = 0;
+    for (const SceneObject* p = &object; p && n < 64; p = p->parent()) up[n++] = p;
+    int shared = 0;
+    while (shared < depth_ && shared < n && chain_[shared].object == up[n - 1 - shared]) ++shared;
+    Pose r = shared > 0 ? chain_[shared - 1].pose : Pose{};
+    for (int i = shared; i < n; ++i) {
+        const Transform& t = up[n - 1 - i]->transform();
+        r.position += r.rotation * (r.scale * t.localPosition);
+        r.rotation = r.rotation * t.localRotation;
+        r.scale *= t.localScale;
+        chain_[i] = {up[n - 1 - i], r};
+    }
+    depth_ = n;
+    return r;
+}
+
 }  // namespace physics_detail
 
 namespace {
@@ -107,6 +125,9 @@ PhysicsWorld::Impl::Impl() {
     // Static colliders are put to sleep and have their boxes updated only when they move.
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = 10;
+    // Hundreds of animated hit boxes leave their broadphase boxes every step; colliding the
+    // moved set as one tree per step is far cheaper than one tree query per moved box.
+    broadphase.m_deferedcollide = true;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -131,30 +152,12 @@ PhysicsWorld::Impl::~Impl() {
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
                                                              btBroadphaseProxy* p1) const {
+    int groups = p0->m_collisionFilterGroup | p1->m_collisionFilterGroup;
+    bool dynamic = groups & kGroupDynamic;
+    bool triggerOnMover = (groups & kGroupTrigger) && (groups & (kGroupMover | kGroupDynamic));
+    if (!dynamic && !triggerOnMover) return false;
     auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
     auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    bool dynamic = false, mover = false, trigger = false;
-    for (auto* o : {o0, o1}) {
-        switch (o->getUserIndex()) {
-            case kColliderEntry: {
-                auto* e = static_cast<const ColliderEntry*>(o->getUserPointer());
-                mover = mover || e->mover;
-                trigger = trigger || e->trigger;
-                break;
-            }
-            case kBodyEntry: {
-                auto* e = static_cast<const BodyEntry*>(o->getUserPointer());
-                // A body of triggers only touches nothing itself.
-                if (e->compound->getNumChildShapes() == 0) return false;
-                mover = true;
-                dynamic = dynamic || !e->rigidBody->isKinematic();
-                break;
-            }
-            default:
-                return false;  // query objects never pair
-        }
-    }
-    if (!dynamic && !(trigger && mover)) return false;
     const SceneObject* a = impl->objectOf(o0);
     const SceneObject* b = impl->objectOf(o1);
     if (!a || !b || !impl->layersCollide(a->layer(), b->layer())) return false;
@@ -327,7 +330,8 @@ void PhysicsWorld::Impl::insertStandalone(ColliderEntry& e) {
     e.object->setCollisionFlags(flags);
     e.object->setFriction(0.6f);
     placeStandalone(e, pose);
-    world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    int group = (e.mover ? kGroupMover : kGroupStatic) | (e.trigger ? kGroupTrigger : 0);
+    world.addCollisionObject(e.object.get(), group, btBroadphaseProxy::AllFilter);
     e.object->forceActivationState(e.mover ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
 
@@ -449,7 +453,9 @@ void PhysicsWorld::Impl::rebuildBody(BodyEntry& e) {
     e.body->setWorldTransform(t);
     e.body->setInterpolationWorldTransform(t);
     applyBodySettings(e);
-    world.addRigidBody(e.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // A body of triggers only touches nothing itself: it takes no group.
+    int group = e.compound->getNumChildShapes() == 0 ? 0 : rb.isKinematic() ? kGroupMover : kGroupDynamic;
+    world.addRigidBody(e.body.get(), group, btBroadphaseProxy::AllFilter);
     if (rb.isKinematic()) {
         e.body->forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -526,10 +532,11 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
 
 void PhysicsWorld::Impl::sync() {
     std::vector<Collider*> regroup;  // colliders moving between a body and standalone
+    PoseCache poses;
     for (std::size_t i = 0; i < standalone.size(); ++i) {
         ColliderEntry& e = *standalone[i];
         Collider& c = *e.collider;
-        Pose pose = worldPose(c.object());
+        Pose pose = poses.get(c.object());
         bool trigger = c.isTrigger && e.params.kind != Collider::Kind::Controller;
         if (trigger != e.trigger && e.params.kind != Collider::Kind::Controller) {
             RigidBody* rb = c.object().getComponent<RigidBody>();

@@ -211,3 +211,25 @@ TEST(Physics, OverlapSphereAndSphereCastFindCollidersOnTheirLayers) {
     EXPECT_EQ(cast->object->name, "A");
     EXPECT_NEAR(cast->distance, 2.0f, 0.02f);
 }
+
+TEST(Raycast, CopiesOfATemplateCollideOnTheirOwn) {
+    testing_support::World w;
+    SceneObject* original = nullptr;
+    w.build([&] {
+        original = &w.create("Raptor");
+        SceneObject& head = w.create("Head", original);
+        head.transform().localPosition = {0, 1, 0};
+        head.tag = "Head";
+        head.setLayer(8);
+        head.addComponent<engine::SphereCollider>().radius = 0.4f;
+    });
+    SceneObject& copy = w.engine().instantiate(*original);
+    copy.transform().localPosition = {20, 0, 0};
+    w.step(2);
+    auto hit = Physics::raycast({20, 10, 0}, {0, -1, 0}, 100.0f, engine::layerBit(8));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->parent(), &copy);
+    EXPECT_EQ(hit->object->tag, "Head");
+    EXPECT_NEAR(hit->point.y, 1.4f, 1e-3f);
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}));  // the original stays
+}
