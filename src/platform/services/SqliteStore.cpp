@@ -82,7 +82,14 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {
+struct SqliteStore::Connection {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+};
+
+SqliteStore::SqliteStore(std::filesystem::path path)
+    : path_(std::move(path)), c_(std::make_unique<Connection>()) {
     std::string why;
     OpenResult result = openDatabase(why);
     if (result == OpenResult::Ok) result = load(why);
@@ -105,9 +112,13 @@ SqliteStore::~SqliteStore() {
     closeDatabase();
 }
 
+bool SqliteStore::persistent() const {
+    return c_->db != nullptr;
+}
+
 SqliteStore::OpenResult SqliteStore::openDatabase(std::string& why) {
     auto fail = [&](int rc) {
-        why = errorText(db_, rc);
+        why = errorText(c_->db, rc);
         return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
     };
     std::filesystem::path dir = path_.parent_path();
@@ -117,17 +128,17 @@ SqliteStore::OpenResult SqliteStore::openDatabase(std::string& why) {
     }
     prepareFile(path_);
 
-    int rc =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &c_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     if (rc != SQLITE_OK) return fail(rc);
-    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_extended_result_codes(c_->db, 1);
     // A second copy of the game on the same file waits a little rather than losing a write.
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(c_->db, 2000);
 
     // This is the first statement that reads the file, so a foreign file shows up here.
     {
         Statement mode;
-        rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
+        rc = sqlite3_prepare_v2(c_->db, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(mode.stmt);
         if (rc != SQLITE_ROW) return fail(rc);
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.stmt, 0));
@@ -137,12 +148,12 @@ SqliteStore::OpenResult SqliteStore::openDatabase(std::string& why) {
                                  "); writes stay durable, only slower");
     }
     // FULL syncs the log on every commit: a returned write survives a crash or a power cut.
-    rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(c_->db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
 
     {
         Statement check;
-        rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+        rc = sqlite3_prepare_v2(c_->db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
         std::string first;
         bool gotRow = false;
         while (rc == SQLITE_OK || rc == SQLITE_ROW) {
@@ -160,33 +171,33 @@ SqliteStore::OpenResult SqliteStore::openDatabase(std::string& why) {
         }
     }
 
-    rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(c_->db, kSchema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
-    rc = sqlite3_prepare_v3(db_,
+    rc = sqlite3_prepare_v3(c_->db,
                             "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
                             "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, "
                             "value = excluded.value",
-                            -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+                            -1, SQLITE_PREPARE_PERSISTENT, &c_->upsert, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
-    rc = sqlite3_prepare_v3(db_, "DELETE FROM entries WHERE key = ?1", -1,
-                            SQLITE_PREPARE_PERSISTENT, &remove_, nullptr);
+    rc = sqlite3_prepare_v3(c_->db, "DELETE FROM entries WHERE key = ?1", -1,
+                            SQLITE_PREPARE_PERSISTENT, &c_->remove, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     restrictSidecars(path_);
     return OpenResult::Ok;
 }
 
 void SqliteStore::closeDatabase() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
-    upsert_ = remove_ = nullptr;
-    if (db_) sqlite3_close_v2(db_);
-    db_ = nullptr;
+    sqlite3_finalize(c_->upsert);
+    sqlite3_finalize(c_->remove);
+    c_->upsert = c_->remove = nullptr;
+    if (c_->db) sqlite3_close_v2(c_->db);
+    c_->db = nullptr;
 }
 
 SqliteStore::OpenResult SqliteStore::load(std::string& why) {
     Statement all;
     int rc =
-        sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM entries", -1, &all.stmt, nullptr);
+        sqlite3_prepare_v2(c_->db, "SELECT key, kind, value FROM entries", -1, &all.stmt, nullptr);
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         rc = sqlite3_step(all.stmt);
         if (rc != SQLITE_ROW) break;
@@ -213,7 +224,7 @@ SqliteStore::OpenResult SqliteStore::load(std::string& why) {
     }
     if (rc == SQLITE_DONE) return OpenResult::Ok;
     // On damage, what was read before it stays in memory and goes into the fresh file.
-    why = errorText(db_, rc);
+    why = errorText(c_->db, rc);
     return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
 }
 
@@ -254,7 +265,7 @@ bool SqliteStore::recover(const std::string& why) {
     if (rc != SQLITE_OK) {
         unsaved_ = std::move(keys);
         engine::Log::error("------ cannot write the session's progress into the fresh store " +
-                           path_.string() + ": " + errorText(db_, rc));
+                           path_.string() + ": " + errorText(c_->db, rc));
         return true;
     }
     unsaved_.clear();
@@ -264,7 +275,7 @@ bool SqliteStore::recover(const std::string& why) {
 int SqliteStore::writeKeys(const std::set<std::string>& keys) {
     auto writeOne = [this](const std::string& key) {
         std::optional<Entry> entry = cache_.find(key);
-        sqlite3_stmt* stmt = entry ? upsert_ : remove_;
+        sqlite3_stmt* stmt = entry ? c_->upsert : c_->remove;
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (entry) {
             if (entry->kind == Entry::Kind::Int) {
@@ -283,29 +294,29 @@ int SqliteStore::writeKeys(const std::set<std::string>& keys) {
     };
     // A single write commits by itself; several go in one transaction so they land together.
     if (keys.size() == 1) return writeOne(*keys.begin());
-    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int rc = sqlite3_exec(c_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     for (const std::string& key : keys) {
         rc = writeOne(key);
         if (rc != SQLITE_OK) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(c_->db, "ROLLBACK", nullptr, nullptr, nullptr);
             return rc;
         }
     }
-    rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(c_->db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(c_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 
 void SqliteStore::persist(const std::string& key) {
-    if (!db_) return;  // memory only; said so when it happened
+    if (!c_->db) return;  // memory only; said so when it happened
     unsaved_.insert(key);
     int rc = writeKeys(unsaved_);
     if (rc == SQLITE_OK) {
         unsaved_.clear();
         return;
     }
-    std::string why = errorText(db_, rc);
+    std::string why = errorText(c_->db, rc);
     if (isCorruption(rc)) {
         recover(why);
         return;

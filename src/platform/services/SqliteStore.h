@@ -5,9 +5,6 @@
 
 #include "platform/services/MemoryStore.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace services {
 
 /// The desktop key-value store: one SQLite database file, "progress.db" in the data directory.
@@ -42,7 +39,7 @@ class SqliteStore : public KeyValueStore {
     std::vector<Entry> entries() const override;
 
     /// False when the store fell back to memory only (nothing is being saved).
-    bool persistent() const { return db_ != nullptr; }
+    bool persistent() const;
     const std::filesystem::path& path() const { return path_; }
 
   private:
@@ -59,9 +56,8 @@ class SqliteStore : public KeyValueStore {
     int writeKeys(const std::set<std::string>& keys);
 
     std::filesystem::path path_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* remove_ = nullptr;
+    struct Connection;  // the SQLite handles, kept out of this header
+    std::unique_ptr<Connection> c_;
     MemoryStore cache_;
     std::set<std::string> unsaved_;  // keys whose latest write did not reach the file
 };

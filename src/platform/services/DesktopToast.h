@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "platform/engine/core/DrawList2D.h"
+#include "platform/services/Toast.h"
+
+namespace services {
+
+/// Toasts on the desktop: the message in blocky letters on a dark strip near the bottom of
+/// the screen, drawn through the overlay sources; also written to the log.
+class DesktopToast : public Toast {
+  public:
+    DesktopToast();
+    ~DesktopToast() override;
+    DesktopToast(const DesktopToast&) = delete;
+    DesktopToast& operator=(const DesktopToast&) = delete;
+
+    void show(const std::string& message) override;
+    void reset() override;
+    /// The message showing now, or empty.
+    std::string showing() const;
+    /// Adds the toast's batch (if one is showing) for a screen of `width` x `height` pixels.
+    void draw(engine::DrawList2D& out, int width, int height);
+
+  private:
+    std::string message_;
+    double until_ = 0.0;
+    std::shared_ptr<engine::Image> image_;
+    int overlay_ = 0;
+};
+
+}  // namespace services

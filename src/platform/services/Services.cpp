@@ -1,0 +1,42 @@
+#include "platform/services/Services.h"
+
+#include "platform/services/CrashReporter.h"
+#include "platform/services/CurlHttp.h"
+#include "platform/services/DesktopBrowser.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/DesktopToast.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Reachability.h"
+#include "platform/services/SplashCard.h"
+
+namespace services {
+
+TestServices installTestServices() {
+    TestServices s{
+        std::make_shared<MemoryStore>(),          std::make_shared<RecordingHttp>(),
+        std::make_shared<RecordingBrowser>(),     std::make_shared<RecordingToast>(),
+        std::make_shared<RecordingSplashVideo>(), std::make_shared<RecordingNotifications>()};
+    Prefs::install(s.store);
+    Http::install(s.http);
+    Browser::install(s.browser);
+    Toast::install(s.toast);
+    SplashVideo::install(s.splash);
+    Notifications::install(s.notifications);
+    Reachability::setMode(Reachability::Mode::Reachable);
+    return s;
+}
+
+std::shared_ptr<SqliteStore> installDesktopServices(const std::filesystem::path& dataDir,
+                                                    bool crashReports) {
+    if (crashReports) CrashReporter::install(dataDir);
+    auto store = SqliteStore::openIn(dataDir);
+    Prefs::install(store);
+    Http::install(std::make_shared<CurlHttp>());
+    Browser::install(std::make_shared<DesktopBrowser>());
+    Toast::install(std::make_shared<DesktopToast>());
+    SplashVideo::install(std::make_shared<SplashCard>());
+    Notifications::install(std::make_shared<DesktopNotifications>(dataDir));
+    return store;
+}
+
+}  // namespace services
