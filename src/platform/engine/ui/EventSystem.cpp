@@ -54,17 +54,23 @@ void EventSystem::update(float) {
     // A finger that vanished without an end (a lost window focus) is let go quietly.
     std::vector<int> lost;
     for (auto& [id, p] : pointers_) {
+        if (!p.fromInput) continue;
         bool listed = std::any_of(touches.begin(), touches.end(), [id = id](const Touch& t) { return t.fingerId == id; });
         if (!listed) lost.push_back(id);
     }
     for (int id : lost)
         if (auto it = pointers_.find(id); it != pointers_.end())
-            processPointer(id, TouchPhase::Canceled, it->second.data.position);
-    for (const Touch& t : touches) processPointer(t.fingerId, t.phase, t.position);
+            sample(id, TouchPhase::Canceled, it->second.data.position, true);
+    for (const Touch& t : touches) sample(t.fingerId, t.phase, t.position, true);
 }
 
 void EventSystem::processPointer(int pointerId, TouchPhase phase, glm::vec2 position) {
+    sample(pointerId, phase, position, false);
+}
+
+void EventSystem::sample(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput) {
     PointerState& p = pointers_[pointerId];
+    p.fromInput = fromInput;
     PointerEventData& d = p.data;
     d.pointerId = pointerId;
     switch (phase) {

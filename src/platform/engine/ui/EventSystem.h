@@ -54,7 +54,9 @@ private:
     struct PointerState {
         PointerEventData data;
         std::vector<SceneObject*> hovered;  // objects under the pointer and their ancestors
+        bool fromInput = false;  // fed by update(): let go when Input stops listing it
     };
+    void sample(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput);
     void press(PointerState& p);
     void move(PointerState& p);
     void release(PointerState& p, bool canceled);

@@ -146,7 +146,8 @@ void ScrollRect::onInitializePotentialDrag(PointerEventData&) { dragging_ = fals
 
 void ScrollRect::onBeginDrag(PointerEventData& event) {
     if (!content || !isActiveAndEnabled()) return;
-    auto local = RectTransformUtility::screenPointToLocalPointInRectangle(viewRect(), event.position);
+    // From where the finger went down, so the travel before dragging began is not lost.
+    auto local = RectTransformUtility::screenPointToLocalPointInRectangle(viewRect(), event.pressPosition);
     if (!local) return;
     pointerStart_ = *local;
     contentStart_ = content->anchoredPosition();

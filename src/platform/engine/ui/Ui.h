@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
+// Everything the factories return, complete, so menu code needs this one include.
 #include "platform/engine/core/Image.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Scrollbar.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiImage.h"
 #include "platform/engine/ui/UiRect.h"
 
 namespace engine {
-
-class Button;
-class Canvas;
-class RectTransform;
-class SceneObject;
-class ScrollRect;
-class UiImage;
 
 /// Where a new UI element sits in its parent, canvas units.
 struct UiPlacement {
