@@ -162,8 +162,7 @@ void BM_Raycast1000Scatter(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hit_fraction"] = hits / 1000.0;
-    state.counters["us_per_ray"] =
-        benchmark::Counter(1000.0 * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * 1000);  // rays per second
 }
 BENCHMARK(BM_Raycast1000Scatter)->Unit(benchmark::kMillisecond);
 
@@ -186,8 +185,7 @@ void BM_Raycast1000AtDinosaurs(benchmark::State& state) {
         benchmark::DoNotOptimize(onHitbox);
     }
     state.counters["hitbox_fraction"] = onHitbox / 1000.0;
-    state.counters["us_per_ray"] =
-        benchmark::Counter(1000.0 * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * 1000);  // rays per second
 }
 BENCHMARK(BM_Raycast1000AtDinosaurs)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/TerrainCollider.h"
 #include "support/World.h"
 
 using engine::CharacterController;
@@ -170,6 +171,35 @@ TEST(CharacterController, JumpsLeavesTheGroundAndLandsAgain) {
     EXPECT_NEAR(walker.highest, 5.0f * 5.0f / (2 * 9.81f), 0.1f);
     EXPECT_TRUE(cc.isGrounded());
     EXPECT_NEAR(p->transform().position().y, 0.0f, 0.02f);
+}
+
+TEST(CharacterController, FollowsHillyTerrain) {
+    testing_support::World w;
+    SceneObject* p = nullptr;
+    auto field = physics_test::hillyField();
+    w.build([&] {
+        SceneObject& t = w.create("Terrain");
+        t.transform().localPosition = {-32, 0, -32};
+        t.addComponent<engine::TerrainCollider>().heightField = field;
+        p = &player(w, {0, 2.6f, 0}, {0, 0, 0});
+    });
+    auto& walker = *p->getComponent<Walker>();
+    auto& cc = *p->getComponent<CharacterController>();
+    w.stepSeconds(0.3f);
+    walker.walk = {3.0f, 0.0f, 2.0f};  // out of the flat middle, over the hills
+    int airborne = 0;
+    float worst = 0.0f;
+    for (int frame = 0; frame < 300; ++frame) {
+        w.step();
+        glm::vec3 at = p->transform().position();
+        worst = std::max(worst, std::abs(at.y - field->heightAt(at.x + 32, at.z + 32)));
+        airborne += !cc.isGrounded();
+    }
+    glm::vec3 at = p->transform().position();
+    EXPECT_GT(at.x, 10.0f);
+    EXPECT_GT(field->heightAt(at.x + 32, at.z + 32), 4.0f);  // well up the hills (middle: 2.5)
+    EXPECT_LT(worst, 0.2f);
+    EXPECT_LT(airborne, 10);
 }
 
 TEST(CharacterController, CeilingStopsAJump) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "PhysicsTestSupport.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Physics.h"
@@ -16,23 +17,6 @@ using engine::ForceMode;
 using engine::RigidBody;
 using engine::SceneObject;
 
-namespace {
-
-// 33 x 33 samples over 64 m: hills all round a flat square of height 2.5 in the middle.
-std::shared_ptr<engine::HeightField> hillyField() {
-    auto f = std::make_shared<engine::HeightField>();
-    f->columns = f->rows = 33;
-    f->sizeX = f->sizeZ = 64;
-    f->heights.resize(33 * 33);
-    for (int r = 0; r < 33; ++r)
-        for (int c = 0; c < 33; ++c) {
-            float dx = std::max(0.0f, std::abs(c - 16.0f) - 3.0f), dz = std::max(0.0f, std::abs(r - 16.0f) - 3.0f);
-            f->heights[static_cast<std::size_t>(r * 33 + c)] = 2.5f + 0.4f * (dx + dz) + std::sin(0.7f * c) * (dx > 0);
-        }
-    return f;
-}
-
-}  // namespace
 
 TEST(RigidBody, FallsOntoTerrainAndComesToRestOnIt) {
     testing_support::World w;
@@ -40,7 +24,7 @@ TEST(RigidBody, FallsOntoTerrainAndComesToRestOnIt) {
     w.build([&] {
         SceneObject& t = w.create("Terrain");
         t.transform().localPosition = {-32, 1, -32};  // the flat middle sits at the world origin
-        t.addComponent<engine::TerrainCollider>().heightField = hillyField();
+        t.addComponent<engine::TerrainCollider>().heightField = physics_test::hillyField();
         crate = &w.create("Crate");
         crate->transform().localPosition = {0.5f, 12, -0.5f};
         crate->transform().localRotation = engine::Transform::fromEuler({0, 30, 0});
