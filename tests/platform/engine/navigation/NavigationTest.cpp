@@ -1,0 +1,452 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/engine/core/HeightField.h"
+#include "platform/engine/navigation/NavMesh.h"
+#include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/navigation/NavMeshObstacle.h"
+#include "platform/engine/navigation/NavigationSystem.h"
+#include "support/World.h"
+
+using engine::NavigationSystem;
+using engine::NavMesh;
+using engine::NavMeshAgent;
+using engine::NavMeshBuildInput;
+using engine::NavMeshBuildSettings;
+using testing_support::World;
+
+namespace {
+
+// A 200 m hilly square with one long wall-like box across the middle, turned 30 degrees.
+constexpr float kSize = 200.0f;
+const glm::vec3 kBoxCenterXZ(100.0f, 0.0f, 100.0f);
+const glm::vec3 kBoxHalf(12.0f, 6.0f, 2.0f);
+const glm::quat kBoxTurn = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+
+float hills(float x, float z) {
+    return 2.5f * std::sin(x * 0.07f) * std::cos(z * 0.05f) + 1.5f * std::sin(z * 0.11f + 1.0f);
+}
+
+engine::HeightField terrain() {
+    engine::HeightField f;
+    f.columns = f.rows = 129;
+    f.sizeX = f.sizeZ = kSize;
+    f.heights.resize(129 * 129);
+    for (int r = 0; r < 129; ++r)
+        for (int c = 0; c < 129; ++c) f.heights[r * 129 + c] = hills(c * f.cellX(), r * f.cellZ());
+    return f;
+}
+
+NavMeshBuildInput scene() {
+    NavMeshBuildInput input;
+    input.addHeightField(terrain(), glm::vec3(0.0f));
+    glm::vec3 c = kBoxCenterXZ;
+    c.y = hills(c.x, c.z);
+    input.addBox(c, kBoxHalf, kBoxTurn);
+    return input;
+}
+
+/// Ground height of the test terrain, from the same grid the mesh was baked from.
+float ground(float x, float z) {
+    static const engine::HeightField f = terrain();
+    return f.heightAt(x, z);
+}
+
+glm::vec3 onGround(float x, float z) {
+    return {x, ground(x, z), z};
+}
+
+bool insideBox(const glm::vec3& p) {
+    glm::vec3 local = glm::inverse(kBoxTurn) * (p - kBoxCenterXZ);
+    return std::abs(local.x) < kBoxHalf.x && std::abs(local.z) < kBoxHalf.z;
+}
+
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
+class Navigation : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        mesh_ = std::make_shared<NavMesh>();
+        ASSERT_TRUE(mesh_->build(scene(), NavMeshBuildSettings{}).ok);
+    }
+    static void TearDownTestSuite() { mesh_.reset(); }
+
+    void SetUp() override { nav().setNavMesh(mesh_); }
+
+    NavigationSystem& nav() { return world.engine().system<NavigationSystem>(); }
+
+    NavMeshAgent& spawn(const glm::vec3& at, float speed = 6.0f) {
+        NavMeshAgent* agent = nullptr;
+        world.build([&] {
+            auto& o = world.create("Agent");
+            o.transform().localPosition = at;
+            agent = &o.addComponent<NavMeshAgent>();
+            agent->speed = speed;
+        });
+        return *agent;
+    }
+
+    /// Steps until the agent comes to rest, at most `seconds`.
+    void walk(NavMeshAgent& agent, float seconds, const std::function<void()>& eachFrame = {}) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            world.step();
+            if (eachFrame) eachFrame();
+            if (i > 0 && glm::length(agent.velocity()) == 0.0f) return;  // arrived
+        }
+    }
+
+    static std::shared_ptr<NavMesh> mesh_;
+    World world;
+};
+std::shared_ptr<NavMesh> Navigation::mesh_;
+
+TEST_F(Navigation, AgentWalksAroundTheBoxToTheFarSide) {
+    const glm::vec3 start = onGround(100, 78), goal = onGround(100, 122);
+    NavMeshAgent& agent = spawn(start);
+    ASSERT_TRUE(agent.isOnNavMesh());
+    ASSERT_TRUE(agent.setDestination(goal));
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_FALSE(agent.pathPending());
+    EXPECT_LT(flatDistance(agent.destination(), goal), 0.05f);
+
+    // The box lies across the straight line, so the walk is longer than the 44 m gap.
+    const float initial = agent.remainingDistance();
+    EXPECT_GT(initial, 50.0f);
+    EXPECT_LT(initial, 80.0f);
+
+    float lastRemaining = initial;
+    bool facedMotion = false;
+    walk(agent, 30.0f, [&] {
+        const glm::vec3 p = agent.transform().position();
+        ASSERT_FALSE(insideBox(p)) << "entered the box at " << p.x << ", " << p.z;
+        EXPECT_NEAR(p.y, ground(p.x, p.z), 0.6f);
+        const float left = agent.remainingDistance();
+        EXPECT_LE(left, lastRemaining + 0.5f);  // avoidance may wobble, never backtrack
+        lastRemaining = left;
+        glm::vec3 v = agent.velocity();
+        v.y = 0;
+        if (glm::length(v) > 3.0f) {
+            glm::vec3 f = agent.transform().forward();
+            f.y = 0;
+            facedMotion = facedMotion || glm::dot(glm::normalize(f), glm::normalize(v)) > 0.95f;
+        }
+    });
+    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+    EXPECT_LT(flatDistance(agent.transform().position(), goal), 0.1f);
+    EXPECT_EQ(glm::length(agent.velocity()), 0.0f);
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_TRUE(facedMotion);
+}
+
+TEST_F(Navigation, ArrivalHonoursStoppingDistanceAndBraking) {
+    struct Case {
+        float stoppingDistance;
+        bool autoBraking;
+    };
+    for (const Case c :
+         {Case{0.0f, true}, Case{0.0f, false}, Case{4.0f, true}, Case{4.0f, false}}) {
+        SCOPED_TRACE("stoppingDistance " + std::to_string(c.stoppingDistance) + " autoBraking " +
+                     std::to_string(c.autoBraking));
+        const glm::vec3 start = onGround(30, 30), goal = onGround(60, 40);
+        NavMeshAgent& agent = spawn(start, 8.0f);
+        agent.stoppingDistance = c.stoppingDistance;
+        agent.autoBraking = c.autoBraking;
+        ASSERT_TRUE(agent.setDestination(goal));
+        walk(agent, 15.0f);
+        const float left = flatDistance(agent.transform().position(), goal);
+        EXPECT_LE(left, c.stoppingDistance + 0.1f);
+        EXPECT_GE(left, c.stoppingDistance - 0.5f);
+        EXPECT_NEAR(agent.remainingDistance(), left, 0.1f);
+        EXPECT_EQ(glm::length(agent.velocity()), 0.0f);
+        const glm::vec3 rest = agent.transform().position();
+        world.stepSeconds(1.0f);
+        EXPECT_EQ(agent.transform().position(), rest) << "drifted after arriving";
+        agent.object().setActive(false);
+    }
+}
+
+TEST_F(Navigation, WalkLongerThanOneSteeringCorridorIsMeasuredWholeAndFinished) {
+    // Eleven walls with gaps at alternate ends make a 1.9 km zigzag over small tiles: more
+    // polygons than one steering corridor holds, so the path is extended on the way.
+    engine::HeightField flat;
+    flat.columns = flat.rows = 33;
+    flat.sizeX = flat.sizeZ = kSize;
+    flat.heights.assign(33 * 33, 0.0f);
+    NavMeshBuildInput input;
+    input.addHeightField(flat, glm::vec3(0.0f));
+    for (int i = 1; i < 12; ++i)
+        input.addBox(glm::vec3(i % 2 ? 92.0f : 108.0f, 0.0f, i * 16.0f), glm::vec3(92, 3, 1));
+    NavMeshBuildSettings settings;
+    settings.tileSize = 16;
+    auto maze = std::make_shared<NavMesh>();
+    ASSERT_TRUE(maze->build(input, settings).ok);
+    nav().setNavMesh(maze);
+
+    const glm::vec3 start(100, 0, 5), goal(100, 0, 195);
+    const auto corners = maze->findPath(start, goal);
+    float length = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1], corners[i]);
+    ASSERT_GT(length, 1800.0f);
+
+    NavMeshAgent& agent = spawn(start, 12.0f);
+    agent.acceleration = 60.0f;
+    ASSERT_TRUE(agent.setDestination(goal));
+    EXPECT_NEAR(agent.remainingDistance(), length, 0.01f * length);
+    float last = agent.remainingDistance();
+    walk(agent, 250.0f, [&] {
+        const float left = agent.remainingDistance();
+        // Each extension re-plans from where the agent is; Detour's polygon search is not
+        // exactly shortest, so the new route may be a few metres longer. Never more.
+        EXPECT_LE(left, last + 5.0f);
+        last = left;
+    });
+    EXPECT_LT(flatDistance(agent.transform().position(), goal), 0.1f);
+    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+}
+
+TEST_F(Navigation, StoppedAgentStandsStillAndKeepsItsPath) {
+    const glm::vec3 goal = onGround(160, 40);
+    NavMeshAgent& agent = spawn(onGround(40, 40));
+    ASSERT_TRUE(agent.setDestination(goal));
+    world.stepSeconds(1.0f);
+    agent.setStopped(true);
+    const glm::vec3 held = agent.transform().position();
+    const float left = agent.remainingDistance();
+    world.stepSeconds(2.0f);
+    EXPECT_EQ(agent.transform().position(), held);
+    EXPECT_EQ(glm::length(agent.velocity()), 0.0f);
+    EXPECT_TRUE(agent.isStopped());
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_NEAR(agent.remainingDistance(), left, 0.01f);
+
+    agent.setStopped(false);
+    walk(agent, 30.0f);
+    EXPECT_LT(flatDistance(agent.transform().position(), goal), 0.1f);
+}
+
+TEST_F(Navigation, DisabledAgentKeepsItsPlaceAndRejoinsWhereItWasPut) {
+    struct Case {
+        const char* how;
+        void (*set)(NavMeshAgent&, bool);
+    };
+    const Case cases[] = {
+        {"component disabled", [](NavMeshAgent& a, bool on) { a.setEnabled(on); }},
+        {"object inactive", [](NavMeshAgent& a, bool on) { a.object().setActive(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const glm::vec3 goal = onGround(40, 170);
+        NavMeshAgent& agent = spawn(onGround(40, 40));
+        ASSERT_TRUE(agent.setDestination(goal));
+        world.stepSeconds(1.0f);
+        c.set(agent, false);
+        const glm::vec3 held = agent.transform().position();
+        world.stepSeconds(2.0f);
+        EXPECT_EQ(agent.transform().position(), held);
+        EXPECT_FALSE(agent.isOnNavMesh());
+        EXPECT_EQ(glm::length(agent.velocity()), 0.0f);
+
+        // Moved off the surface while disabled: re-enabling snaps it down onto the mesh.
+        agent.transform().localPosition = held + glm::vec3(4.0f, 5.0f, 0.0f);
+        c.set(agent, true);
+        EXPECT_TRUE(agent.isOnNavMesh());
+        const glm::vec3 snapped = agent.transform().position();
+        EXPECT_LT(flatDistance(snapped, held + glm::vec3(4, 0, 0)), 0.05f);
+        EXPECT_NEAR(snapped.y, ground(snapped.x, snapped.z), 0.6f);
+
+        walk(agent, 30.0f);
+        EXPECT_LT(flatDistance(agent.transform().position(), goal), 0.1f)
+            << "did not carry on to its destination";
+        agent.object().setActive(false);
+    }
+}
+
+TEST_F(Navigation, PausedEngineMovesNoAgent) {
+    NavMeshAgent& agent = spawn(onGround(40, 40));
+    ASSERT_TRUE(agent.setDestination(onGround(160, 60)));
+    world.stepSeconds(0.5f);
+    world.engine().setTimeScale(0.0f);
+    const glm::vec3 held = agent.transform().position();
+    world.stepSeconds(2.0f);
+    EXPECT_EQ(agent.transform().position(), held);
+    world.engine().setTimeScale(1.0f);
+    world.stepSeconds(0.5f);
+    EXPECT_GT(glm::distance(agent.transform().position(), held), 1.0f);
+}
+
+TEST_F(Navigation, AgentsWaitingForAMeshJoinWhenItIsSet) {
+    nav().clear();
+    NavMeshAgent& agent = spawn(onGround(50, 50));
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.setDestination(onGround(70, 50)));  // remembered for when it joins
+    world.stepSeconds(0.5f);
+    EXPECT_EQ(agent.transform().position(), onGround(50, 50));
+
+    nav().setNavMesh(mesh_);
+    EXPECT_TRUE(agent.isOnNavMesh());
+    walk(agent, 10.0f);
+    EXPECT_LT(flatDistance(agent.transform().position(), onGround(70, 50)), 0.1f);
+}
+
+TEST_F(Navigation, FlyerRidesBaseOffsetAboveTheMesh) {
+    NavMeshAgent& agent = spawn(onGround(30, 150));
+    agent.baseOffset = 12.0f;
+    const glm::vec3 goal = onGround(70, 150);
+    ASSERT_TRUE(agent.setDestination(goal));
+    walk(agent, 15.0f, [&] {
+        const glm::vec3 p = agent.transform().position();
+        EXPECT_NEAR(p.y, ground(p.x, p.z) + 12.0f, 0.6f);
+    });
+    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+    EXPECT_LT(flatDistance(agent.transform().position(), goal), 0.1f);
+}
+
+TEST_F(Navigation, WarpPlacesOnTheMeshAndRefusesFarPoints) {
+    NavMeshAgent& agent = spawn(onGround(40, 40));
+    ASSERT_TRUE(agent.setDestination(onGround(160, 160)));
+    EXPECT_FALSE(agent.warp(glm::vec3(500, 0, 500)));
+    EXPECT_TRUE(agent.hasPath());
+
+    ASSERT_TRUE(agent.warp(onGround(150, 30) + glm::vec3(0, 2, 0)));
+    EXPECT_LT(flatDistance(agent.transform().position(), onGround(150, 30)), 0.05f);
+    EXPECT_NEAR(agent.transform().position().y, ground(150, 30), 0.6f);
+    EXPECT_FALSE(agent.hasPath());
+    world.stepSeconds(1.0f);
+    EXPECT_LT(flatDistance(agent.transform().position(), onGround(150, 30)), 0.05f);
+}
+
+TEST_F(Navigation, AgentsSteerAroundAnObstacleOnlyWhileItIsEnabled) {
+    engine::NavMeshObstacle* obstacle = nullptr;
+    world.build([&] {
+        auto& o = world.create("Rock");
+        o.transform().localPosition = onGround(100, 170);
+        obstacle = &o.addComponent<engine::NavMeshObstacle>();
+        obstacle->shape = engine::NavMeshObstacle::Shape::Cylinder;
+        obstacle->radius = 2.0f;
+    });
+    auto closestPass = [&] {
+        NavMeshAgent& agent = spawn(onGround(85, 170), 4.0f);
+        EXPECT_TRUE(agent.setDestination(onGround(115, 170)));
+        float closest = 1e9f;
+        walk(agent, 20.0f, [&] {
+            closest =
+                std::min(closest, flatDistance(agent.transform().position(), onGround(100, 170)));
+        });
+        EXPECT_LT(flatDistance(agent.transform().position(), onGround(115, 170)), 0.1f);
+        agent.object().setActive(false);
+        return closest;
+    };
+    EXPECT_GT(closestPass(), 2.0f + 0.5f * 0.5f);
+    obstacle->setEnabled(false);
+    EXPECT_LT(closestPass(), 0.5f);
+}
+
+TEST_F(Navigation, SamplePositionFindsTheNearestMeshPointWithinReach) {
+    struct Case {
+        const char* what;
+        glm::vec3 point;
+        float maxDistance;
+        int areaMask;
+        bool found;
+    };
+    const glm::vec3 boxFloor = onGround(kBoxCenterXZ.x, kBoxCenterXZ.z);
+    const Case cases[] = {
+        {"just above the ground", onGround(50, 50) + glm::vec3(0, 1, 0), 5.0f, NavMesh::kAllAreas,
+         true},
+        {"walkable areas only", onGround(50, 50) + glm::vec3(0, 1, 0), 5.0f, NavMesh::kWalkableMask,
+         true},
+        {"an area nothing is baked with", onGround(50, 50), 5.0f, 1 << 3, false},
+        {"far above the ground", onGround(50, 50) + glm::vec3(0, 100, 0), 5.0f, NavMesh::kAllAreas,
+         false},
+        {"outside the terrain", glm::vec3(-50, 0, -50), 5.0f, NavMesh::kAllAreas, false},
+        {"inside the box", boxFloor, 20.0f, NavMesh::kAllAreas, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hit = nav().samplePosition(c.point, c.maxDistance, c.areaMask);
+        ASSERT_EQ(hit.has_value(), c.found);
+        if (!hit) continue;
+        EXPECT_LE(glm::distance(*hit, c.point), c.maxDistance);
+        EXPECT_FALSE(insideBox(*hit)) << "snapped into the box's sealed inside";
+        if (!insideBox(c.point)) {
+            EXPECT_LT(flatDistance(*hit, c.point), 0.05f);
+            EXPECT_NEAR(hit->y, ground(hit->x, hit->z), 0.6f);
+        }
+    }
+}
+
+TEST_F(Navigation, CacheRoundTripGivesTheSameMeshAndRejectsStaleFiles) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("navmesh-test-" + std::to_string(::getpid()) + ".bin"))
+                                 .string();
+    ASSERT_TRUE(mesh_->saveCache(path));
+
+    const NavMeshBuildInput input = scene();
+    const NavMeshBuildSettings settings;
+    ASSERT_EQ(NavMesh::contentHash(input, settings), mesh_->hash());
+
+    NavMesh loaded;
+    EXPECT_FALSE(loaded.loadCache(path, mesh_->hash() + 1));
+    EXPECT_FALSE(loaded.valid());
+    ASSERT_TRUE(loaded.loadCache(path, mesh_->hash()));
+    EXPECT_EQ(loaded.tileCount(), mesh_->tileCount());
+    EXPECT_EQ(loaded.polygonCount(), mesh_->polygonCount());
+    EXPECT_EQ(loaded.settings().cellSize, settings.cellSize);
+
+    const auto original = mesh_->findPath(onGround(100, 78), onGround(100, 122));
+    const auto reloaded = loaded.findPath(onGround(100, 78), onGround(100, 122));
+    ASSERT_GT(original.size(), 2u);
+    ASSERT_EQ(reloaded.size(), original.size());
+    for (std::size_t i = 0; i < original.size(); ++i) EXPECT_EQ(reloaded[i], original[i]);
+
+    // Any change to geometry or settings gives another hash, so an old file is never used.
+    NavMeshBuildInput moved = scene();
+    moved.addBox(onGround(20, 20), glm::vec3(1.0f));
+    NavMeshBuildSettings finer;
+    finer.cellSize = 0.4f;
+    EXPECT_NE(NavMesh::contentHash(moved, settings), mesh_->hash());
+    EXPECT_NE(NavMesh::contentHash(input, finer), mesh_->hash());
+    NavMeshBuildSettings moreThreads;
+    moreThreads.threads = 3;
+    EXPECT_EQ(NavMesh::contentHash(input, moreThreads), mesh_->hash());
+
+    // buildCached loads a matching file and rebuilds (rewriting it) on a stale one.
+    NavMesh cached;
+    auto report = cached.buildCached(input, settings, path);
+    EXPECT_TRUE(report.ok && report.fromCache) << report.message;
+    NavMesh rebuilt;
+    report = rebuilt.buildCached(input, finer, path);
+    EXPECT_TRUE(report.ok && !report.fromCache) << report.message;
+    EXPECT_TRUE(NavMesh().loadCache(path, NavMesh::contentHash(input, finer)));
+    std::remove(path.c_str());
+}
+
+TEST_F(Navigation, BuildRejectsUnusableInputWithoutCrashing) {
+    NavMesh mesh;
+    auto report = mesh.build(NavMeshBuildInput{}, NavMeshBuildSettings{});
+    EXPECT_FALSE(report.ok);
+    EXPECT_FALSE(mesh.valid());
+    EXPECT_TRUE(engine::Log::contains("NavMesh::build: no geometry"));
+
+    NavMeshBuildSettings broken;
+    broken.cellSize = 0.0f;
+    EXPECT_FALSE(mesh.build(scene(), broken).ok);
+    EXPECT_TRUE(mesh.findPath(onGround(10, 10), onGround(20, 20)).empty());
+    EXPECT_FALSE(mesh.samplePosition(onGround(10, 10), 5.0f).has_value());
+
+    nav().setNavMesh(std::make_shared<NavMesh>());  // an empty mesh is refused, not crashed on
+    EXPECT_EQ(nav().navMesh(), nullptr);
+}
+
+}  // namespace
