@@ -25,7 +25,7 @@ bool parseInt(std::string_view text, long long& out) {
 const char* usageText() {
     return "usage: primal-scope [--headless] [--data-dir DIR] [--seconds S] [--seed N]\n"
            "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
-           "                    [--fullscreen] [--size WxH] [--dev] [--mission N]\n"
+           "                    [--fullscreen] [--size WxH] [--dev] [--mission N | --scene NAME]\n"
            "                    [--tap NAME@SECONDS]... [--pref KEY=TEXT]... [--pref-int KEY=N]...\n";
 }
 
@@ -94,6 +94,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             long long n;
             if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000) return fail("--mission needs a mission number from 1");
             o.mission = static_cast<int>(n);
+        } else if (flag == "--scene") {
+            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            o.scene = std::string(v);
         } else if (flag == "--tap") {
             if (!value(v)) return fail("--tap needs NAME@SECONDS");
             auto at = v.rfind('@');
@@ -120,6 +123,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         }
     }
     if (atGiven && !o.screenshotPath) return fail("--at needs --screenshot");
+    if (o.scene && o.mission) return fail("--scene cannot be combined with --mission");
     return result;
 }
 

@@ -34,6 +34,7 @@ struct Options {
     std::optional<std::string> screenshotPath;
     double screenshotAt = 0.0;
     std::optional<int> mission;
+    std::optional<std::string> scene;  // start in this scene of the build list instead
     std::vector<TapAt> taps;
     std::vector<PrefSeed> prefs;
     bool help = false;

@@ -118,8 +118,9 @@ int runGame(const Options& o) {
 
     content::registerScenes(engine.scenes());
     std::string error;
-    std::string first = content::firstScene(o.mission, error);
-    if (first.empty()) {
+    std::string first = o.scene ? *o.scene : content::firstScene(o.mission, error);
+    if (o.scene && engine.scenes().indexOf(first) < 0) error = "--scene: no scene named " + first;
+    if (!error.empty() || first.empty()) {
         std::fprintf(stderr, "primal-scope: %s\n", error.c_str());
         return 2;
     }

@@ -3,16 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "content/demo/DemoDirector.h"
+#include "content/demo/DemoScene.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
 
 namespace content {
 
 void registerScenes(engine::SceneManager& scenes) {
-    scenes.add("Demo", [](engine::Scene& scene) {
-        auto& director = scene.createObject("DemoDirector");
-        director.addComponent<DemoDirector>();
-    });
+    scenes.add("Demo", buildDemoScene);
 }
 
 std::string firstScene(std::optional<int> mission, std::string& error) {

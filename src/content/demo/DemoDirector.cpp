@@ -27,6 +27,9 @@ engine::Routine DemoDirector::reportEveryTwoSeconds() {
     for (;;) {
         co_await engine::seconds(2.0f);
         ++reports;
+        if (statusText)
+            statusText->text = "Engine demo: " + std::to_string(ticks) + " ticks, " + std::to_string(reports) +
+                               " reports";
         engine::Log::info("------ demo routine: " + std::to_string(ticks) + " ticks at " +
                           std::to_string(static_cast<int>(engine::Time::time())) + " s ------");
     }

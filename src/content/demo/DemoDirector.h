@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/Text.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ public:
 
     int ticks = 0;
     int reports = 0;
+    engine::Text* statusText = nullptr;  // the HUD line the routine keeps up to date
 
 private:
     engine::Routine reportEveryTwoSeconds();
