@@ -59,6 +59,7 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform int uUnlit;
 uniform vec4 uRim;  // rgb, power
+uniform int uRimOn;
 uniform int uFogPerPixel;
 out vec4 vColor;
 out vec2 vUv;
@@ -72,7 +73,10 @@ void main() {
     vec3 n = normalize(uNormalMat * aNormal);
     vec3 toEye = normalize(uEye - wp.xyz);
     vLight = uUnlit == 1 ? vec3(1.0) : uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
-    vRim = uRim.rgb * pow(1.0 - clamp(abs(dot(n, toEye)), 0.0, 1.0), max(uRim.a, 0.01));
+    // Uniform branches cost nothing when not taken: the software rasteriser skips them.
+    vRim = vec3(0.0);
+    if (uRimOn == 1)
+        vRim = uRim.rgb * pow(1.0 - clamp(abs(dot(n, toEye)), 0.0, 1.0), max(uRim.a, 0.01));
     vColor = aColor;
     vUv = aUv;
     // The offset interpolates exactly across a triangle; its length would not.
@@ -93,9 +97,11 @@ uniform vec3 uEmission;
 uniform vec3 uFogColor;
 uniform int uFogPerPixel;
 uniform sampler2D uTex;
+uniform int uHasTex;
 out vec4 oColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTex, vUv);
+    vec4 base = uColor * vColor;
+    if (uHasTex == 1) base *= texture(uTex, vUv);
     vec3 c = base.rgb * vLight + uEmission + vRim;
     float f = uFogPerPixel == 1 ? fogFactor(length(vToPoint)) : vFog;
     oColor = vec4(mix(uFogColor, c, f), base.a);
@@ -216,7 +222,7 @@ GLuint link(const char* vs, const char* fs, const char* what, bool withFog) {
 struct StandardProgram {
     GLuint id = 0;
     GLint model, viewProj, normalMat, eye, toSun, sunColor, ambient, unlit, rim, fogPerPixel,
-        fogMode, fogParams, color, emission, fogColor, tex;
+        fogMode, fogParams, color, emission, fogColor, tex, hasTex, rimOn;
     void locate() {
         auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
         model = u("uModel");
@@ -235,6 +241,8 @@ struct StandardProgram {
         emission = u("uEmission");
         fogColor = u("uFogColor");
         tex = u("uTex");
+        hasTex = u("uHasTex");
+        rimOn = u("uRimOn");
     }
 };
 
@@ -389,7 +397,9 @@ struct FrameRenderer::Impl {
         glGenSamplers(1, &samplerClamp);
         glSamplerParameteri(samplerClamp, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(samplerClamp, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(samplerClamp, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // One mip level per lookup: sprites draw near their own size, and trilinear
+        // filtering doubles the texture cost on a software rasteriser.
+        glSamplerParameteri(samplerClamp, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glSamplerParameteri(samplerClamp, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
 
@@ -732,6 +742,8 @@ struct FrameRenderer::Impl {
                         m.hasProperty("_RimColor") ? m.getColor("_RimColor") : glm::vec4(0.0f);
                     rim.a = m.hasProperty("_RimPower") ? m.getFloat("_RimPower") : 2.0f;
                     glUniform4fv(sp.rim, 1, glm::value_ptr(rim));
+                    glUniform1i(sp.rimOn, rim.r + rim.g + rim.b > 0.0f ? 1 : 0);
+                    glUniform1i(sp.hasTex, m.mainTexture ? 1 : 0);
                     glUniform1i(sp.unlit, m.unlit ? 1 : 0);
                     glBindTexture(GL_TEXTURE_2D, textureFor(m.mainTexture));
                     if (m.doubleSided)

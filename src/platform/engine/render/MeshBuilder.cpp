@@ -193,23 +193,28 @@ std::shared_ptr<Mesh> MeshBuilder::plane(float width, float depth, int cellsX, i
     return finish(m, color);
 }
 
-std::shared_ptr<Mesh> MeshBuilder::terrain(const HeightField& field, const TerrainColor& color,
-                                           int stride) {
-    auto m = Mesh::make("Terrain");
+namespace {
+// Grid lines from `first` to `last` every `stride`, `last` always included.
+std::vector<int> gridLines(int first, int last, int stride) {
+    std::vector<int> out;
+    for (int i = first; i < last; i += stride) out.push_back(i);
+    out.push_back(last);
+    return out;
+}
+
+bool fieldOk(const HeightField& field) {
     if (field.columns < 2 || field.rows < 2 ||
         field.heights.size() !=
             static_cast<std::size_t>(field.columns) * static_cast<std::size_t>(field.rows)) {
         Log::error("MeshBuilder::terrain: the height field's grid and heights disagree");
-        return m;
+        return false;
     }
-    stride = std::max(1, stride);
-    auto picks = [stride](int count) {
-        std::vector<int> out;
-        for (int i = 0; i < count - 1; i += stride) out.push_back(i);
-        out.push_back(count - 1);
-        return out;
-    };
-    const std::vector<int> cols = picks(field.columns), rows = picks(field.rows);
+    return true;
+}
+
+std::shared_ptr<Mesh> terrainPatch(const HeightField& field, const MeshBuilder::TerrainColor& color,
+                                   const std::vector<int>& cols, const std::vector<int>& rows) {
+    auto m = Mesh::make("Terrain");
     const float lo = field.minHeight(), hi = field.maxHeight();
     const float span = hi - lo > 1e-6f ? hi - lo : 1.0f;
     for (int r : rows)
@@ -231,6 +236,33 @@ std::shared_ptr<Mesh> MeshBuilder::terrain(const HeightField& field, const Terra
         }
     m->markChanged();
     return m;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> MeshBuilder::terrain(const HeightField& field, const TerrainColor& color,
+                                           int stride) {
+    if (!fieldOk(field)) return Mesh::make("Terrain");
+    stride = std::max(1, stride);
+    return terrainPatch(field, color, gridLines(0, field.columns - 1, stride),
+                        gridLines(0, field.rows - 1, stride));
+}
+
+std::vector<std::shared_ptr<Mesh>> MeshBuilder::terrainChunks(const HeightField& field,
+                                                              const TerrainColor& color,
+                                                              int chunkCells, int stride) {
+    std::vector<std::shared_ptr<Mesh>> out;
+    if (!fieldOk(field)) return out;
+    stride = std::max(1, stride);
+    // Whole strides per tile, so tiles and the full terrain pick the same samples.
+    chunkCells = std::max(stride, chunkCells / stride * stride);
+    for (int r0 = 0; r0 < field.rows - 1; r0 += chunkCells)
+        for (int c0 = 0; c0 < field.columns - 1; c0 += chunkCells) {
+            int c1 = std::min(c0 + chunkCells, field.columns - 1);
+            int r1 = std::min(r0 + chunkCells, field.rows - 1);
+            out.push_back(
+                terrainPatch(field, color, gridLines(c0, c1, stride), gridLines(r0, r1, stride)));
+        }
+    return out;
 }
 
 std::shared_ptr<Mesh> MeshBuilder::merge(const std::vector<Part>& parts) {

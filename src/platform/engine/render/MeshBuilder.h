@@ -45,6 +45,11 @@ class MeshBuilder {
     /// stride 1 vertex row*columns+column sits exactly on sample (column, row).
     static std::shared_ptr<Mesh> terrain(const HeightField& field, const TerrainColor& color = {},
                                          int stride = 1);
+    /// The same terrain cut into square tiles of `chunkCells` grid cells (in the field's
+    /// local space, edges shared exactly), so cameras can skip the tiles they do not see.
+    static std::vector<std::shared_ptr<Mesh>> terrainChunks(const HeightField& field,
+                                                            const TerrainColor& color,
+                                                            int chunkCells, int stride = 1);
 
     /// One piece of a merged mesh.
     struct Part {

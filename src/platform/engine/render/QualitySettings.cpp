@@ -16,7 +16,7 @@ const std::vector<QualityLevel>& QualitySettings::levels() {
     static const std::vector<QualityLevel> table = {
         {"Fastest", 0.50f, 150.0f, 40.0f, 2.0f, false, 1},
         {"Fast", 0.60f, 250.0f, 70.0f, 2.0f, false, 1},
-        {"Simple", 0.75f, 400.0f, 120.0f, 1.5f, true, 1},
+        {"Simple", 0.75f, 400.0f, 120.0f, 1.5f, false, 1},
         {"Good", 1.00f, 600.0f, 200.0f, 1.0f, true, 1},
         {"Beautiful", 1.00f, 1000.0f, 350.0f, 0.5f, true, 2},
         {"Fantastic", 1.00f, 2000.0f, 0.0f, 0.0f, true, 4},

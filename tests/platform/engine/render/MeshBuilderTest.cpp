@@ -122,6 +122,25 @@ TEST(MeshBuilderTerrain, StrideKeepsExactSamplesAndTheFarEdges) {
     EXPECT_NEAR(m->bounds().max.z, f.sizeZ, 1e-4f);
 }
 
+TEST(MeshBuilderTerrain, ChunksTileTheSameSurface) {
+    engine::HeightField f = bumpyField();  // 8 x 6 cells
+    auto whole = MeshBuilder::terrain(f, {}, 2);
+    auto chunks = MeshBuilder::terrainChunks(f, {}, 5, 2);  // rounds to 4 cells: 2 x 2 tiles
+    ASSERT_EQ(chunks.size(), 4u);
+    std::size_t triangles = 0;
+    for (const auto& c : chunks) {
+        triangles += c->triangleCount();
+        for (const auto& p : c->positions) {
+            int col = static_cast<int>(std::lround(p.x / f.cellX()));
+            int row = static_cast<int>(std::lround(p.z / f.cellZ()));
+            ASSERT_FLOAT_EQ(p.y, f.sample(col, row));
+            ASSERT_TRUE(col % 2 == 0 || col == f.columns - 1) << "same samples as the whole";
+        }
+        EXPECT_LE(c->bounds().size().x, 4 * f.cellX() + 1e-3f);
+    }
+    EXPECT_EQ(triangles, whole->triangleCount());
+}
+
 TEST(MeshBuilderTerrain, ColourFunctionSeesHeightAndSlope) {
     engine::HeightField f = bumpyField();
     float lo = 1e9f, hi = -1e9f;
