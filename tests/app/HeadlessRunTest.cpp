@@ -85,9 +85,27 @@ TEST_F(HeadlessRun, CorruptStoreFileIsMovedAsideAndTheGameStarts) {
     EXPECT_TRUE(readJson(report)["store"].is_object());
 }
 
+TEST_F(HeadlessRun, ScreenshotIsAPngOfTheScreenAtTheAskedTime) {
+    fs::path shot = dir / "shot.png";
+    auto r = runGame("--headless --scene Demo --data-dir " + (dir / "data").string() + " --screenshot " +
+                     shot.string() + " --at 1");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    std::ifstream in(shot, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 1280u);
+    EXPECT_EQ(be32(20), 720u);
+    EXPECT_NE(r.stderrText.find("screenshot written"), std::string::npos);
+}
+
 TEST_F(HeadlessRun, BadFlagsExitWithCodeTwoAndOneLineNamingTheFlag) {
     const char* cases[] = {"--bogus", "--seconds", "--seconds -1", "--frame-time 0", "--seed x",
-                           "--pref-int Totalcash=lots", "--at 3", "--tap nothing"};
+                           "--pref-int Totalcash=lots", "--at 3", "--tap nothing", "--scene Nowhere"};
     for (const char* args : cases) {
         auto r = runGame(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;
