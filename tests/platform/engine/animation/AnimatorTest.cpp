@@ -216,6 +216,22 @@ TEST(Animator, EventAtTheStartFiresOnEntryAndEveryLoop) {
     EXPECT_EQ(r.footsteps, 3);
 }
 
+TEST(Animator, LoopingExitTimeOnlyOpensOncePerLoop) {
+    auto c = std::make_shared<AnimatorController>("Exit");
+    c->addParameter("Tired", AnimatorParameterType::Bool);
+    c->addState("Walk", 1.0f, true);
+    c->addState("Stand", 1.0f, true);
+    c->addTransition("Walk", "Stand").exitTime(0.5f).ifBool("Tired", true);
+    World world;
+    auto& anim = world.create("dino").addComponent<Animator>(c);
+    world.stepSeconds(0.7f);
+    anim.setBool("Tired", true);  // just after this loop's exit point
+    world.stepSeconds(0.7f);
+    EXPECT_TRUE(anim.getCurrentStateInfo().isName("Walk")) << "waits for the next loop";
+    world.stepSeconds(0.15f);
+    EXPECT_TRUE(anim.getCurrentStateInfo().isName("Stand"));
+}
+
 TEST(Animator, RebindReturnsToDefaultsAtTimeZero) {
     DinoWorld w;
     w.anim.setInteger("State", 1);

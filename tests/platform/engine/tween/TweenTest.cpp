@@ -135,13 +135,13 @@ TEST(Tween, NewTweenOfAPropertyReplacesTheRunningOne) {
     Tween::moveTo(o, {10.0f, 0.0f, 0.0f}, {.time = 1.0f, .easing = EaseType::Linear});
     Tween::scaleTo(o, glm::vec3(2.0f), {.time = 1.0f, .easing = EaseType::Linear});
     world.stepSeconds(0.5f);
-    Tween::moveTo(o, {0.0f, 10.0f, 0.0f}, {.time = 0.5f, .easing = EaseType::Linear});
+    Tween::moveTo(o, {0.0f, 10.0f, 0.0f}, {.time = 0.25f, .easing = EaseType::Linear});
+    world.stepSeconds(0.25f);
+    expectVec(o.transform().localPosition, {0.0f, 10.0f, 0.0f});
     world.stepSeconds(0.5f);
+    SCOPED_TRACE("the first move no longer pulls toward its target");
     expectVec(o.transform().localPosition, {0.0f, 10.0f, 0.0f});
     expectVec(o.transform().localScale, glm::vec3(2.0f));
-    world.stepSeconds(0.5f);
-    SCOPED_TRACE("the first move is gone");
-    expectVec(o.transform().localPosition, {0.0f, 10.0f, 0.0f});
 }
 
 TEST(Tween, WorldSpaceMoveIgnoresTheParentOffset) {
