@@ -7,6 +7,8 @@ void Button::click() {
     onClick.invoke();
 }
 
-void Button::onPointerClick(PointerEventData&) { click(); }
+void Button::onPointerClick(PointerEventData&) {
+    click();
+}
 
 }  // namespace engine

@@ -10,11 +10,13 @@ namespace engine {
 /// while interactable.
 class Button : public Selectable, public PointerClickHandler {
     PRIMAL_COMPONENT(Button)
-public:
+  public:
     UiEvent<> onClick;
 
     /// Same as onClick.addListener.
-    int addListener(std::function<void()> listener) { return onClick.addListener(std::move(listener)); }
+    int addListener(std::function<void()> listener) {
+        return onClick.addListener(std::move(listener));
+    }
     void removeAllListeners() { onClick.removeAllListeners(); }
     /// Runs the onClick listeners when the button is interactable (as a tap would).
     void click();

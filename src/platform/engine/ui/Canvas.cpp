@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/core/Screen.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiSystem.h"
@@ -18,7 +18,8 @@ Canvas::~Canvas() {
 
 float Canvas::scaleFactor() const {
     if (!isOverlay()) return 1.0f;
-    if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
+    if (scaleMode == ScaleMode::ConstantPixelSize)
+        return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     float refW = referenceResolution.x > 0.0f ? referenceResolution.x : 1.0f;
     float refH = referenceResolution.y > 0.0f ? referenceResolution.y : 1.0f;
     // Blend in log space so that matching halfway between a wide and a tall screen is fair
@@ -51,7 +52,9 @@ Canvas* Canvas::rootCanvas() {
     return found;
 }
 
-RectTransform& Canvas::rectTransform() { return RectTransform::of(object()); }
+RectTransform& Canvas::rectTransform() {
+    return RectTransform::of(object());
+}
 
 void Canvas::onActiveChanged(bool active) {
     if (!Engine::exists()) return;

@@ -16,7 +16,7 @@ class RectTransform;
 /// Pointer events reach a canvas's graphics only when its object has a GraphicRaycaster.
 class Canvas : public Behaviour {
     PRIMAL_COMPONENT(Canvas)
-public:
+  public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -28,7 +28,7 @@ public:
     int sortingOrder = 0;
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     glm::vec2 referenceResolution{1280.0f, 720.0f};  // pixels the layout was made for
-    float matchWidthOrHeight = 0.5f;  // 0: scale by width, 1: by height, between: geometric blend
+    float matchWidthOrHeight = 0.5f;   // 0: scale by width, 1: by height, between: geometric blend
     float constantScaleFactor = 1.0f;  // pixels per canvas unit in ConstantPixelSize mode
     /// World canvases only: glyph pixels per canvas unit, so text stays sharp up close.
     float worldPixelsPerUnit = 2.0f;
@@ -47,10 +47,10 @@ public:
     /// Registration order, to break sortingOrder ties (later on top).
     int registrationOrder() const { return order_; }
 
-protected:
+  protected:
     void onActiveChanged(bool active) override;
 
-private:
+  private:
     friend class UiSystem;
     int order_ = 0;
 };

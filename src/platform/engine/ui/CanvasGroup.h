@@ -9,16 +9,17 @@ namespace engine {
 /// blocksRaycasts false lets pointers pass through the subtree. A disabled group has no effect.
 class CanvasGroup : public Behaviour, public AlphaTarget {
     PRIMAL_COMPONENT(CanvasGroup)
-public:
+  public:
     bool interactable = true;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;  // start a fresh chain here instead of multiplying into parents'
+    bool ignoreParentGroups =
+        false;  // start a fresh chain here instead of multiplying into parents'
 
     float alpha() const override { return alpha_; }
     /// Opacity 0..1 (clamped).
     void setAlpha(float alpha) override;
 
-private:
+  private:
     float alpha_ = 1.0f;
 };
 

@@ -55,7 +55,8 @@ void EventSystem::update(float) {
     std::vector<int> lost;
     for (auto& [id, p] : pointers_) {
         if (!p.fromInput) continue;
-        bool listed = std::any_of(touches.begin(), touches.end(), [id = id](const Touch& t) { return t.fingerId == id; });
+        bool listed = std::any_of(touches.begin(), touches.end(),
+                                  [id = id](const Touch& t) { return t.fingerId == id; });
         if (!listed) lost.push_back(id);
     }
     for (int id : lost)
@@ -84,8 +85,10 @@ void EventSystem::sample(int pointerId, TouchPhase phase, glm::vec2 position, bo
         case TouchPhase::Stationary:
             d.delta = position - d.position;
             d.position = position;
-            if (d.pressed) move(p);
-            else updateHover(p, nullptr);
+            if (d.pressed)
+                move(p);
+            else
+                updateHover(p, nullptr);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
@@ -128,9 +131,8 @@ void EventSystem::press(PointerState& p) {
     d.pointerPress = pressed;
     d.rawPointerPress = current;
     d.pointerDrag = findHandler<DragHandler>(current);
-    execute<InitializePotentialDragHandler>(d.pointerDrag, [&](InitializePotentialDragHandler& h) {
-        h.onInitializePotentialDrag(d);
-    });
+    execute<InitializePotentialDragHandler>(
+        d.pointerDrag, [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(d); });
 }
 
 void EventSystem::move(PointerState& p) {
@@ -141,7 +143,8 @@ void EventSystem::move(PointerState& p) {
     if (!d.pointerDrag || d.delta == glm::vec2(0.0f)) return;
 
     if (!d.dragging) {
-        bool far = !d.useDragThreshold || glm::length(d.position - d.pressPosition) >= pixelDragThreshold;
+        bool far =
+            !d.useDragThreshold || glm::length(d.position - d.pressPosition) >= pixelDragThreshold;
         if (!far) return;
         execute<BeginDragHandler>(d.pointerDrag, [&](BeginDragHandler& h) { h.onBeginDrag(d); });
         d.dragging = true;
@@ -166,7 +169,8 @@ void EventSystem::release(PointerState& p, bool canceled) {
     SceneObject* clickTarget = findHandler<PointerClickHandler>(current);
 
     execute<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(d); });
-    if (!canceled && d.eligibleForClick && pressed && d.pointerPress == pressed && pressed == clickTarget)
+    if (!canceled && d.eligibleForClick && pressed && d.pointerPress == pressed &&
+        pressed == clickTarget)
         execute<PointerClickHandler>(pressed, [&](PointerClickHandler& h) { h.onPointerClick(d); });
     if (d.pointerDrag && d.dragging)
         execute<EndDragHandler>(d.pointerDrag, [&](EndDragHandler& h) { h.onEndDrag(d); });
@@ -196,8 +200,9 @@ void EventSystem::updateHover(PointerState& p, SceneObject* target) {
 void EventSystem::objectDestroyed(SceneObject& object) {
     for (auto& [id, p] : pointers_) {
         PointerEventData& d = p.data;
-        for (SceneObject** slot : {&d.pointerPress, &d.rawPointerPress, &d.pointerDrag, &d.pointerEnter,
-                                   &d.pointerCurrentRaycast.object, &d.pointerPressRaycast.object})
+        for (SceneObject** slot :
+             {&d.pointerPress, &d.rawPointerPress, &d.pointerDrag, &d.pointerEnter,
+              &d.pointerCurrentRaycast.object, &d.pointerPressRaycast.object})
             if (*slot == &object) *slot = nullptr;
         if (d.pointerCurrentRaycast.object == nullptr) d.pointerCurrentRaycast = {};
         if (d.pointerPressRaycast.object == nullptr) d.pointerPressRaycast = {};
@@ -210,7 +215,9 @@ bool EventSystem::isPointerOverUi(int pointerId) const {
     return it != pointers_.end() && it->second.data.pointerEnter != nullptr;
 }
 
-bool EventSystem::isPointerOverUi(glm::vec2 screenPoint) const { return !raycastAll(screenPoint).empty(); }
+bool EventSystem::isPointerOverUi(glm::vec2 screenPoint) const {
+    return !raycastAll(screenPoint).empty();
+}
 
 std::vector<RaycastResult> EventSystem::raycastAll(glm::vec2 screenPoint) const {
     return GraphicRaycaster::raycastAll(screenPoint);

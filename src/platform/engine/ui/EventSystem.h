@@ -22,7 +22,7 @@ namespace engine {
 ///    onEndDrag. Canceled: the same without the click.
 /// Enter and exit reach the objects under the pointer and their ancestors while it is down.
 class EventSystem : public EngineSystem {
-public:
+  public:
     int order() const override { return 100; }
     void update(float deltaTime) override;
     void objectDestroyed(SceneObject& object) override;
@@ -50,11 +50,11 @@ public:
     /// Off: update() leaves Input alone (tests and tools drive processPointer themselves).
     bool readInput = true;
 
-private:
+  private:
     struct PointerState {
         PointerEventData data;
         std::vector<SceneObject*> hovered;  // objects under the pointer and their ancestors
-        bool fromInput = false;  // fed by update(): let go when Input stops listing it
+        bool fromInput = false;             // fed by update(): let go when Input stops listing it
     };
     void sample(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput);
     void press(PointerState& p);

@@ -19,15 +19,26 @@ class EventTrigger : public Behaviour,
                      public DragHandler,
                      public EndDragHandler {
     PRIMAL_COMPONENT(EventTrigger)
-public:
-    enum class Type { PointerDown, PointerUp, PointerClick, PointerEnter, PointerExit, BeginDrag, Drag, EndDrag };
+  public:
+    enum class Type {
+        PointerDown,
+        PointerUp,
+        PointerClick,
+        PointerEnter,
+        PointerExit,
+        BeginDrag,
+        Drag,
+        EndDrag
+    };
     using Listener = std::function<void(PointerEventData&)>;
 
     EventTrigger() = default;
     // Listeners capture their receivers; a copy starts without them.
     EventTrigger(const EventTrigger& other) : Behaviour(other) {}
 
-    void addListener(Type type, Listener listener) { entries_.push_back({type, std::move(listener)}); }
+    void addListener(Type type, Listener listener) {
+        entries_.push_back({type, std::move(listener)});
+    }
     /// Convenience for listeners that do not need the event.
     void addListener(Type type, std::function<void()> listener) {
         entries_.push_back({type, [l = std::move(listener)](PointerEventData&) { l(); }});
@@ -43,7 +54,7 @@ public:
     void onDrag(PointerEventData& e) override { fire(Type::Drag, e); }
     void onEndDrag(PointerEventData& e) override { fire(Type::EndDrag, e); }
 
-private:
+  private:
     void fire(Type type, PointerEventData& e);
     std::vector<std::pair<Type, Listener>> entries_;
 };

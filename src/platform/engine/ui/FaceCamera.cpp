@@ -20,6 +20,8 @@ void FaceCamera::lateUpdate() {
     transform().setRotation(q);
 }
 
-void FaceCamera::remapReferences(const CloneMap& map) { target = map.remap(target); }
+void FaceCamera::remapReferences(const CloneMap& map) {
+    target = map.remap(target);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class Transform;
 /// orientation, or only its yaw when `yawOnly`.
 class FaceCamera : public Behaviour {
     PRIMAL_COMPONENT(FaceCamera)
-public:
+  public:
     Transform* target = nullptr;  // not owned; clear it before the target goes away
     bool yawOnly = false;
 

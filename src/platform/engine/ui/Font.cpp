@@ -96,13 +96,17 @@ Font::Glyph Font::glyph(std::uint32_t codepoint, int pixelSize) {
         shelfX_ += w + 1;
         shelfHeight_ = std::max(shelfHeight_, h);
 
-        std::vector<unsigned char> bitmap(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        std::vector<unsigned char> bitmap(static_cast<std::size_t>(w) *
+                                          static_cast<std::size_t>(h));
         stbtt_MakeGlyphBitmap(&info, bitmap.data(), w, h, w, scale, scale, index);
         auto& px = atlas_->pixels;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                px[(static_cast<std::size_t>(ay + y) * kAtlasSize + static_cast<std::size_t>(ax + x)) * 4 + 3] =
-                    bitmap[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+                px[(static_cast<std::size_t>(ay + y) * kAtlasSize +
+                    static_cast<std::size_t>(ax + x)) *
+                       4 +
+                   3] = bitmap[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                               static_cast<std::size_t>(x)];
         ++atlas_->version;
 
         float s = static_cast<float>(kAtlasSize);
@@ -117,7 +121,8 @@ Font::Glyph Font::glyph(std::uint32_t codepoint, int pixelSize) {
 
 float Font::advance(std::uint32_t codepoint, int pixelSize) const {
     const stbtt_fontinfo& info = impl_->info;
-    float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(std::max(pixelSize, 1)));
+    float scale =
+        stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(std::max(pixelSize, 1)));
     int adv = 0, lsb = 0;
     stbtt_GetCodepointHMetrics(&info, static_cast<int>(codepoint), &adv, &lsb);
     return static_cast<float>(adv) * scale;
@@ -125,17 +130,21 @@ float Font::advance(std::uint32_t codepoint, int pixelSize) const {
 
 float Font::kerning(std::uint32_t left, std::uint32_t right, int pixelSize) const {
     const stbtt_fontinfo& info = impl_->info;
-    float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(std::max(pixelSize, 1)));
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(left), static_cast<int>(right))) *
+    float scale =
+        stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(std::max(pixelSize, 1)));
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(left),
+                                                            static_cast<int>(right))) *
            scale;
 }
 
 Font::Metrics Font::metrics(int pixelSize) const {
     const stbtt_fontinfo& info = impl_->info;
-    float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(std::max(pixelSize, 1)));
+    float scale =
+        stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(std::max(pixelSize, 1)));
     int a = 0, d = 0, g = 0;
     stbtt_GetFontVMetrics(&info, &a, &d, &g);
-    return {static_cast<float>(a) * scale, static_cast<float>(d) * scale, static_cast<float>(g) * scale};
+    return {static_cast<float>(a) * scale, static_cast<float>(d) * scale,
+            static_cast<float>(g) * scale};
 }
 
 }  // namespace engine

@@ -13,12 +13,13 @@ namespace engine {
 /// A TrueType font rasterised on demand into one glyph atlas picture (white, coverage in
 /// alpha). Glyphs are cached per pixel size, so text drawn at the canvas scale stays sharp.
 class Font {
-public:
+  public:
     struct Glyph {
         glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // atlas uv of the bitmap's top-left and bottom-right
-        glm::vec2 offset{0.0f};  // bitmap's top-left relative to the pen on the baseline, pixels, +y up
-        glm::vec2 size{0.0f};    // bitmap size in pixels (0 for blanks)
-        float advance = 0.0f;    // pen advance in pixels
+        glm::vec2 offset{
+            0.0f};  // bitmap's top-left relative to the pen on the baseline, pixels, +y up
+        glm::vec2 size{0.0f};  // bitmap size in pixels (0 for blanks)
+        float advance = 0.0f;  // pen advance in pixels
     };
     struct Metrics {
         float ascent = 0.0f;   // pixels above the baseline
@@ -50,7 +51,7 @@ public:
 
     static constexpr int kAtlasSize = 1024;
 
-private:
+  private:
     Font() = default;
     void clearAtlas();
 

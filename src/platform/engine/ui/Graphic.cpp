@@ -7,12 +7,20 @@
 
 namespace engine {
 
-void Graphic::setAlpha(float alpha) { color.a = std::clamp(alpha, 0.0f, 1.0f); }
+void Graphic::setAlpha(float alpha) {
+    color.a = std::clamp(alpha, 0.0f, 1.0f);
+}
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::of(object()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::of(object());
+}
 
-Canvas* Graphic::canvas() const { return rectTransform().canvas(); }
+Canvas* Graphic::canvas() const {
+    return rectTransform().canvas();
+}
 
-bool Graphic::hitTestLocal(glm::vec2 localPoint) const { return rectTransform().rect().contains(localPoint); }
+bool Graphic::hitTestLocal(glm::vec2 localPoint) const {
+    return rectTransform().rect().contains(localPoint);
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class RectTransform;
 /// order (a later sibling and children over their parent) while enabled and active; hit by
 /// pointer ray casts while raycastTarget is set.
 class Graphic : public Behaviour, public AlphaTarget {
-public:
+  public:
     glm::vec4 color{1.0f};      // straight RGBA 0..1
     bool raycastTarget = true;  // off: touches pass through to what lies below
     /// Multiplier a Selectable's colour transition sets on top of `color` (game code leaves it).

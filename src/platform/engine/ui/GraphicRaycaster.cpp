@@ -27,7 +27,9 @@ void castCanvas(Canvas& canvas, glm::vec2 point, std::vector<RaycastResult>& out
     });
 }
 
-bool castable(const Canvas* c) { return c && c->isOverlay() && c->isRootCanvas() && c->isActiveAndEnabled(); }
+bool castable(const Canvas* c) {
+    return c && c->isOverlay() && c->isRootCanvas() && c->isActiveAndEnabled();
+}
 
 }  // namespace
 
@@ -46,12 +48,14 @@ std::vector<RaycastResult> GraphicRaycaster::raycast(glm::vec2 screenPoint) cons
     return out;
 }
 
-void GraphicRaycaster::raycast(const PointerEventData& event, std::vector<RaycastResult>& results) const {
+void GraphicRaycaster::raycast(const PointerEventData& event,
+                               std::vector<RaycastResult>& results) const {
     auto hits = raycast(event.position);
     results.insert(results.end(), hits.begin(), hits.end());
     std::stable_sort(results.begin(), results.end(), [](auto& a, auto& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.canvas != b.canvas) return a.canvas->registrationOrder() > b.canvas->registrationOrder();
+        if (a.canvas != b.canvas)
+            return a.canvas->registrationOrder() > b.canvas->registrationOrder();
         return a.depth > b.depth;
     });
 }
@@ -67,7 +71,8 @@ std::vector<RaycastResult> GraphicRaycaster::raycastAll(glm::vec2 screenPoint) {
     for (Canvas* c : canvases) {
         if (!castable(c)) continue;
         bool hasRaycaster = false;
-        for (auto* r : c->object().getComponents<GraphicRaycaster>()) hasRaycaster = hasRaycaster || r->isActiveAndEnabled();
+        for (auto* r : c->object().getComponents<GraphicRaycaster>())
+            hasRaycaster = hasRaycaster || r->isActiveAndEnabled();
         if (hasRaycaster) castCanvas(*c, screenPoint, out);
     }
     std::stable_sort(out.begin(), out.end(), [&](auto& a, auto& b) {

@@ -15,7 +15,7 @@ class Canvas;
 /// inside every RectMask2D above them and not under a CanvasGroup with blocksRaycasts off.
 class GraphicRaycaster : public Behaviour {
     PRIMAL_COMPONENT(GraphicRaycaster)
-public:
+  public:
     /// Hits on this raycaster's canvas at `screenPoint` (pixels), topmost first.
     std::vector<RaycastResult> raycast(glm::vec2 screenPoint) const;
     /// As raycast, at the event's position, appended to `results` (kept sorted topmost first).

@@ -26,7 +26,9 @@ void GridLayout::apply() {
             if (auto* r = c->getComponent<RectTransform>()) kids.push_back(r);
 
     int cols = columnCount();
-    int rows = kids.empty() ? 0 : static_cast<int>((kids.size() + static_cast<std::size_t>(cols) - 1) / static_cast<std::size_t>(cols));
+    int rows = kids.empty() ? 0
+                            : static_cast<int>((kids.size() + static_cast<std::size_t>(cols) - 1) /
+                                               static_cast<std::size_t>(cols));
     if (fitHeight) {
         float h = padding.z + padding.w + static_cast<float>(rows) * cellSize.y +
                   static_cast<float>(std::max(rows - 1, 0)) * spacing.y;
@@ -35,7 +37,8 @@ void GridLayout::apply() {
     float left = padding.x;
     if (centerRows) {
         float inner = self.rect().width - padding.x - padding.y;
-        float block = static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x;
+        float block =
+            static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x;
         left += (inner - block) * 0.5f;
     }
     for (std::size_t i = 0; i < kids.size(); ++i) {
@@ -45,7 +48,8 @@ void GridLayout::apply() {
         k->sizeDelta = cellSize;
         float x = left + static_cast<float>(col) * (cellSize.x + spacing.x);
         float y = padding.z + static_cast<float>(row) * (cellSize.y + spacing.y);
-        k->setAnchoredPosition({x + cellSize.x * k->pivot.x, -(y + cellSize.y * (1.0f - k->pivot.y))});
+        k->setAnchoredPosition(
+            {x + cellSize.x * k->pivot.x, -(y + cellSize.y * (1.0f - k->pivot.y))});
     }
 }
 

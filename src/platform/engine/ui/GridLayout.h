@@ -8,10 +8,10 @@ namespace engine {
 /// Places the active children in cells of `cellSize`, row by row from the top-left.
 class GridLayout : public LayoutGroup {
     PRIMAL_COMPONENT(GridLayout)
-public:
+  public:
     glm::vec2 cellSize{100.0f, 100.0f};
     glm::vec2 spacing{0.0f};
-    int columns = 0;  // 0: as many as fit the width inside the padding (at least 1)
+    int columns = 0;          // 0: as many as fit the width inside the padding (at least 1)
     bool centerRows = false;  // centre the block of columns horizontally
 
     void apply() override;

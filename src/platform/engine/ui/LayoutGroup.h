@@ -9,7 +9,7 @@ namespace engine {
 /// set to the top-left corner and their positions (and sizes, where the layout controls them)
 /// are written each refresh of the UI system. Units are canvas units.
 class LayoutGroup : public Behaviour {
-public:
+  public:
     glm::vec4 padding{0.0f};  // left, right, top, bottom
     /// Resize this rectangle's height (its pivot stays put) to fit the children, as scroll
     /// view contents need.
@@ -20,7 +20,7 @@ public:
 
     ~LayoutGroup() override;
 
-protected:
+  protected:
     void onActiveChanged(bool active) override;
 };
 

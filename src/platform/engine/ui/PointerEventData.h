@@ -11,12 +11,12 @@ class SceneObject;
 struct PointerEventData {
     int pointerId = 0;  // touch finger id
     glm::vec2 position{0.0f};
-    glm::vec2 delta{0.0f};          // moved since the previous sample
-    glm::vec2 pressPosition{0.0f};  // where the press began
-    SceneObject* pointerPress = nullptr;  // object that took the press (gets up and click)
+    glm::vec2 delta{0.0f};                   // moved since the previous sample
+    glm::vec2 pressPosition{0.0f};           // where the press began
+    SceneObject* pointerPress = nullptr;     // object that took the press (gets up and click)
     SceneObject* rawPointerPress = nullptr;  // topmost object hit by the press
-    SceneObject* pointerDrag = nullptr;   // object that takes drag events
-    SceneObject* pointerEnter = nullptr;  // topmost object under the pointer now
+    SceneObject* pointerDrag = nullptr;      // object that takes drag events
+    SceneObject* pointerEnter = nullptr;     // topmost object under the pointer now
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     bool dragging = false;

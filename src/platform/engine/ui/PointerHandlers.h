@@ -8,45 +8,45 @@ namespace engine {
 // target object that implements the interface is called.
 
 class PointerDownHandler {
-public:
+  public:
     virtual ~PointerDownHandler() = default;
     virtual void onPointerDown(PointerEventData& event) = 0;
 };
 
 class PointerUpHandler {
-public:
+  public:
     virtual ~PointerUpHandler() = default;
     virtual void onPointerUp(PointerEventData& event) = 0;
 };
 
 /// Released over the same object that took the press.
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void onPointerClick(PointerEventData& event) = 0;
 };
 
 class PointerEnterHandler {
-public:
+  public:
     virtual ~PointerEnterHandler() = default;
     virtual void onPointerEnter(PointerEventData& event) = 0;
 };
 
 class PointerExitHandler {
-public:
+  public:
     virtual ~PointerExitHandler() = default;
     virtual void onPointerExit(PointerEventData& event) = 0;
 };
 
 /// Right at the press, on the object that will take the drag, before any movement.
 class InitializePotentialDragHandler {
-public:
+  public:
     virtual ~InitializePotentialDragHandler() = default;
     virtual void onInitializePotentialDrag(PointerEventData& event) = 0;
 };
 
 class BeginDragHandler {
-public:
+  public:
     virtual ~BeginDragHandler() = default;
     virtual void onBeginDrag(PointerEventData& event) = 0;
 };
@@ -54,13 +54,13 @@ public:
 /// Every move of a pressed pointer, to the object found for the press even after the pointer
 /// has left it.
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void onDrag(PointerEventData& event) = 0;
 };
 
 class EndDragHandler {
-public:
+  public:
     virtual ~EndDragHandler() = default;
     virtual void onEndDrag(PointerEventData& event) = 0;
 };

@@ -11,7 +11,7 @@ class SceneObject;
 struct RaycastResult {
     SceneObject* object = nullptr;  // the graphic's object
     Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;       // the root canvas
+    Canvas* canvas = nullptr;        // the root canvas
     glm::vec2 screenPosition{0.0f};  // pixels
     int sortingOrder = 0;
     int depth = 0;  // drawing position within the canvas; higher is drawn later (on top)

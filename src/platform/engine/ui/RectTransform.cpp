@@ -17,7 +17,9 @@ Canvas* drivingCanvas(const SceneObject& o) {
     return c && c->isRootCanvas() ? c : nullptr;
 }
 
-UiRect rectOf(glm::vec2 size, glm::vec2 pivot) { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+UiRect rectOf(glm::vec2 size, glm::vec2 pivot) {
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
 
 // Size from anchors and sizeDelta alone; positions do not enter, so no sync is needed.
 glm::vec2 sizeOf(const RectTransform& r) {
@@ -110,8 +112,12 @@ void RectTransform::setAnchoredPosition(glm::vec2 position) {
     p.y = lastAnchorRef_.y + position.y;
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta * pivot; }
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta * (glm::vec2(1.0f) - pivot); }
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta * pivot;
+}
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta * (glm::vec2(1.0f) - pivot);
+}
 
 void RectTransform::setOffsetMin(glm::vec2 offset) {
     glm::vec2 d = offset - offsetMin();

@@ -18,13 +18,13 @@ class Canvas;
 /// size, anchors edited), the anchored position is kept, as designers expect.
 class RectTransform : public Component {
     PRIMAL_COMPONENT(RectTransform)
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     // Fractions 0..1 of the parent's rectangle; equal min and max pin a point, unequal stretch.
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
-    glm::vec2 pivot{0.5f, 0.5f};         // 0..1 of this rectangle: the point that localPosition places
+    glm::vec2 pivot{0.5f, 0.5f};  // 0..1 of this rectangle: the point that localPosition places
     glm::vec2 sizeDelta{100.0f, 100.0f};  // size minus the anchors' span, canvas units
 
     /// The RectTransform on `object`, added when missing.
@@ -64,7 +64,7 @@ public:
     /// (drives a root canvas from the screen). Queries call it; exposed for the UI system.
     void sync() const;
 
-private:
+  private:
     glm::vec2 anchorReference(const RectTransform* parent) const;
 
     mutable glm::vec2 lastAnchorRef_{0.0f};

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-std::optional<glm::vec2> RectTransformUtility::screenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                                                  glm::vec2 screenPoint) {
+std::optional<glm::vec2> RectTransformUtility::screenPointToLocalPointInRectangle(
+    const RectTransform& rect, glm::vec2 screenPoint) {
     Canvas* canvas = rect.canvas();
     if (!canvas || !canvas->isOverlay()) return std::nullopt;
     rect.sync();
@@ -24,12 +24,14 @@ std::optional<glm::vec2> RectTransformUtility::screenPointToLocalPointInRectangl
     return glm::vec2((rx * by - bx * ry) / det, (ax * ry - rx * ay) / det);
 }
 
-bool RectTransformUtility::rectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint) {
+bool RectTransformUtility::rectangleContainsScreenPoint(const RectTransform& rect,
+                                                        glm::vec2 screenPoint) {
     auto local = screenPointToLocalPointInRectangle(rect, screenPoint);
     return local && rect.rect().contains(*local);
 }
 
-glm::vec2 RectTransformUtility::localPointToScreenPoint(const RectTransform& rect, glm::vec2 localPoint) {
+glm::vec2 RectTransformUtility::localPointToScreenPoint(const RectTransform& rect,
+                                                        glm::vec2 localPoint) {
     rect.sync();
     glm::mat4 m = rect.object().transform().localToWorld();
     return glm::vec2(m * glm::vec4(localPoint, 0.0f, 1.0f));

@@ -26,7 +26,9 @@ ScrollRect::~ScrollRect() {
     *self_ = nullptr;
 }
 
-RectTransform& ScrollRect::viewRect() const { return viewport ? *viewport : RectTransform::of(object()); }
+RectTransform& ScrollRect::viewRect() const {
+    return viewport ? *viewport : RectTransform::of(object());
+}
 
 UiRect ScrollRect::contentBounds() const {
     if (!content) return {};
@@ -64,8 +66,10 @@ glm::vec2 ScrollRect::normalizedPosition() const {
     glm::vec2 out(0.0f);
     for (int a = 0; a < 2; ++a) {
         float hidden = b.size()[a] - view.size()[a];
-        if (hidden <= 0.001f) out[a] = view.min()[a] > b.min()[a] + 0.001f ? 1.0f : 0.0f;
-        else out[a] = (view.min()[a] - b.min()[a]) / hidden;
+        if (hidden <= 0.001f)
+            out[a] = view.min()[a] > b.min()[a] + 0.001f ? 1.0f : 0.0f;
+        else
+            out[a] = (view.min()[a] - b.min()[a]) / hidden;
     }
     return out;
 }
@@ -92,9 +96,13 @@ void ScrollRect::setNormalizedPosition(glm::vec2 position) {
     setNormalized(1, position.y);
 }
 
-void ScrollRect::setVerticalNormalizedPosition(float y) { setNormalized(1, y); }
+void ScrollRect::setVerticalNormalizedPosition(float y) {
+    setNormalized(1, y);
+}
 
-void ScrollRect::setHorizontalNormalizedPosition(float x) { setNormalized(0, x); }
+void ScrollRect::setHorizontalNormalizedPosition(float x) {
+    setNormalized(0, x);
+}
 
 void ScrollRect::clampContent() {
     if (!content) return;
@@ -105,8 +113,10 @@ void ScrollRect::clampContent() {
         if ((a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
         float toMin = view.min()[a] - b.min()[a];
         float toMax = view.max()[a] - b.max()[a];
-        if (toMin < -0.001f) shift[a] = toMin;
-        else if (toMax > 0.001f) shift[a] = toMax;
+        if (toMin < -0.001f)
+            shift[a] = toMin;
+        else if (toMax > 0.001f)
+            shift[a] = toMax;
     }
     if (shift != glm::vec2(0.0f)) content->setAnchoredPosition(content->anchoredPosition() + shift);
 }
@@ -138,16 +148,23 @@ void ScrollRect::link(Scrollbar*& slot, int& listener, Scrollbar* bar, int axis)
     updateScrollbars();
 }
 
-void ScrollRect::setVerticalScrollbar(Scrollbar* bar) { link(vBar_, vListener_, bar, 1); }
+void ScrollRect::setVerticalScrollbar(Scrollbar* bar) {
+    link(vBar_, vListener_, bar, 1);
+}
 
-void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) { link(hBar_, hListener_, bar, 0); }
+void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) {
+    link(hBar_, hListener_, bar, 0);
+}
 
-void ScrollRect::onInitializePotentialDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::onInitializePotentialDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::onBeginDrag(PointerEventData& event) {
     if (!content || !isActiveAndEnabled()) return;
     // From where the finger went down, so the travel before dragging began is not lost.
-    auto local = RectTransformUtility::screenPointToLocalPointInRectangle(viewRect(), event.pressPosition);
+    auto local =
+        RectTransformUtility::screenPointToLocalPointInRectangle(viewRect(), event.pressPosition);
     if (!local) return;
     pointerStart_ = *local;
     contentStart_ = content->anchoredPosition();
@@ -156,7 +173,8 @@ void ScrollRect::onBeginDrag(PointerEventData& event) {
 
 void ScrollRect::onDrag(PointerEventData& event) {
     if (!dragging_ || !content || !isActiveAndEnabled()) return;
-    auto local = RectTransformUtility::screenPointToLocalPointInRectangle(viewRect(), event.position);
+    auto local =
+        RectTransformUtility::screenPointToLocalPointInRectangle(viewRect(), event.position);
     if (!local) return;
     glm::vec2 target = contentStart_ + (*local - pointerStart_);
     glm::vec2 now = content->anchoredPosition();
@@ -172,7 +190,9 @@ void ScrollRect::onDrag(PointerEventData& event) {
     }
 }
 
-void ScrollRect::onEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::onEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::lateUpdate() {
     if (!content) return;
@@ -186,7 +206,9 @@ void ScrollRect::lateUpdate() {
     }
 }
 
-void ScrollRect::onDisable() { dragging_ = false; }
+void ScrollRect::onDisable() {
+    dragging_ = false;
+}
 
 void ScrollRect::remapReferences(const CloneMap& map) {
     content = map.remap(content);

@@ -21,7 +21,7 @@ class ScrollRect : public Behaviour,
                    public DragHandler,
                    public EndDragHandler {
     PRIMAL_COMPONENT(ScrollRect)
-public:
+  public:
     ScrollRect() = default;
     ScrollRect(const ScrollRect& other);
     ~ScrollRect() override;
@@ -56,7 +56,7 @@ public:
     void onDisable() override;
     void remapReferences(const CloneMap& map) override;
 
-private:
+  private:
     RectTransform& viewRect() const;
     UiRect contentBounds() const;  // in the viewport's local space
     void setNormalized(int axis, float value);

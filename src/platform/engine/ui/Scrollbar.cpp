@@ -13,7 +13,9 @@ int Scrollbar::axis() const {
     return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Scrollbar::reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+bool Scrollbar::reversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
 
 void Scrollbar::set(float v, bool notify) {
     v = std::clamp(v, 0.0f, 1.0f);
@@ -27,9 +29,13 @@ void Scrollbar::set(float v, bool notify) {
     if (notify) onValueChanged.invoke(v);
 }
 
-void Scrollbar::setValue(float v) { set(v, true); }
+void Scrollbar::setValue(float v) {
+    set(v, true);
+}
 
-void Scrollbar::setValueWithoutNotify(float v) { set(v, false); }
+void Scrollbar::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 void Scrollbar::setSize(float s) {
     size_ = std::clamp(s, 0.0f, 1.0f);
@@ -56,14 +62,18 @@ void Scrollbar::onEnable() {
     updateVisuals();
 }
 
-void Scrollbar::onInitializePotentialDrag(PointerEventData& event) { event.useDragThreshold = false; }
+void Scrollbar::onInitializePotentialDrag(PointerEventData& event) {
+    event.useDragThreshold = false;
+}
 
 void Scrollbar::onPointerDown(PointerEventData& event) {
     if (!isInteractable()) return;
     Selectable::onPointerDown(event);
     grabOffset_ = glm::vec2(0.0f);
-    if (handleRect && RectTransformUtility::rectangleContainsScreenPoint(*handleRect, event.position)) {
-        if (auto local = RectTransformUtility::screenPointToLocalPointInRectangle(*handleRect, event.position))
+    if (handleRect &&
+        RectTransformUtility::rectangleContainsScreenPoint(*handleRect, event.position)) {
+        if (auto local = RectTransformUtility::screenPointToLocalPointInRectangle(*handleRect,
+                                                                                  event.position))
             grabOffset_ = *local - handleRect->rect().center();
     } else {
         updateDrag(event);  // a press on the track brings the handle's centre to the finger

@@ -12,7 +12,7 @@ class RectTransform;
 /// of the track. Dragging the handle moves it; pressing the track jumps the handle there.
 class Scrollbar : public Selectable, public DragHandler, public InitializePotentialDragHandler {
     PRIMAL_COMPONENT(Scrollbar)
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     RectTransform* handleRect = nullptr;
@@ -35,7 +35,7 @@ public:
 
     void updateVisuals();
 
-private:
+  private:
     void set(float value, bool notify);
     void updateDrag(const PointerEventData& event);
     int axis() const;

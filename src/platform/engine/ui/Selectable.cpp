@@ -20,16 +20,21 @@ bool Selectable::isInteractable() const {
     return true;
 }
 
-Graphic* Selectable::graphic() const { return targetGraphic ? targetGraphic : object().getComponent<Graphic>(); }
+Graphic* Selectable::graphic() const {
+    return targetGraphic ? targetGraphic : object().getComponent<Graphic>();
+}
 
 void Selectable::applyTransition() {
     if (transition != Transition::ColorTint) return;
     Graphic* g = graphic();
     if (!g) return;
     const glm::vec4* c = &colors.normalColor;
-    if (!isInteractable()) c = &colors.disabledColor;
-    else if (isPressed()) c = &colors.pressedColor;
-    else if (pointerInside_) c = &colors.highlightedColor;
+    if (!isInteractable())
+        c = &colors.disabledColor;
+    else if (isPressed())
+        c = &colors.pressedColor;
+    else if (pointerInside_)
+        c = &colors.highlightedColor;
     g->tintColor = *c * colors.colorMultiplier;
 }
 
@@ -55,9 +60,13 @@ void Selectable::onPointerExit(PointerEventData&) {
 }
 
 // Every frame, so setting `interactable` or a CanvasGroup shows at once.
-void Selectable::update() { applyTransition(); }
+void Selectable::update() {
+    applyTransition();
+}
 
-void Selectable::onEnable() { applyTransition(); }
+void Selectable::onEnable() {
+    applyTransition();
+}
 
 void Selectable::onDisable() {
     pointerDown_ = pointerInside_ = false;
@@ -65,6 +74,8 @@ void Selectable::onDisable() {
         if (Graphic* g = graphic()) g->tintColor = glm::vec4(1.0f);
 }
 
-void Selectable::remapReferences(const CloneMap& map) { targetGraphic = map.remap(targetGraphic); }
+void Selectable::remapReferences(const CloneMap& map) {
+    targetGraphic = map.remap(targetGraphic);
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class Selectable : public Behaviour,
                    public PointerEnterHandler,
                    public PointerExitHandler {
     PRIMAL_COMPONENT(Selectable)
-public:
+  public:
     enum class Transition { None, ColorTint };
     struct ColorBlock {
         glm::vec4 normalColor{1.0f};
@@ -49,11 +49,11 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-protected:
+  protected:
     /// Re-applies the tint for the current state.
     void applyTransition();
 
-private:
+  private:
     bool pointerDown_ = false;
     bool pointerInside_ = false;
 };

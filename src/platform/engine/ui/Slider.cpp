@@ -14,7 +14,9 @@ int Slider::axis() const {
     return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+bool Slider::reversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
 
 float Slider::clampValue(float v) const {
     v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
@@ -29,9 +31,13 @@ void Slider::set(float v, bool notify) {
     if (notify) onValueChanged.invoke(nv);
 }
 
-void Slider::setValue(float v) { set(v, true); }
+void Slider::setValue(float v) {
+    set(v, true);
+}
 
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 void Slider::setRange(float minValue, float maxValue) {
     min_ = minValue;
@@ -51,7 +57,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::setNormalizedValue(float normalized) { setValue(min_ + (max_ - min_) * normalized); }
+void Slider::setNormalizedValue(float normalized) {
+    setValue(min_ + (max_ - min_) * normalized);
+}
 
 void Slider::updateVisuals() {
     float nv = normalizedValue();
@@ -81,7 +89,9 @@ void Slider::onEnable() {
     updateVisuals();
 }
 
-void Slider::onInitializePotentialDrag(PointerEventData& event) { event.useDragThreshold = false; }
+void Slider::onInitializePotentialDrag(PointerEventData& event) {
+    event.useDragThreshold = false;
+}
 
 void Slider::onPointerDown(PointerEventData& event) {
     if (!isInteractable()) return;
@@ -89,8 +99,10 @@ void Slider::onPointerDown(PointerEventData& event) {
     grabOffset_ = glm::vec2(0.0f);
     // Grabbing the handle keeps it under the finger where it was taken; anywhere else on the
     // track the value jumps to the finger.
-    if (handleRect && RectTransformUtility::rectangleContainsScreenPoint(*handleRect, event.position)) {
-        if (auto local = RectTransformUtility::screenPointToLocalPointInRectangle(*handleRect, event.position))
+    if (handleRect &&
+        RectTransformUtility::rectangleContainsScreenPoint(*handleRect, event.position)) {
+        if (auto local = RectTransformUtility::screenPointToLocalPointInRectangle(*handleRect,
+                                                                                  event.position))
             grabOffset_ = *local;
     } else {
         updateDrag(event);

@@ -13,7 +13,7 @@ class RectTransform;
 /// handle's anchors follow the normalised value inside their parents' rectangles.
 class Slider : public Selectable, public DragHandler, public InitializePotentialDragHandler {
     PRIMAL_COMPONENT(Slider)
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     RectTransform* fillRect = nullptr;
@@ -46,7 +46,7 @@ public:
     /// Positions the fill and the handle for the current value.
     void updateVisuals();
 
-private:
+  private:
     void set(float value, bool notify);
     float clampValue(float v) const;
     void updateDrag(const PointerEventData& event);

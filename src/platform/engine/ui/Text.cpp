@@ -18,7 +18,11 @@ std::vector<std::uint32_t> decodeUtf8(const std::string& s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        int extra = c < 0x80           ? 0
+                    : (c >> 5) == 0x6  ? 1
+                    : (c >> 4) == 0xE  ? 2
+                    : (c >> 3) == 0x1E ? 3
+                                       : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
             out.push_back(0xFFFD);  // broken sequence: show a replacement and move on
             ++i;
@@ -50,8 +54,8 @@ float measure(const Font& font, const Line& line, int px) {
 
 // Breaks at '\n' and, when wrapping, greedily between words; a word longer than the line
 // keeps a line of its own.
-std::vector<Line> breakLines(const Font& font, const std::vector<std::uint32_t>& text, int px, bool wrap,
-                             float maxWidth) {
+std::vector<Line> breakLines(const Font& font, const std::vector<std::uint32_t>& text, int px,
+                             bool wrap, float maxWidth) {
     std::vector<Line> lines;
     Line paragraph;
     auto flushParagraph = [&] {
@@ -62,8 +66,10 @@ std::vector<Line> breakLines(const Font& font, const std::vector<std::uint32_t>&
         }
         std::vector<Line> words(1);
         for (auto cp : paragraph) {
-            if (cp == ' ') words.emplace_back();
-            else words.back().push_back(cp);
+            if (cp == ' ')
+                words.emplace_back();
+            else
+                words.back().push_back(cp);
         }
         Line current;
         bool started = false;
@@ -83,8 +89,10 @@ std::vector<Line> breakLines(const Font& font, const std::vector<std::uint32_t>&
         paragraph.clear();
     };
     for (auto cp : text) {
-        if (cp == '\n') flushParagraph();
-        else if (cp != '\r') paragraph.push_back(cp);
+        if (cp == '\n')
+            flushParagraph();
+        else if (cp != '\r')
+            paragraph.push_back(cp);
     }
     flushParagraph();
     return lines;
@@ -97,8 +105,8 @@ struct Shaped {
     bool fits = true;
 };
 
-Shaped shape(const Font& font, const std::vector<std::uint32_t>& cps, int px, float unitsPerPixel, bool wrap,
-             glm::vec2 box, float lineSpacing) {
+Shaped shape(const Font& font, const std::vector<std::uint32_t>& cps, int px, float unitsPerPixel,
+             bool wrap, glm::vec2 box, float lineSpacing) {
     Shaped s;
     s.lines = breakLines(font, cps, px, wrap, box.x / unitsPerPixel);
     for (auto& l : s.lines) {
@@ -106,12 +114,16 @@ Shaped shape(const Font& font, const std::vector<std::uint32_t>& cps, int px, fl
         s.widest = std::max(s.widest, s.widths.back());
     }
     auto m = font.metrics(px);
-    float height = (static_cast<float>(s.lines.size()) - 1.0f) * m.lineHeight() * lineSpacing + (m.ascent - m.descent);
-    s.fits = height * unitsPerPixel <= box.y + 0.01f && (!wrap || s.widest * unitsPerPixel <= box.x + 0.01f);
+    float height = (static_cast<float>(s.lines.size()) - 1.0f) * m.lineHeight() * lineSpacing +
+                   (m.ascent - m.descent);
+    s.fits = height * unitsPerPixel <= box.y + 0.01f &&
+             (!wrap || s.widest * unitsPerPixel <= box.x + 0.01f);
     return s;
 }
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2)); }
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
 std::uint64_t bits(float f) {
     std::uint32_t u;
     static_assert(sizeof u == sizeof f);
@@ -135,7 +147,8 @@ float Text::preferredHeight() const {
     auto cps = decodeUtf8(text);
     Shaped s = shape(*font, cps, fontSize, 1.0f, false, glm::vec2(1e9f), lineSpacing);
     auto m = font->metrics(fontSize);
-    return (static_cast<float>(s.lines.size()) - 1.0f) * m.lineHeight() * lineSpacing + (m.ascent - m.descent);
+    return (static_cast<float>(s.lines.size()) - 1.0f) * m.lineHeight() * lineSpacing +
+           (m.ascent - m.descent);
 }
 
 void Text::populateMesh(UiMesh& mesh, const MeshContext& context) const {
@@ -144,14 +157,17 @@ void Text::populateMesh(UiMesh& mesh, const MeshContext& context) const {
     UiRect r = rectTransform().rect();
     bool wrap = horizontalOverflow == HorizontalOverflow::Wrap;
     float ppu = context.pixelsPerUnit > 0.0f ? context.pixelsPerUnit : 1.0f;
-    auto pixelsFor = [&](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu))); };
+    auto pixelsFor = [&](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
+    };
 
     auto layoutKey = [&] {
         std::uint64_t k = std::hash<std::string>{}(text);
         for (std::uint64_t v :
-             {static_cast<std::uint64_t>(fontSize), bits(ppu), bits(r.x), bits(r.y), bits(r.width), bits(r.height),
-              static_cast<std::uint64_t>(alignment), static_cast<std::uint64_t>(wrap),
-              static_cast<std::uint64_t>(verticalOverflow), static_cast<std::uint64_t>(bold), bits(lineSpacing),
+             {static_cast<std::uint64_t>(fontSize), bits(ppu), bits(r.x), bits(r.y), bits(r.width),
+              bits(r.height), static_cast<std::uint64_t>(alignment),
+              static_cast<std::uint64_t>(wrap), static_cast<std::uint64_t>(verticalOverflow),
+              static_cast<std::uint64_t>(bold), bits(lineSpacing),
               static_cast<std::uint64_t>(bestFit), static_cast<std::uint64_t>(bestFitMinSize),
               static_cast<std::uint64_t>(bestFitMaxSize), font->generation()})
             k = mix(k, v);
@@ -163,12 +179,15 @@ void Text::populateMesh(UiMesh& mesh, const MeshContext& context) const {
         int size = std::max(fontSize, 1);
         if (bestFit) {
             // Largest size that fits, found by bisection on the measured layout.
-            int lo = std::max(1, std::min(bestFitMinSize, bestFitMaxSize)), hi = std::max(bestFitMinSize, bestFitMaxSize);
+            int lo = std::max(1, std::min(bestFitMinSize, bestFitMaxSize)),
+                hi = std::max(bestFitMinSize, bestFitMaxSize);
             size = lo;
             while (lo <= hi) {
                 int mid = (lo + hi) / 2;
                 int px = pixelsFor(mid);
-                if (shape(*font, cps, px, static_cast<float>(mid) / static_cast<float>(px), wrap, r.size(), lineSpacing).fits) {
+                if (shape(*font, cps, px, static_cast<float>(mid) / static_cast<float>(px), wrap,
+                          r.size(), lineSpacing)
+                        .fits) {
                     size = mid;
                     lo = mid + 1;
                 } else {
@@ -179,14 +198,17 @@ void Text::populateMesh(UiMesh& mesh, const MeshContext& context) const {
         for (int attempt = 0; attempt < 2; ++attempt) {
             std::uint64_t generation = font->generation();
             int px = pixelsFor(size);
-            float u = static_cast<float>(size) / static_cast<float>(px);  // canvas units per glyph pixel
+            float u =
+                static_cast<float>(size) / static_cast<float>(px);  // canvas units per glyph pixel
             Shaped s = shape(*font, cps, px, u, wrap, r.size(), lineSpacing);
             auto m = font->metrics(px);
             float lineHeight = m.lineHeight() * lineSpacing;
             std::size_t count = s.lines.size();
             if (verticalOverflow == VerticalOverflow::Truncate && count > 1) {
                 float room = r.height / u - (m.ascent - m.descent);
-                std::size_t more = room > 0.0f ? static_cast<std::size_t>(std::floor(room / lineHeight + 1e-4f)) : 0;
+                std::size_t more =
+                    room > 0.0f ? static_cast<std::size_t>(std::floor(room / lineHeight + 1e-4f))
+                                : 0;
                 count = std::min(count, more + 1);
             }
             float block = (static_cast<float>(count) - 1.0f) * lineHeight + (m.ascent - m.descent);
@@ -209,14 +231,16 @@ void Text::populateMesh(UiMesh& mesh, const MeshContext& context) const {
                     if (g.size.x > 0.0f) {
                         glm::vec2 lo(pen + g.offset.x, baseline + g.offset.y - g.size.y);
                         glm::vec2 hi(pen + g.offset.x + g.size.x, baseline + g.offset.y);
-                        cacheQuads_.push_back({lo * u, hi * u, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}});
+                        cacheQuads_.push_back(
+                            {lo * u, hi * u, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}});
                     }
                     pen += g.advance;
                     if (k + 1 < line.size()) pen += font->kerning(line[k], line[k + 1], px);
                 }
             }
             resolvedSize_ = size;
-            if (font->generation() == generation) break;  // else the atlas was cleared under us: redo
+            if (font->generation() == generation)
+                break;  // else the atlas was cleared under us: redo
         }
         // Taken after layout: rasterising may have moved the atlas generation on.
         key = layoutKey();

@@ -11,11 +11,17 @@ namespace engine {
 /// em height); glyphs are rasterised at the size they appear on the screen.
 class Text : public Graphic {
     PRIMAL_COMPONENT(Text)
-public:
+  public:
     enum class Alignment {
-        UpperLeft, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight,
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
     };
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
@@ -40,7 +46,7 @@ public:
 
     void populateMesh(UiMesh& mesh, const MeshContext& context) const override;
 
-private:
+  private:
     struct GlyphQuad {
         glm::vec2 lo, hi, uvLo, uvHi;
     };

@@ -97,10 +97,13 @@ std::vector<std::string> Ui::interactableButtonsOnScreen() {
         for (Button* b : canvas->object().getComponentsInChildren<Button>()) {
             if (!b->isInteractable()) continue;
             glm::vec2 centre = screenCenter(b->object());
-            if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y) continue;
+            if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y)
+                continue;
             auto hits = GraphicRaycaster::raycastAll(centre);
             if (hits.empty() || !isUnder(hits.front().object, b->object())) continue;
-            int rank = static_cast<int>(std::find(canvases.begin(), canvases.end(), hits.front().canvas) - canvases.begin());
+            int rank =
+                static_cast<int>(std::find(canvases.begin(), canvases.end(), hits.front().canvas) -
+                                 canvases.begin());
             found.push_back({rank, hits.front().depth, b->object().name});
         }
     }
@@ -130,7 +133,8 @@ Canvas& Ui::makeCanvas(const std::string& name, int sortingOrder, SceneObject* p
     return c;
 }
 
-Canvas& Ui::makeWorldCanvas(const std::string& name, glm::vec2 size, float metresPerUnit, SceneObject* parent) {
+Canvas& Ui::makeWorldCanvas(const std::string& name, glm::vec2 size, float metresPerUnit,
+                            SceneObject* parent) {
     SceneObject& o = Engine::current().scenes().activeScene().createObject(name, parent);
     RectTransform& r = RectTransform::of(o);
     r.sizeDelta = size;
@@ -140,13 +144,15 @@ Canvas& Ui::makeWorldCanvas(const std::string& name, glm::vec2 size, float metre
     return c;
 }
 
-RectTransform& Ui::makeRect(SceneObject& parent, const std::string& name, const UiPlacement& place) {
+RectTransform& Ui::makeRect(SceneObject& parent, const std::string& name,
+                            const UiPlacement& place) {
     RectTransform& r = RectTransform::of(child(parent, name));
     place.applyTo(r);
     return r;
 }
 
-UiImage& Ui::makePanel(SceneObject& parent, const std::string& name, const UiPlacement& place, const glm::vec4& color) {
+UiImage& Ui::makePanel(SceneObject& parent, const std::string& name, const UiPlacement& place,
+                       const glm::vec4& color) {
     return makeImage(parent, name, place, nullptr, color);
 }
 
@@ -159,8 +165,9 @@ UiImage& Ui::makeImage(SceneObject& parent, const std::string& name, const UiPla
     return image;
 }
 
-Text& Ui::makeText(SceneObject& parent, const std::string& name, const UiPlacement& place, const std::string& text,
-                   int fontSize, const glm::vec4& color, Text::Alignment alignment) {
+Text& Ui::makeText(SceneObject& parent, const std::string& name, const UiPlacement& place,
+                   const std::string& text, int fontSize, const glm::vec4& color,
+                   Text::Alignment alignment) {
     RectTransform& r = makeRect(parent, name, place);
     Text& t = r.object().addComponent<Text>();
     t.text = text;
@@ -171,28 +178,33 @@ Text& Ui::makeText(SceneObject& parent, const std::string& name, const UiPlaceme
     return t;
 }
 
-Button& Ui::makeButton(SceneObject& parent, const std::string& name, const UiPlacement& place, const std::string& label,
-                       std::function<void()> onClick, const glm::vec4& color, std::shared_ptr<const Image> sprite) {
+Button& Ui::makeButton(SceneObject& parent, const std::string& name, const UiPlacement& place,
+                       const std::string& label, std::function<void()> onClick,
+                       const glm::vec4& color, std::shared_ptr<const Image> sprite) {
     UiImage& image = makeImage(parent, name, place, std::move(sprite), color);
     Button& b = image.object().addComponent<Button>();
     b.targetGraphic = &image;
     if (onClick) b.onClick.addListener(std::move(onClick));
     float height = image.rectTransform().rect().height;
     int size = std::clamp(static_cast<int>(std::lround(height * 0.42f)), 10, 48);
-    makeText(image.object(), "Text", UiPlacement::fill(6.0f, 2.0f, 6.0f, 2.0f), label, size, labelColorFor(color));
+    makeText(image.object(), "Text", UiPlacement::fill(6.0f, 2.0f, 6.0f, 2.0f), label, size,
+             labelColorFor(color));
     return b;
 }
 
-Slider& Ui::makeSlider(SceneObject& parent, const std::string& name, const UiPlacement& place, float minValue,
-                       float maxValue, bool wholeNumbers, Slider::Direction direction) {
+Slider& Ui::makeSlider(SceneObject& parent, const std::string& name, const UiPlacement& place,
+                       float minValue, float maxValue, bool wholeNumbers,
+                       Slider::Direction direction) {
     RectTransform& root = makeRect(parent, name, place);
     SceneObject& o = root.object();
-    bool horizontalBar = direction == Slider::Direction::LeftToRight || direction == Slider::Direction::RightToLeft;
+    bool horizontalBar =
+        direction == Slider::Direction::LeftToRight || direction == Slider::Direction::RightToLeft;
     glm::vec2 size = root.rect().size();
     float thick = horizontalBar ? size.y : size.x;
     makePanel(o, "Background", UiPlacement::fill(), {0.25f, 0.25f, 0.25f, 0.9f});
     RectTransform& fillArea = makeRect(o, "Fill Area", UiPlacement::fill());
-    UiImage& fill = makePanel(fillArea.object(), "Fill", UiPlacement::fill(), {0.95f, 0.7f, 0.2f, 1.0f});
+    UiImage& fill =
+        makePanel(fillArea.object(), "Fill", UiPlacement::fill(), {0.95f, 0.7f, 0.2f, 1.0f});
     fill.raycastTarget = false;
     RectTransform& handleArea = makeRect(o, "Handle Slide Area", UiPlacement::fill());
     UiPlacement handlePlace = UiPlacement::fill();
@@ -215,7 +227,8 @@ Scrollbar& Ui::makeScrollbar(SceneObject& parent, const std::string& name, const
                              Scrollbar::Direction direction) {
     UiImage& track = makePanel(parent, name, place, {0.1f, 0.1f, 0.1f, 0.6f});
     RectTransform& area = makeRect(track.object(), "Sliding Area", UiPlacement::fill());
-    UiImage& handle = makePanel(area.object(), "Handle", UiPlacement::fill(), {0.85f, 0.85f, 0.85f, 1.0f});
+    UiImage& handle =
+        makePanel(area.object(), "Handle", UiPlacement::fill(), {0.85f, 0.85f, 0.85f, 1.0f});
     Scrollbar& bar = track.object().addComponent<Scrollbar>();
     bar.handleRect = &handle.rectTransform();
     bar.targetGraphic = &handle;
@@ -224,15 +237,16 @@ Scrollbar& Ui::makeScrollbar(SceneObject& parent, const std::string& name, const
     return bar;
 }
 
-ScrollRect& Ui::makeScrollView(SceneObject& parent, const std::string& name, const UiPlacement& place,
-                               bool verticalScrollbar) {
+ScrollRect& Ui::makeScrollView(SceneObject& parent, const std::string& name,
+                               const UiPlacement& place, bool verticalScrollbar) {
     // The root catches drags that start between items.
     UiImage& root = makePanel(parent, name, place, {0.0f, 0.0f, 0.0f, 0.2f});
     SceneObject& o = root.object();
     float barWidth = verticalScrollbar ? 20.0f : 0.0f;
     RectTransform& view = makeRect(o, "Viewport", UiPlacement::fill(0.0f, 0.0f, barWidth, 0.0f));
     view.object().addComponent<RectMask2D>();
-    UiPlacement contentPlace{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, view.rect().height}};
+    UiPlacement contentPlace{
+        {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, view.rect().height}};
     RectTransform& content = makeRect(view.object(), "Content", contentPlace);
 
     ScrollRect& sr = o.addComponent<ScrollRect>();
@@ -241,8 +255,10 @@ ScrollRect& Ui::makeScrollView(SceneObject& parent, const std::string& name, con
     sr.horizontal = false;
     sr.vertical = true;
     if (verticalScrollbar) {
-        UiPlacement barPlace{{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {barWidth, 0.0f}};
-        sr.setVerticalScrollbar(&makeScrollbar(o, "Scrollbar Vertical", barPlace, Scrollbar::Direction::BottomToTop));
+        UiPlacement barPlace{
+            {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {barWidth, 0.0f}};
+        sr.setVerticalScrollbar(
+            &makeScrollbar(o, "Scrollbar Vertical", barPlace, Scrollbar::Direction::BottomToTop));
     }
     return sr;
 }

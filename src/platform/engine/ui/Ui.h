@@ -35,10 +35,16 @@ struct UiPlacement {
     static UiPlacement at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
         return {anchor, anchor, anchor, position, size};
     }
-    static UiPlacement centered(glm::vec2 position, glm::vec2 size) { return at({0.5f, 0.5f}, position, size); }
+    static UiPlacement centered(glm::vec2 position, glm::vec2 size) {
+        return at({0.5f, 0.5f}, position, size);
+    }
     /// Stretched over the parent, inset by margins.
-    static UiPlacement fill(float left = 0.0f, float bottom = 0.0f, float right = 0.0f, float top = 0.0f) {
-        return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {(left - right) * 0.5f, (bottom - top) * 0.5f},
+    static UiPlacement fill(float left = 0.0f, float bottom = 0.0f, float right = 0.0f,
+                            float top = 0.0f) {
+        return {{0.0f, 0.0f},
+                {1.0f, 1.0f},
+                {0.5f, 0.5f},
+                {(left - right) * 0.5f, (bottom - top) * 0.5f},
                 {-(left + right), -(bottom + top)}};
     }
     void applyTo(RectTransform& rect) const;
@@ -47,7 +53,7 @@ struct UiPlacement {
 /// Queries the command-line runner and tests use to find and press UI objects, and factories
 /// that keep building menus in code short. Screen positions are pixels, bottom-left origin.
 class Ui {
-public:
+  public:
     /// The rectangle's bounding box on the screen, pixels (empty off screen overlay canvases).
     static UiRect screenRect(const RectTransform& rect);
     /// Centre of the object's rectangle on the screen, pixels ({0, 0}, logged, without one).
@@ -60,37 +66,44 @@ public:
 
     /// A screen overlay canvas scaled from 1280 x 720 (matching width and height halfway), with
     /// a GraphicRaycaster; a root object of the active scene unless `parent` is given.
-    static Canvas& makeCanvas(const std::string& name, int sortingOrder = 0, SceneObject* parent = nullptr);
+    static Canvas& makeCanvas(const std::string& name, int sortingOrder = 0,
+                              SceneObject* parent = nullptr);
     /// A world canvas `size` canvas units wide and high, `metresPerUnit` metres each.
     static Canvas& makeWorldCanvas(const std::string& name, glm::vec2 size, float metresPerUnit,
                                    SceneObject* parent = nullptr);
     /// A child with only a RectTransform (a group to hang things on).
-    static RectTransform& makeRect(SceneObject& parent, const std::string& name, const UiPlacement& place);
+    static RectTransform& makeRect(SceneObject& parent, const std::string& name,
+                                   const UiPlacement& place);
     /// A plain coloured rectangle.
-    static UiImage& makePanel(SceneObject& parent, const std::string& name, const UiPlacement& place,
-                              const glm::vec4& color);
-    static UiImage& makeImage(SceneObject& parent, const std::string& name, const UiPlacement& place,
-                              std::shared_ptr<const Image> sprite, const glm::vec4& color = glm::vec4(1.0f));
+    static UiImage& makePanel(SceneObject& parent, const std::string& name,
+                              const UiPlacement& place, const glm::vec4& color);
+    static UiImage& makeImage(SceneObject& parent, const std::string& name,
+                              const UiPlacement& place, std::shared_ptr<const Image> sprite,
+                              const glm::vec4& color = glm::vec4(1.0f));
     /// A text; it does not catch touches (raycastTarget off).
     static Text& makeText(SceneObject& parent, const std::string& name, const UiPlacement& place,
-                          const std::string& text, int fontSize = 24, const glm::vec4& color = glm::vec4(1.0f),
+                          const std::string& text, int fontSize = 24,
+                          const glm::vec4& color = glm::vec4(1.0f),
                           Text::Alignment alignment = Text::Alignment::MiddleCenter);
     /// A button: an image (the tint target) with a child "Text" holding `label`.
-    static Button& makeButton(SceneObject& parent, const std::string& name, const UiPlacement& place,
-                              const std::string& label, std::function<void()> onClick = {},
+    static Button& makeButton(SceneObject& parent, const std::string& name,
+                              const UiPlacement& place, const std::string& label,
+                              std::function<void()> onClick = {},
                               const glm::vec4& color = glm::vec4(1.0f),
                               std::shared_ptr<const Image> sprite = nullptr);
     /// A slider with children "Background", "Fill Area"/"Fill" and "Handle Slide Area"/"Handle".
-    static Slider& makeSlider(SceneObject& parent, const std::string& name, const UiPlacement& place,
-                              float minValue, float maxValue, bool wholeNumbers,
+    static Slider& makeSlider(SceneObject& parent, const std::string& name,
+                              const UiPlacement& place, float minValue, float maxValue,
+                              bool wholeNumbers,
                               Slider::Direction direction = Slider::Direction::LeftToRight);
     /// A scroll bar with children "Sliding Area"/"Handle".
-    static Scrollbar& makeScrollbar(SceneObject& parent, const std::string& name, const UiPlacement& place,
-                                    Scrollbar::Direction direction = Scrollbar::Direction::BottomToTop);
+    static Scrollbar& makeScrollbar(
+        SceneObject& parent, const std::string& name, const UiPlacement& place,
+        Scrollbar::Direction direction = Scrollbar::Direction::BottomToTop);
     /// A scroll view: children "Viewport" (masked) with "Content" (top-stretched, put a layout
     /// with fitHeight on it) and, when asked, a linked "Scrollbar Vertical" on the right.
-    static ScrollRect& makeScrollView(SceneObject& parent, const std::string& name, const UiPlacement& place,
-                                      bool verticalScrollbar = true);
+    static ScrollRect& makeScrollView(SceneObject& parent, const std::string& name,
+                                      const UiPlacement& place, bool verticalScrollbar = true);
 };
 
 }  // namespace engine

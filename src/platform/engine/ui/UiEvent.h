@@ -10,7 +10,7 @@ namespace engine {
 /// receivers; wire the copy's listeners after instantiating it.
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     UiEvent() = default;
@@ -44,11 +44,10 @@ public:
                 Listener copy = listeners_[i].second;  // the listener may remove itself
                 copy(args...);
             }
-        if (--depth_ == 0)
-            std::erase_if(listeners_, [](const auto& l) { return !l.second; });
+        if (--depth_ == 0) std::erase_if(listeners_, [](const auto& l) { return !l.second; });
     }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int next_ = 1;
     int depth_ = 0;

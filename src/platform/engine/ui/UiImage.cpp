@@ -44,15 +44,18 @@ RadialSetup radialSetup(UiImage::FillMethod method, int origin, bool clockwise) 
     RadialSetup s{};
     switch (method) {
         case UiImage::FillMethod::Radial360: {
-            static const float start[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
+            static const float start[4] = {-90.0f, 0.0f, 90.0f,
+                                           180.0f};  // bottom, right, top, left
             s = {{-1.0f, -1.0f}, {1.0f, 1.0f}, start[origin], 360.0f};
             break;
         }
         case UiImage::FillMethod::Radial180: {
             static const glm::vec2 lo[4] = {{-1, 0}, {0, -1}, {-1, -1}, {-1, -1}};
             static const glm::vec2 hi[4] = {{1, 1}, {1, 1}, {1, 0}, {0, 1}};
-            static const float edge[4] = {-90.0f, 180.0f, 90.0f, 0.0f};  // outward normal of the origin edge
-            s = {lo[origin], hi[origin], clockwise ? edge[origin] - 90.0f : edge[origin] + 90.0f, 180.0f};
+            static const float edge[4] = {-90.0f, 180.0f, 90.0f,
+                                          0.0f};  // outward normal of the origin edge
+            s = {lo[origin], hi[origin], clockwise ? edge[origin] - 90.0f : edge[origin] + 90.0f,
+                 180.0f};
             return s;
         }
         default: {  // Radial90: bottom-left, top-left, top-right, bottom-right
@@ -83,7 +86,9 @@ glm::vec2 boxExit(const RadialSetup& s, float degrees) {
 
 }  // namespace
 
-void UiImage::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void UiImage::setFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void UiImage::setNativeSize() {
     if (!sprite) {
@@ -97,12 +102,18 @@ void UiImage::setNativeSize() {
 
 void UiImage::populateMesh(UiMesh& mesh, const MeshContext&) const {
     switch (type) {
-        case Type::Simple: simple(mesh, color); break;
-        case Type::Sliced:
-            if (sprite && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0)) sliced(mesh, color);
-            else simple(mesh, color);
+        case Type::Simple:
+            simple(mesh, color);
             break;
-        case Type::Filled: filled(mesh, color); break;
+        case Type::Sliced:
+            if (sprite && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0))
+                sliced(mesh, color);
+            else
+                simple(mesh, color);
+            break;
+        case Type::Filled:
+            filled(mesh, color);
+            break;
     }
 }
 
@@ -136,7 +147,8 @@ void UiImage::sliced(UiMesh& mesh, const glm::vec4& c) const {
     float vs[4] = {1.0f, 1.0f - border.y / H, border.w / H, 0.0f};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            mesh.addQuad(sprite, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, c);
+            mesh.addQuad(sprite, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
+                         {us[i + 1], vs[j + 1]}, c);
 }
 
 void UiImage::filled(UiMesh& mesh, const glm::vec4& c) const {
@@ -149,7 +161,8 @@ void UiImage::filled(UiMesh& mesh, const glm::vec4& c) const {
     if (fillMethod == FillMethod::Horizontal) {
         float w = r.width * f;
         if (fillOrigin == OriginRight)
-            mesh.addQuad(sprite, {r.x + r.width - w, r.y}, r.max(), {1.0f - f, 1.0f}, {1.0f, 0.0f}, c);
+            mesh.addQuad(sprite, {r.x + r.width - w, r.y}, r.max(), {1.0f - f, 1.0f}, {1.0f, 0.0f},
+                         c);
         else
             mesh.addQuad(sprite, r.min(), {r.x + w, r.y + r.height}, {0.0f, 1.0f}, {f, 0.0f}, c);
         return;
@@ -159,7 +172,8 @@ void UiImage::filled(UiMesh& mesh, const glm::vec4& c) const {
         if (fillOrigin == OriginTop)
             mesh.addQuad(sprite, {r.x, r.y + r.height - h}, r.max(), {0.0f, f}, {1.0f, 0.0f}, c);
         else
-            mesh.addQuad(sprite, r.min(), {r.x + r.width, r.y + h}, {0.0f, 1.0f}, {1.0f, 1.0f - f}, c);
+            mesh.addQuad(sprite, r.min(), {r.x + r.width, r.y + h}, {0.0f, 1.0f}, {1.0f, 1.0f - f},
+                         c);
         return;
     }
 

@@ -11,13 +11,18 @@ namespace engine {
 /// Named UiImage because engine::Image is the picture itself.
 class UiImage : public Graphic {
     PRIMAL_COMPONENT(UiImage)
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // fillOrigin values by method.
     enum OriginHorizontal { OriginLeft = 0, OriginRight = 1 };
     enum OriginVertical { OriginBottom = 0, OriginTop = 1 };
-    enum Origin90 { Origin90BottomLeft = 0, Origin90TopLeft = 1, Origin90TopRight = 2, Origin90BottomRight = 3 };
+    enum Origin90 {
+        Origin90BottomLeft = 0,
+        Origin90TopLeft = 1,
+        Origin90TopRight = 2,
+        Origin90BottomRight = 3
+    };
     enum Origin180 { Origin180Bottom = 0, Origin180Left = 1, Origin180Top = 2, Origin180Right = 3 };
     enum Origin360 { Origin360Bottom = 0, Origin360Right = 1, Origin360Top = 2, Origin360Left = 3 };
 
@@ -38,7 +43,7 @@ public:
 
     void populateMesh(UiMesh& mesh, const MeshContext& context) const override;
 
-private:
+  private:
     void simple(UiMesh& mesh, const glm::vec4& color) const;
     void sliced(UiMesh& mesh, const glm::vec4& color) const;
     void filled(UiMesh& mesh, const glm::vec4& color) const;

@@ -29,16 +29,16 @@ struct UiMesh {
         if (parts.empty() || parts.back().image != image) parts.push_back({image, {}});
         return parts.back();
     }
-    void addTriangle(const std::shared_ptr<const Image>& image, const Vertex2D& a, const Vertex2D& b,
-                     const Vertex2D& c) {
+    void addTriangle(const std::shared_ptr<const Image>& image, const Vertex2D& a,
+                     const Vertex2D& b, const Vertex2D& c) {
         auto& t = partFor(image).triangles;
         t.push_back(a);
         t.push_back(b);
         t.push_back(c);
     }
     /// An axis-aligned quad from `lo` to `hi`; `uvLo` is the uv at `lo` (bottom-left corner).
-    void addQuad(const std::shared_ptr<const Image>& image, glm::vec2 lo, glm::vec2 hi, glm::vec2 uvLo,
-                 glm::vec2 uvHi, const glm::vec4& color) {
+    void addQuad(const std::shared_ptr<const Image>& image, glm::vec2 lo, glm::vec2 hi,
+                 glm::vec2 uvLo, glm::vec2 uvHi, const glm::vec4& color) {
         if (hi.x <= lo.x || hi.y <= lo.y) return;
         Vertex2D bl{lo, uvLo, color}, br{{hi.x, lo.y}, {uvHi.x, uvLo.y}, color};
         Vertex2D tr{hi, uvHi, color}, tl{{lo.x, hi.y}, {uvLo.x, uvHi.y}, color};

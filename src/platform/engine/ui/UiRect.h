@@ -19,7 +19,9 @@ struct UiRect {
     bool contains(glm::vec2 p) const {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
-    static UiRect fromMinMax(glm::vec2 lo, glm::vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
+    static UiRect fromMinMax(glm::vec2 lo, glm::vec2 hi) {
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
 };
 
 }  // namespace engine

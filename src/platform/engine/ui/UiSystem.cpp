@@ -17,13 +17,16 @@ namespace {
 using Polygon = std::vector<Vertex2D>;
 
 Vertex2D lerpVertex(const Vertex2D& a, const Vertex2D& b, float t) {
-    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, a.color + (b.color - a.color) * t};
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+            a.color + (b.color - a.color) * t};
 }
 
 // Keeps the part of `poly` on the inner side of one rectangle edge (axis, bound, keep below?).
 Polygon clipEdge(const Polygon& poly, int axis, float bound, bool keepBelow) {
     Polygon out;
-    auto inside = [&](const Vertex2D& v) { return keepBelow ? v.position[axis] <= bound : v.position[axis] >= bound; };
+    auto inside = [&](const Vertex2D& v) {
+        return keepBelow ? v.position[axis] <= bound : v.position[axis] >= bound;
+    };
     for (std::size_t i = 0; i < poly.size(); ++i) {
         const Vertex2D& a = poly[i];
         const Vertex2D& b = poly[(i + 1) % poly.size()];
@@ -38,14 +41,16 @@ Polygon clipEdge(const Polygon& poly, int axis, float bound, bool keepBelow) {
 }
 
 // Appends the triangle clipped to every mask rectangle (all in output space).
-void emitClipped(std::vector<Vertex2D>& out, const Vertex2D& a, const Vertex2D& b, const Vertex2D& c,
-                 const std::vector<UiRect>& masks) {
+void emitClipped(std::vector<Vertex2D>& out, const Vertex2D& a, const Vertex2D& b,
+                 const Vertex2D& c, const std::vector<UiRect>& masks) {
     Polygon poly{a, b, c};
     for (const UiRect& m : masks) {
         glm::vec2 lo = m.min(), hi = m.max();
         bool allIn = true;
         for (auto& v : poly)
-            if (v.position.x < lo.x || v.position.y < lo.y || v.position.x > hi.x || v.position.y > hi.y) allIn = false;
+            if (v.position.x < lo.x || v.position.y < lo.y || v.position.x > hi.x ||
+                v.position.y > hi.y)
+                allIn = false;
         if (allIn) continue;
         poly = clipEdge(poly, 0, lo.x, false);
         poly = clipEdge(poly, 0, hi.x, true);
@@ -77,7 +82,9 @@ UiSystem::UiSystem() {
     overlayId_ = OverlaySources::add([this](DrawList2D& out, int, int) { buildDrawList(out); });
 }
 
-UiSystem::~UiSystem() { OverlaySources::remove(overlayId_); }
+UiSystem::~UiSystem() {
+    OverlaySources::remove(overlayId_);
+}
 
 void UiSystem::addCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
@@ -85,13 +92,18 @@ void UiSystem::addCanvas(Canvas& canvas) {
     canvases_.push_back(&canvas);
 }
 
-void UiSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
-
-void UiSystem::addLayout(LayoutGroup& layout) {
-    if (std::find(layouts_.begin(), layouts_.end(), &layout) == layouts_.end()) layouts_.push_back(&layout);
+void UiSystem::removeCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
 }
 
-void UiSystem::removeLayout(LayoutGroup& layout) { std::erase(layouts_, &layout); }
+void UiSystem::addLayout(LayoutGroup& layout) {
+    if (std::find(layouts_.begin(), layouts_.end(), &layout) == layouts_.end())
+        layouts_.push_back(&layout);
+}
+
+void UiSystem::removeLayout(LayoutGroup& layout) {
+    std::erase(layouts_, &layout);
+}
 
 void UiSystem::objectDestroyed(SceneObject& object) {
     std::erase_if(canvases_, [&](Canvas* c) { return &c->object() == &object; });
@@ -101,7 +113,8 @@ void UiSystem::objectDestroyed(SceneObject& object) {
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
     std::vector<Canvas*> out;
     for (Canvas* c : canvases_)
-        if (c->isActiveAndEnabled() && !c->object().destroyed() && c->isRootCanvas()) out.push_back(c);
+        if (c->isActiveAndEnabled() && !c->object().destroyed() && c->isRootCanvas())
+            out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->registrationOrder() < b->registrationOrder();
@@ -113,8 +126,10 @@ void UiSystem::refresh() {
     // Deepest layouts first: a fitted content's size is final before its parent lays it out.
     std::vector<std::pair<int, LayoutGroup*>> order;
     for (LayoutGroup* l : layouts_)
-        if (l->isActiveAndEnabled() && !l->object().destroyed()) order.push_back({depthOf(l->object()), l});
-    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
+        if (l->isActiveAndEnabled() && !l->object().destroyed())
+            order.push_back({depthOf(l->object()), l});
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto& a, auto& b) { return a.first > b.first; });
     for (auto& [depth, l] : order) l->apply();
 }
 
@@ -126,7 +141,9 @@ void UiSystem::beginFrame(float) {
     }
 }
 
-void UiSystem::update(float) { refresh(); }
+void UiSystem::update(float) {
+    refresh();
+}
 
 void UiSystem::animate(float) {}
 
@@ -134,7 +151,8 @@ void UiSystem::buildDrawList(DrawList2D& out) {
     refresh();
     std::size_t first = out.batches.size();
     auto canvases = canvasesInDrawOrder();
-    std::stable_partition(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->isOverlay(); });
+    std::stable_partition(canvases.begin(), canvases.end(),
+                          [](Canvas* c) { return !c->isOverlay(); });
 
     UiMesh mesh;
     std::vector<UiRect> masks;
@@ -174,7 +192,8 @@ void UiSystem::buildDrawList(DrawList2D& out) {
                 if (part.triangles.empty()) continue;
                 bool merge = out.batches.size() > first && out.batches.back().image == part.image &&
                              out.batches.back().worldSpace == world &&
-                             (!world || (out.batches.back().world == canvasWorld && out.batches.back().layer == layer));
+                             (!world || (out.batches.back().world == canvasWorld &&
+                                         out.batches.back().layer == layer));
                 if (!merge) {
                     DrawBatch2D b;
                     b.image = part.image;
@@ -191,8 +210,10 @@ void UiSystem::buildDrawList(DrawList2D& out) {
                         glm::vec4 p = m * glm::vec4(src.position, 0.0f, 1.0f);
                         v[k] = {glm::vec2(p), src.uv, src.color * tint};
                     }
-                    if (masks.empty()) tris.insert(tris.end(), v, v + 3);
-                    else emitClipped(tris, v[0], v[1], v[2], masks);
+                    if (masks.empty())
+                        tris.insert(tris.end(), v, v + 3);
+                    else
+                        emitClipped(tris, v[0], v[1], v[2], masks);
                 }
                 if (tris.empty()) out.batches.pop_back();
             }

@@ -13,7 +13,7 @@ class RectTransform;
 /// Keeps the live canvases and layout groups, fits canvases to the screen, runs layouts and
 /// hands the UI's triangles to the renderer through OverlaySources (after the 3D cameras).
 class UiSystem : public EngineSystem {
-public:
+  public:
     UiSystem();
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
@@ -43,7 +43,7 @@ public:
     void addLayout(LayoutGroup& layout);
     void removeLayout(LayoutGroup& layout);
 
-private:
+  private:
     std::vector<Canvas*> canvases_;
     std::vector<LayoutGroup*> layouts_;
     int overlayId_ = 0;

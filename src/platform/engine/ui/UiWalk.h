@@ -31,13 +31,16 @@ void walkObject(SceneObject& o, WalkState state, F& visit, bool isRoot) {
             }
         } else if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && m->isActiveAndEnabled()) {
             if (auto* r = o.getComponent<RectTransform>()) state.masks.push_back(r);
-        } else if (auto* nested = dynamic_cast<Canvas*>(c.get()); nested && !isRoot && !nested->enabled()) {
+        } else if (auto* nested = dynamic_cast<Canvas*>(c.get());
+                   nested && !isRoot && !nested->enabled()) {
             return;  // a switched-off canvas hides its part of the tree
         }
     }
     for (auto& c : o.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) visit(*g, state);
-    for (std::size_t i = 0; i < o.children().size(); ++i) walkObject(*o.children()[i], state, visit, false);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+            visit(*g, state);
+    for (std::size_t i = 0; i < o.children().size(); ++i)
+        walkObject(*o.children()[i], state, visit, false);
 }
 
 /// Calls visit(Graphic&, const WalkState&) for every drawable graphic of the canvas's tree in

@@ -6,7 +6,7 @@ namespace engine {
 /// Stacks the active children from the top down with `spacing` between them.
 class VerticalLayout : public LayoutGroup {
     PRIMAL_COMPONENT(VerticalLayout)
-public:
+  public:
     float spacing = 0.0f;
     bool controlChildWidth = true;  // stretch children to the width inside the padding
     enum class Align { Left, Center, Right };

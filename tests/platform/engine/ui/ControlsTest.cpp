@@ -13,7 +13,7 @@ using uitest::UiTest;
 namespace {
 
 class ControlsTest : public UiTest {
-protected:
+  protected:
     ControlsTest() { events().readInput = false; }
 };
 
@@ -21,7 +21,8 @@ protected:
 
 TEST_F(ControlsTest, WholeNumberSliderRoundsClampsAndReportsOnlyChanges) {
     Canvas& c = canvas();
-    Slider& s = Ui::makeSlider(c.object(), "Sensitivity", UiPlacement::centered({0, 0}, {300, 30}), 0, 10, true);
+    Slider& s = Ui::makeSlider(c.object(), "Sensitivity", UiPlacement::centered({0, 0}, {300, 30}),
+                               0, 10, true);
     std::vector<float> reported;
     s.onValueChanged.addListener([&](float v) { reported.push_back(v); });
     struct Case {
@@ -55,7 +56,8 @@ TEST_F(ControlsTest, WholeNumberSliderRoundsClampsAndReportsOnlyChanges) {
 TEST_F(ControlsTest, PressingAndDraggingTheTrackSetsTheValue) {
     Canvas& c = canvas();
     // Track from x = 540 to 740 on the screen.
-    Slider& s = Ui::makeSlider(c.object(), "Zoom", UiPlacement::centered({0, 0}, {200, 20}), 0, 1, false);
+    Slider& s =
+        Ui::makeSlider(c.object(), "Zoom", UiPlacement::centered({0, 0}, {200, 20}), 0, 1, false);
     int changes = 0;
     s.onValueChanged.addListener([&](float) { ++changes; });
 
@@ -77,8 +79,8 @@ TEST_F(ControlsTest, PressingAndDraggingTheTrackSetsTheValue) {
     release(handle - glm::vec2(105, 0));
 
     // Vertical, and not interactable.
-    Slider& v = Ui::makeSlider(c.object(), "Volume", UiPlacement::at({0, 0}, {100, 100}, {20, 200}), 0, 100, true,
-                               Slider::Direction::BottomToTop);
+    Slider& v = Ui::makeSlider(c.object(), "Volume", UiPlacement::at({0, 0}, {100, 100}, {20, 200}),
+                               0, 100, true, Slider::Direction::BottomToTop);
     press({110, 150});
     EXPECT_EQ(v.value(), 25);
     release({110, 150});
@@ -90,7 +92,8 @@ TEST_F(ControlsTest, PressingAndDraggingTheTrackSetsTheValue) {
 
 TEST_F(ControlsTest, ScrollbarDrivesALinkedScrollViewAndFollowsIt) {
     Canvas& c = canvas();
-    ScrollRect& view = Ui::makeScrollView(c.object(), "Levels", UiPlacement::centered({0, 0}, {600, 400}));
+    ScrollRect& view =
+        Ui::makeScrollView(c.object(), "Levels", UiPlacement::centered({0, 0}, {600, 400}));
     GridLayout& grid = view.content->object().addComponent<GridLayout>();
     grid.cellSize = {100, 100};
     grid.spacing = {10, 10};
@@ -98,14 +101,15 @@ TEST_F(ControlsTest, ScrollbarDrivesALinkedScrollViewAndFollowsIt) {
     grid.columns = 5;
     grid.fitHeight = true;
     for (int i = 0; i < 30; ++i)
-        Ui::makeButton(view.content->object(), "Level" + std::to_string(i + 1), UiPlacement::centered({0, 0}, {1, 1}),
-                       std::to_string(i + 1));
+        Ui::makeButton(view.content->object(), "Level" + std::to_string(i + 1),
+                       UiPlacement::centered({0, 0}, {1, 1}), std::to_string(i + 1));
     world.step();
 
     // 6 rows of 100 with 10 between and 10 around.
     EXPECT_NEAR(view.content->size().y, 6 * 100 + 5 * 10 + 20, 1e-3f);
     RectTransform* seventh = Ui::findByName("Level7")->getComponent<RectTransform>();
-    UiRect cell = Ui::screenRect(*seventh), first = Ui::screenRect(*Ui::findByName("Level1")->getComponent<RectTransform>());
+    UiRect cell = Ui::screenRect(*seventh),
+           first = Ui::screenRect(*Ui::findByName("Level1")->getComponent<RectTransform>());
     EXPECT_NEAR(cell.x - first.x, 110, 1e-3f);  // row 1, column 1
     EXPECT_NEAR(first.y - cell.y, 110, 1e-3f);
     EXPECT_NEAR(cell.width, 100, 1e-3f);
@@ -135,13 +139,15 @@ TEST_F(ControlsTest, ScrollbarDrivesALinkedScrollViewAndFollowsIt) {
 
 TEST_F(ControlsTest, VerticalLayoutStacksActiveChildrenFromTheTop) {
     Canvas& c = canvas();
-    RectTransform& menu = Ui::makeRect(c.object(), "Menu", UiPlacement::at({0, 1}, {0, 0}, {300, 0}));
+    RectTransform& menu =
+        Ui::makeRect(c.object(), "Menu", UiPlacement::at({0, 1}, {0, 0}, {300, 0}));
     VerticalLayout& layout = menu.object().addComponent<VerticalLayout>();
     layout.spacing = 5;
     layout.padding = {10, 10, 20, 20};
     layout.fitHeight = true;
     RectTransform& a = Ui::makeRect(menu.object(), "A", UiPlacement::centered({0, 0}, {50, 40}));
-    RectTransform& hidden = Ui::makeRect(menu.object(), "Hidden", UiPlacement::centered({0, 0}, {50, 400}));
+    RectTransform& hidden =
+        Ui::makeRect(menu.object(), "Hidden", UiPlacement::centered({0, 0}, {50, 400}));
     RectTransform& b = Ui::makeRect(menu.object(), "B", UiPlacement::centered({0, 0}, {50, 60}));
     hidden.object().setActive(false);
     world.step();

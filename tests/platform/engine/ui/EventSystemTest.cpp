@@ -25,7 +25,7 @@ class Recorder : public Behaviour,
                  public DragHandler,
                  public EndDragHandler {
     PRIMAL_COMPONENT(Recorder)
-public:
+  public:
     bool followAtOnce = false;
     void onPointerDown(PointerEventData& e) override { note("down", e); }
     void onPointerUp(PointerEventData& e) override { note("up", e); }
@@ -34,14 +34,14 @@ public:
     void onDrag(PointerEventData& e) override { note("drag", e); }
     void onEndDrag(PointerEventData& e) override { note("end", e); }
 
-private:
+  private:
     void note(const char* what, PointerEventData&) {
         if (gLog) gLog->push_back(std::string(what) + ":" + object().name);
     }
 };
 
 class EventTest : public UiTest {
-protected:
+  protected:
     EventTest() {
         gLog = &log;
         events().readInput = false;
@@ -59,11 +59,14 @@ protected:
 
 }  // namespace
 
-TEST_F(EventTest, PressedElementKeepsDragAndUpAfterThePointerLeavesAndClicksOnlyWhenReleasedOverIt) {
+TEST_F(EventTest,
+       PressedElementKeepsDragAndUpAfterThePointerLeavesAndClicksOnlyWhenReleasedOverIt) {
     Canvas& c = canvas();
-    UiImage& stick = Ui::makePanel(c.object(), "Joystick", UiPlacement::at({0, 0}, {50, 50}, {200, 200}), {1, 1, 1, 1});
+    UiImage& stick = Ui::makePanel(c.object(), "Joystick",
+                                   UiPlacement::at({0, 0}, {50, 50}, {200, 200}), {1, 1, 1, 1});
     stick.object().addComponent<Recorder>();
-    UiImage& other = Ui::makePanel(c.object(), "Fire", UiPlacement::at({1, 0}, {-50, 50}, {200, 200}), {1, 1, 1, 1});
+    UiImage& other = Ui::makePanel(c.object(), "Fire",
+                                   UiPlacement::at({1, 0}, {-50, 50}, {200, 200}), {1, 1, 1, 1});
     other.object().addComponent<Recorder>();
 
     press({150, 150});
@@ -87,7 +90,8 @@ TEST_F(EventTest, PressedElementKeepsDragAndUpAfterThePointerLeavesAndClicksOnly
     press({1280 - 150, 150}, 2);
     release({1280 - 150, 150}, 2);
     release({150, 150}, 1);
-    EXPECT_EQ(take(), (V{"down:Joystick", "down:Fire", "up:Fire", "click:Fire", "up:Joystick", "click:Joystick"}));
+    EXPECT_EQ(take(), (V{"down:Joystick", "down:Fire", "up:Fire", "click:Fire", "up:Joystick",
+                         "click:Joystick"}));
 
     // Cancelled by the system: up without the click.
     press({150, 150});
@@ -97,9 +101,11 @@ TEST_F(EventTest, PressedElementKeepsDragAndUpAfterThePointerLeavesAndClicksOnly
 
 TEST_F(EventTest, EventsGoToTheNearestAncestorWithAHandler) {
     Canvas& c = canvas();
-    UiImage& button = Ui::makePanel(c.object(), "Play", UiPlacement::centered({0, 0}, {200, 80}), {1, 1, 1, 1});
+    UiImage& button =
+        Ui::makePanel(c.object(), "Play", UiPlacement::centered({0, 0}, {200, 80}), {1, 1, 1, 1});
     button.object().addComponent<Recorder>();
-    UiImage& icon = Ui::makePanel(button.object(), "Icon", UiPlacement::centered({0, 0}, {40, 40}), {1, 1, 1, 1});
+    UiImage& icon = Ui::makePanel(button.object(), "Icon", UiPlacement::centered({0, 0}, {40, 40}),
+                                  {1, 1, 1, 1});
     press({640, 360});
     release({640, 360});
     EXPECT_EQ(take(), (V{"down:Play", "up:Play", "click:Play"}));
@@ -117,7 +123,8 @@ TEST_F(EventTest, EventsGoToTheNearestAncestorWithAHandler) {
 TEST_F(EventTest, ButtonClicksOnATapAndNotWhenNotInteractable) {
     Canvas& c = canvas();
     int clicks = 0;
-    Button& play = Ui::makeButton(c.object(), "Play", UiPlacement::centered({0, 0}, {200, 80}), "PLAY", [&] { ++clicks; });
+    Button& play = Ui::makeButton(c.object(), "Play", UiPlacement::centered({0, 0}, {200, 80}),
+                                  "PLAY", [&] { ++clicks; });
     press({640, 360});
     EXPECT_TRUE(play.isPressed());
     EXPECT_TRUE(events().isPointerOverUi(0));
@@ -149,11 +156,12 @@ TEST_F(EventTest, ButtonClicksOnATapAndNotWhenNotInteractable) {
 
 TEST_F(EventTest, DraggingAListCancelsThePressOnTheButtonUnderTheFinger) {
     Canvas& c = canvas();
-    ScrollRect& list = Ui::makeScrollView(c.object(), "Missions", UiPlacement::centered({0, 0}, {400, 300}), false);
+    ScrollRect& list = Ui::makeScrollView(c.object(), "Missions",
+                                          UiPlacement::centered({0, 0}, {400, 300}), false);
     list.content->sizeDelta.y = 1000;
     int clicks = 0;
-    Ui::makeButton(list.content->object(), "Mission1", UiPlacement::at({0.5f, 1}, {0, -10}, {300, 80}), "1",
-                   [&] { ++clicks; });
+    Ui::makeButton(list.content->object(), "Mission1",
+                   UiPlacement::at({0.5f, 1}, {0, -10}, {300, 80}), "1", [&] { ++clicks; });
     world.step();
     glm::vec2 at = Ui::screenCenter(*Ui::findByName("Mission1"));
     float before = list.verticalNormalizedPosition();
@@ -185,7 +193,8 @@ TEST_F(EventTest, DraggingAListCancelsThePressOnTheButtonUnderTheFinger) {
 
 TEST_F(EventTest, ElementDestroyedWhilePressedIsForgotten) {
     Canvas& c = canvas();
-    UiImage& panel = Ui::makePanel(c.object(), "Popup", UiPlacement::centered({0, 0}, {200, 200}), {1, 1, 1, 1});
+    UiImage& panel =
+        Ui::makePanel(c.object(), "Popup", UiPlacement::centered({0, 0}, {200, 200}), {1, 1, 1, 1});
     panel.object().addComponent<Recorder>();
     press({640, 360});
     world.engine().destroy(panel.object());
@@ -200,7 +209,8 @@ TEST_F(UiTest, TouchesFromInputReachTheUi) {
     Input::installSource(script);
     Canvas& c = canvas();
     int clicks = 0;
-    Ui::makeButton(c.object(), "Fire", UiPlacement::at({1, 0}, {-40, 40}, {120, 120}), "", [&] { ++clicks; });
+    Ui::makeButton(c.object(), "Fire", UiPlacement::at({1, 0}, {-40, 40}, {120, 120}), "",
+                   [&] { ++clicks; });
     glm::vec2 at = Ui::screenCenter(*Ui::findByName("Fire"));
 
     script->tap(at, 3);

@@ -41,20 +41,91 @@ TEST_F(UiTest, FillAmountShapesTheEmittedGeometry) {
     };
     using M = UiImage::FillMethod;
     const Case cases[] = {
-        {"horizontal half from the left", M::Horizontal, UiImage::OriginLeft, true, 0.5f, 0.5f, {100, 100}, {200, 200}},
-        {"horizontal quarter from the right", M::Horizontal, UiImage::OriginRight, true, 0.25f, 0.25f, {250, 100}, {300, 200}},
-        {"vertical half from the top", M::Vertical, UiImage::OriginTop, true, 0.5f, 0.5f, {100, 150}, {300, 200}},
+        {"horizontal half from the left",
+         M::Horizontal,
+         UiImage::OriginLeft,
+         true,
+         0.5f,
+         0.5f,
+         {100, 100},
+         {200, 200}},
+        {"horizontal quarter from the right",
+         M::Horizontal,
+         UiImage::OriginRight,
+         true,
+         0.25f,
+         0.25f,
+         {250, 100},
+         {300, 200}},
+        {"vertical half from the top",
+         M::Vertical,
+         UiImage::OriginTop,
+         true,
+         0.5f,
+         0.5f,
+         {100, 150},
+         {300, 200}},
         // From six o'clock clockwise: the lower-left quarter around the centre (200, 150).
-        {"radial quarter", M::Radial360, UiImage::Origin360Bottom, true, 0.25f, 0.25f, {100, 100}, {200, 150}},
-        {"radial quarter anticlockwise", M::Radial360, UiImage::Origin360Bottom, false, 0.25f, 0.25f, {200, 100}, {300, 150}},
-        {"radial eighth", M::Radial360, UiImage::Origin360Top, true, 0.125f, 0.125f, {200, 150}, {300, 200}},
-        {"radial half", M::Radial360, UiImage::Origin360Bottom, true, 0.5f, 0.5f, {100, 100}, {200, 200}},
-        {"radial full", M::Radial360, UiImage::Origin360Bottom, true, 1.0f, 1.0f, {100, 100}, {300, 200}},
-        {"half circle, half way", M::Radial180, UiImage::Origin180Bottom, true, 0.5f, 0.5f, {100, 100}, {200, 200}},
-        {"corner fill, half way", M::Radial90, UiImage::Origin90BottomLeft, true, 0.5f, 0.5f, {100, 100}, {300, 200}},
+        {"radial quarter",
+         M::Radial360,
+         UiImage::Origin360Bottom,
+         true,
+         0.25f,
+         0.25f,
+         {100, 100},
+         {200, 150}},
+        {"radial quarter anticlockwise",
+         M::Radial360,
+         UiImage::Origin360Bottom,
+         false,
+         0.25f,
+         0.25f,
+         {200, 100},
+         {300, 150}},
+        {"radial eighth",
+         M::Radial360,
+         UiImage::Origin360Top,
+         true,
+         0.125f,
+         0.125f,
+         {200, 150},
+         {300, 200}},
+        {"radial half",
+         M::Radial360,
+         UiImage::Origin360Bottom,
+         true,
+         0.5f,
+         0.5f,
+         {100, 100},
+         {200, 200}},
+        {"radial full",
+         M::Radial360,
+         UiImage::Origin360Bottom,
+         true,
+         1.0f,
+         1.0f,
+         {100, 100},
+         {300, 200}},
+        {"half circle, half way",
+         M::Radial180,
+         UiImage::Origin180Bottom,
+         true,
+         0.5f,
+         0.5f,
+         {100, 100},
+         {200, 200}},
+        {"corner fill, half way",
+         M::Radial90,
+         UiImage::Origin90BottomLeft,
+         true,
+         0.5f,
+         0.5f,
+         {100, 100},
+         {300, 200}},
     };
     Canvas& c = canvas();
-    UiImage& img = Ui::makeImage(c.object(), "Lens", UiPlacement::at({0, 0}, {100, 100}, {200, 100}), nullptr);
+    UiImage& img =
+        Ui::makeImage(c.object(), "Lens", UiPlacement::at({0, 0}, {100, 100}, {200, 100}), nullptr);
     img.type = UiImage::Type::Filled;
     for (const Case& k : cases) {
         img.fillMethod = k.method;
@@ -78,7 +149,8 @@ TEST_F(UiTest, FillAmountShapesTheEmittedGeometry) {
 TEST_F(UiTest, HorizontalFillCropsTheSpriteInsteadOfSquashingIt) {
     Canvas& c = canvas();
     auto sprite = Image::make(64, 16, "bar");
-    UiImage& bar = Ui::makeImage(c.object(), "Health", UiPlacement::at({0, 0}, {0, 0}, {200, 20}), sprite);
+    UiImage& bar =
+        Ui::makeImage(c.object(), "Health", UiPlacement::at({0, 0}, {0, 0}, {200, 20}), sprite);
     bar.type = UiImage::Type::Filled;
     bar.fillMethod = UiImage::FillMethod::Horizontal;
     bar.setFillAmount(0.3f);
@@ -93,7 +165,8 @@ TEST_F(UiTest, HorizontalFillCropsTheSpriteInsteadOfSquashingIt) {
 TEST_F(UiTest, SlicedImageKeepsItsBordersAtTheirPixelSize) {
     Canvas& c = canvas();
     auto sprite = Image::make(40, 40, "frame");
-    UiImage& frame = Ui::makeImage(c.object(), "Frame", UiPlacement::at({0, 0}, {0, 0}, {300, 100}), sprite);
+    UiImage& frame =
+        Ui::makeImage(c.object(), "Frame", UiPlacement::at({0, 0}, {0, 0}, {300, 100}), sprite);
     frame.type = UiImage::Type::Sliced;
     frame.border = {10, 10, 10, 10};
     auto v = allVertices(drawList());
@@ -123,7 +196,8 @@ TEST_F(UiTest, SetNativeSizeAndPreserveAspectFollowTheSprite) {
 
 TEST_F(UiTest, TextEmitsGlyphQuadsFromTheAtlasAndGrowsWithTheString) {
     Canvas& c = canvas();
-    Text& t = Ui::makeText(c.object(), "Target", UiPlacement::centered({0, 0}, {800, 100}), "3", 40);
+    Text& t =
+        Ui::makeText(c.object(), "Target", UiPlacement::centered({0, 0}, {800, 100}), "3", 40);
     t.alignment = Text::Alignment::MiddleLeft;
     auto font = Font::ui(false);
     ASSERT_TRUE(font) << "the UI font is installed with the engine's packages";
@@ -173,7 +247,8 @@ TEST_F(UiTest, TextIsRasterisedAtItsSizeOnTheScreen) {
 TEST_F(UiTest, TextWrapsToItsRectAndBestFitShrinksToFit) {
     Canvas& c = canvas();
     Text& t = Ui::makeText(c.object(), "Hint", UiPlacement::centered({0, 0}, {200, 300}),
-                           "TAKE DOWN ALL TARGETS BEFORE THE TIME RUNS OUT", 24, glm::vec4(1), Text::Alignment::UpperLeft);
+                           "TAKE DOWN ALL TARGETS BEFORE THE TIME RUNS OUT", 24, glm::vec4(1),
+                           Text::Alignment::UpperLeft);
     Bounds wrapped = boundsOf(allVertices(drawList()));
     EXPECT_LE(wrapped.hi.x - wrapped.lo.x, 200.5f);
     EXPECT_GT(wrapped.hi.y - wrapped.lo.y, 24.0f * 2.0f);  // several lines
@@ -198,10 +273,13 @@ TEST_F(UiTest, DrawListFollowsHierarchyAndSortingOrderAndMergesSharedPictures) {
     auto sprite = Image::make(8, 8, "icon");
     Canvas& top = canvas("Popups", 10);  // made first, drawn last
     Canvas& hud = canvas("Hud", 0);
-    UiImage& popup = Ui::makePanel(top.object(), "Popup", UiPlacement::centered({0, 0}, {100, 100}), {1, 0, 0, 1});
+    UiImage& popup = Ui::makePanel(top.object(), "Popup", UiPlacement::centered({0, 0}, {100, 100}),
+                                   {1, 0, 0, 1});
     UiImage& back = Ui::makePanel(hud.object(), "Back", UiPlacement::fill(), {0, 0, 0, 1});
-    UiImage& front = Ui::makePanel(back.object(), "Front", UiPlacement::centered({0, 0}, {50, 50}), {0, 1, 0, 1});
-    UiImage& icon = Ui::makeImage(hud.object(), "Icon", UiPlacement::centered({0, 0}, {10, 10}), sprite);
+    UiImage& front = Ui::makePanel(back.object(), "Front", UiPlacement::centered({0, 0}, {50, 50}),
+                                   {0, 1, 0, 1});
+    UiImage& icon =
+        Ui::makeImage(hud.object(), "Icon", UiPlacement::centered({0, 0}, {10, 10}), sprite);
     (void)popup, (void)front, (void)icon;
 
     auto list = drawList();
@@ -225,7 +303,8 @@ TEST_F(UiTest, HiddenGraphicsAndCanvasGroupsChangeWhatIsDrawn) {
     Canvas& c = canvas();
     UiImage& panel = Ui::makePanel(c.object(), "Panel", UiPlacement::fill(), {1, 1, 1, 0.8f});
     CanvasGroup& group = panel.object().addComponent<CanvasGroup>();
-    UiImage& child = Ui::makePanel(panel.object(), "Child", UiPlacement::centered({0, 0}, {20, 20}), {1, 1, 1, 1});
+    UiImage& child = Ui::makePanel(panel.object(), "Child", UiPlacement::centered({0, 0}, {20, 20}),
+                                   {1, 1, 1, 1});
 
     group.setAlpha(0.5f);
     auto v = allVertices(drawList());
@@ -244,10 +323,12 @@ TEST_F(UiTest, HiddenGraphicsAndCanvasGroupsChangeWhatIsDrawn) {
 
 TEST_F(UiTest, RectMask2DClipsWhatLiesOutsideIt) {
     Canvas& c = canvas();
-    RectTransform& view = Ui::makeRect(c.object(), "Viewport", UiPlacement::at({0, 0}, {100, 100}, {200, 100}));
+    RectTransform& view =
+        Ui::makeRect(c.object(), "Viewport", UiPlacement::at({0, 0}, {100, 100}, {200, 100}));
     view.object().addComponent<RectMask2D>();
     // Half of this item hangs out past the top of the viewport.
-    Ui::makePanel(view.object(), "Item", UiPlacement::at({0, 1}, {0, 50}, {200, 100}), {1, 1, 1, 1});
+    Ui::makePanel(view.object(), "Item", UiPlacement::at({0, 1}, {0, 50}, {200, 100}),
+                  {1, 1, 1, 1});
     auto v = allVertices(drawList());
     EXPECT_NEAR(area(v), 200.0f * 50.0f, 0.5f);
     Bounds b = boundsOf(v);

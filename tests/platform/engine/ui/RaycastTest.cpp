@@ -21,10 +21,13 @@ TEST_F(UiTest, RaycastListsEveryTargetTopmostFirstAndSkipsThoseThatLetTouchesThr
     // Joystick under a tutorial overlay, in a HUD canvas under a popup canvas.
     Canvas& hud = canvas("Hud", 0);
     Canvas& popups = canvas("Popups", 5);
-    UiImage& joystick = Ui::makePanel(hud.object(), "Joystick", UiPlacement::centered({0, 0}, {200, 200}), {1, 1, 1, 1});
-    UiImage& knob = Ui::makePanel(joystick.object(), "Knob", UiPlacement::centered({0, 0}, {50, 50}), {1, 1, 1, 1});
+    UiImage& joystick = Ui::makePanel(hud.object(), "Joystick",
+                                      UiPlacement::centered({0, 0}, {200, 200}), {1, 1, 1, 1});
+    UiImage& knob = Ui::makePanel(joystick.object(), "Knob",
+                                  UiPlacement::centered({0, 0}, {50, 50}), {1, 1, 1, 1});
     UiImage& overlay = Ui::makePanel(hud.object(), "Overlay", UiPlacement::fill(), {0, 0, 0, 0});
-    UiImage& popup = Ui::makePanel(popups.object(), "Popup", UiPlacement::centered({0, 0}, {100, 100}), {1, 1, 1, 1});
+    UiImage& popup = Ui::makePanel(popups.object(), "Popup",
+                                   UiPlacement::centered({0, 0}, {100, 100}), {1, 1, 1, 1});
     glm::vec2 centre{640, 360};
 
     EXPECT_EQ(namesAt(centre), (std::vector<std::string>{"Popup", "Overlay", "Knob", "Joystick"}));
@@ -38,21 +41,37 @@ TEST_F(UiTest, RaycastListsEveryTargetTopmostFirstAndSkipsThoseThatLetTouchesThr
     CanvasGroup& group = overlay.object().addComponent<CanvasGroup>();
     group.setEnabled(false);
     const Case cases[] = {
-        {"raycastTarget off", [&] { overlay.raycastTarget = false; }, [&] { overlay.raycastTarget = true; },
+        {"raycastTarget off",
+         [&] { overlay.raycastTarget = false; },
+         [&] { overlay.raycastTarget = true; },
          {"Popup", "Knob", "Joystick"}},
-        {"group lets touches through", [&] { group.setEnabled(true), group.blocksRaycasts = false; },
-         [&] { group.setEnabled(false), group.blocksRaycasts = true; }, {"Popup", "Knob", "Joystick"}},
-        {"disabled graphic", [&] { knob.setEnabled(false); }, [&] { knob.setEnabled(true); },
+        {"group lets touches through",
+         [&] { group.setEnabled(true), group.blocksRaycasts = false; },
+         [&] { group.setEnabled(false), group.blocksRaycasts = true; },
+         {"Popup", "Knob", "Joystick"}},
+        {"disabled graphic",
+         [&] { knob.setEnabled(false); },
+         [&] { knob.setEnabled(true); },
          {"Popup", "Overlay", "Joystick"}},
-        {"inactive parent", [&] { joystick.object().setActive(false); }, [&] { joystick.object().setActive(true); },
+        {"inactive parent",
+         [&] { joystick.object().setActive(false); },
+         [&] { joystick.object().setActive(true); },
          {"Popup", "Overlay"}},
-        {"popup scaled to zero", [&] { popup.transform().localScale = glm::vec3(0); },
-         [&] { popup.transform().localScale = glm::vec3(1); }, {"Overlay", "Knob", "Joystick"}},
-        {"popup canvas sorted below", [&] { popups.sortingOrder = -1; }, [&] { popups.sortingOrder = 5; },
+        {"popup scaled to zero",
+         [&] { popup.transform().localScale = glm::vec3(0); },
+         [&] { popup.transform().localScale = glm::vec3(1); },
+         {"Overlay", "Knob", "Joystick"}},
+        {"popup canvas sorted below",
+         [&] { popups.sortingOrder = -1; },
+         [&] { popups.sortingOrder = 5; },
          {"Overlay", "Knob", "Joystick", "Popup"}},
-        {"popup canvas without a raycaster", [&] { popups.object().getComponent<GraphicRaycaster>()->setEnabled(false); },
-         [&] { popups.object().getComponent<GraphicRaycaster>()->setEnabled(true); }, {"Overlay", "Knob", "Joystick"}},
-        {"popup canvas switched off", [&] { popups.setEnabled(false); }, [&] { popups.setEnabled(true); },
+        {"popup canvas without a raycaster",
+         [&] { popups.object().getComponent<GraphicRaycaster>()->setEnabled(false); },
+         [&] { popups.object().getComponent<GraphicRaycaster>()->setEnabled(true); },
+         {"Overlay", "Knob", "Joystick"}},
+        {"popup canvas switched off",
+         [&] { popups.setEnabled(false); },
+         [&] { popups.setEnabled(true); },
          {"Overlay", "Knob", "Joystick"}},
     };
     for (const Case& k : cases) {
@@ -71,9 +90,11 @@ TEST_F(UiTest, RaycastListsEveryTargetTopmostFirstAndSkipsThoseThatLetTouchesThr
 
 TEST_F(UiTest, RaycastIgnoresWhatAMaskHides) {
     Canvas& c = canvas();
-    RectTransform& view = Ui::makeRect(c.object(), "Viewport", UiPlacement::at({0, 0}, {0, 0}, {200, 200}));
+    RectTransform& view =
+        Ui::makeRect(c.object(), "Viewport", UiPlacement::at({0, 0}, {0, 0}, {200, 200}));
     view.object().addComponent<RectMask2D>();
-    Ui::makePanel(view.object(), "Mission12", UiPlacement::at({0, 0}, {0, 150}, {100, 100}), {1, 1, 1, 1});
+    Ui::makePanel(view.object(), "Mission12", UiPlacement::at({0, 0}, {0, 150}, {100, 100}),
+                  {1, 1, 1, 1});
     EXPECT_EQ(namesAt({50, 180}), (std::vector<std::string>{"Mission12"}));
     EXPECT_TRUE(namesAt({50, 230}).empty());  // scrolled out of the viewport
 }
@@ -81,7 +102,8 @@ TEST_F(UiTest, RaycastIgnoresWhatAMaskHides) {
 TEST_F(UiTest, RaycastFindsRotatedAndScaledRects) {
     Screen::setSize(1920, 1080);
     Canvas& c = canvas();
-    UiImage& bar = Ui::makePanel(c.object(), "Zoomslider", UiPlacement::centered({0, 0}, {200, 20}), {1, 1, 1, 1});
+    UiImage& bar = Ui::makePanel(c.object(), "Zoomslider", UiPlacement::centered({0, 0}, {200, 20}),
+                                 {1, 1, 1, 1});
     bar.transform().setLocalEulerAngles({0, 0, 90});
     // Scale 1.5: the bar reaches 150 px above and below the centre (960, 540), 15 px across.
     EXPECT_EQ(namesAt({960, 540 + 140}).size(), 1u);

@@ -23,8 +23,8 @@ TEST_F(UiTest, CanvasScaleFollowsTheScreenFromItsReferenceResolution) {
     const Case cases[] = {
         {1280, 720, 0.5f, 1.0f},
         {1920, 1080, 0.5f, 1.5f},
-        {2560, 720, 0.0f, 2.0f},  // width decides
-        {2560, 720, 1.0f, 1.0f},  // height decides
+        {2560, 720, 0.0f, 2.0f},             // width decides
+        {2560, 720, 1.0f, 1.0f},             // height decides
         {2560, 720, 0.5f, std::sqrt(2.0f)},  // blended in log space
     };
     Canvas& c = canvas();
@@ -38,14 +38,16 @@ TEST_F(UiTest, CanvasScaleFollowsTheScreenFromItsReferenceResolution) {
         // World space under an overlay canvas is the screen.
         auto corners = c.rectTransform().worldCorners();
         expectNear(glm::vec2(corners[0]), {0.0f, 0.0f}, 1e-2f);
-        expectNear(glm::vec2(corners[2]), {static_cast<float>(k.w), static_cast<float>(k.h)}, 1e-2f);
+        expectNear(glm::vec2(corners[2]), {static_cast<float>(k.w), static_cast<float>(k.h)},
+                   1e-2f);
     }
 }
 
 TEST_F(UiTest, CornerAnchoredRectKeepsItsMarginWhenTheScreenChanges) {
     Screen::setSize(1920, 1080);
     Canvas& c = canvas();
-    RectTransform& r = Ui::makeRect(c.object(), "Pause", UiPlacement::at({1, 1}, {-20, -20}, {100, 50}));
+    RectTransform& r =
+        Ui::makeRect(c.object(), "Pause", UiPlacement::at({1, 1}, {-20, -20}, {100, 50}));
 
     UiRect px = Ui::screenRect(r);  // scale 1.5: margins 30 px, size 150 x 75 px
     EXPECT_NEAR(px.x, 1920 - 30 - 150, 1e-2f);
@@ -103,11 +105,31 @@ TEST_F(UiTest, ScreenPointToLocalPointIsRelativeToThePivot) {
     };
     const Case cases[] = {
         // Joystick: centre pivot, a point right of and below the centre.
-        {"centre pivot", 1280, 720, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {200, 200}}, {250, 180}, {50, -20}},
-        {"slider: left-bottom pivot", 1280, 720, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 40}}, {250, 110}, {150, 10}},
-        {"lower-right pivot", 1280, 720, {{1, 0}, {1, 0}, {1, 0}, {-50, 50}, {200, 200}}, {1280 - 150, 150}, {-100, 100}},
+        {"centre pivot",
+         1280,
+         720,
+         {{0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {200, 200}},
+         {250, 180},
+         {50, -20}},
+        {"slider: left-bottom pivot",
+         1280,
+         720,
+         {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 40}},
+         {250, 110},
+         {150, 10}},
+        {"lower-right pivot",
+         1280,
+         720,
+         {{1, 0}, {1, 0}, {1, 0}, {-50, 50}, {200, 200}},
+         {1280 - 150, 150},
+         {-100, 100}},
         // The same slider on a 1920 x 1080 screen: a canvas unit is 1.5 pixels.
-        {"scaled canvas", 1920, 1080, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 40}}, {375, 165}, {150, 10}},
+        {"scaled canvas",
+         1920,
+         1080,
+         {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 40}},
+         {375, 165},
+         {150, 10}},
     };
     for (const Case& k : cases) {
         Screen::setSize(k.w, k.h);

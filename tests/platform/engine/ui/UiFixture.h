@@ -22,7 +22,7 @@ namespace uitest {
 
 /// A live world with a 1280 x 720 screen (restored afterwards: the size is process-wide).
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() { engine::Screen::setSize(1280, 720); }
     ~UiTest() override { engine::Screen::setSize(1280, 720); }
 
@@ -35,21 +35,29 @@ protected:
         engine::UiSystem::current().buildDrawList(out);
         return out;
     }
-    void press(glm::vec2 p, int id = 0) { events().processPointer(id, engine::TouchPhase::Began, p); }
-    void moveTo(glm::vec2 p, int id = 0) { events().processPointer(id, engine::TouchPhase::Moved, p); }
-    void release(glm::vec2 p, int id = 0) { events().processPointer(id, engine::TouchPhase::Ended, p); }
+    void press(glm::vec2 p, int id = 0) {
+        events().processPointer(id, engine::TouchPhase::Began, p);
+    }
+    void moveTo(glm::vec2 p, int id = 0) {
+        events().processPointer(id, engine::TouchPhase::Moved, p);
+    }
+    void release(glm::vec2 p, int id = 0) {
+        events().processPointer(id, engine::TouchPhase::Ended, p);
+    }
 
     testing_support::World world;
 };
 
-inline float triangleArea(const engine::Vertex2D& a, const engine::Vertex2D& b, const engine::Vertex2D& c) {
+inline float triangleArea(const engine::Vertex2D& a, const engine::Vertex2D& b,
+                          const engine::Vertex2D& c) {
     glm::vec2 u = b.position - a.position, v = c.position - a.position;
     return std::abs(u.x * v.y - u.y * v.x) * 0.5f;
 }
 
 inline float area(const std::vector<engine::Vertex2D>& tris) {
     float s = 0.0f;
-    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) s += triangleArea(tris[i], tris[i + 1], tris[i + 2]);
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3)
+        s += triangleArea(tris[i], tris[i + 1], tris[i + 2]);
     return s;
 }
 

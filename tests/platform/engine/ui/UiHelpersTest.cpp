@@ -10,12 +10,15 @@ TEST_F(UiTest, InteractableButtonsOnScreenListsWhatATapWouldPressTopmostFirst) {
     Canvas& popup = canvas("Popup", 10);
     Ui::makeButton(menu.object(), "Play", UiPlacement::centered({0, 100}, {200, 80}), "PLAY");
     Ui::makeButton(menu.object(), "Settings", UiPlacement::centered({0, 0}, {200, 80}), "SETTINGS");
-    Button& locked = Ui::makeButton(menu.object(), "Armoury", UiPlacement::centered({0, -100}, {200, 80}), "ARMOURY");
+    Button& locked = Ui::makeButton(menu.object(), "Armoury",
+                                    UiPlacement::centered({0, -100}, {200, 80}), "ARMOURY");
     Ui::makeButton(menu.object(), "Offscreen", UiPlacement::centered({2000, 0}, {200, 80}), "");
-    Button& hidden = Ui::makeButton(menu.object(), "Hidden", UiPlacement::centered({400, 0}, {80, 80}), "");
+    Button& hidden =
+        Ui::makeButton(menu.object(), "Hidden", UiPlacement::centered({400, 0}, {80, 80}), "");
     // The popup covers Settings; its label is a raycast target and still counts as the button.
     Ui::makePanel(popup.object(), "Dim", UiPlacement::centered({0, 0}, {400, 90}), {0, 0, 0, 0.5f});
-    Button& close = Ui::makeButton(popup.object(), "Close", UiPlacement::centered({300, 0}, {60, 60}), "X");
+    Button& close =
+        Ui::makeButton(popup.object(), "Close", UiPlacement::centered({300, 0}, {60, 60}), "X");
     close.object().find("Text")->getComponent<Text>()->raycastTarget = true;
     locked.interactable = false;
     hidden.object().setActive(false);
@@ -25,7 +28,8 @@ TEST_F(UiTest, InteractableButtonsOnScreenListsWhatATapWouldPressTopmostFirst) {
     popup.object().setActive(false);
     locked.interactable = true;
     // Same canvas: later in the hierarchy is on top.
-    EXPECT_EQ(Ui::interactableButtonsOnScreen(), (std::vector<std::string>{"Armoury", "Settings", "Play"}));
+    EXPECT_EQ(Ui::interactableButtonsOnScreen(),
+              (std::vector<std::string>{"Armoury", "Settings", "Play"}));
 }
 
 TEST_F(UiTest, FindByNameSearchesActiveUiAndScreenCenterIsInPixels) {
