@@ -68,7 +68,7 @@ Scene3D buildScene(Scene& scene) {
         info.triangles += static_cast<std::int64_t>(tile->triangleCount());
     }
 
-    // Trees and rocks: 220 props of about 90 triangles, merged per prop.
+    // Trees: 125 props of 126 triangles, each merged from three primitives.
     auto trunk = MeshBuilder::cylinder(0.3f, 4.0f, 8);
     auto crown = MeshBuilder::cone(2.0f, 5.0f, 10);
     auto ball = MeshBuilder::sphere(1.2f, 8, 5);
@@ -76,8 +76,8 @@ Scene3D buildScene(Scene& scene) {
                                     {crown, MeshBuilder::trs({0, 6, 0}), theme.foliage},
                                     {ball, MeshBuilder::trs({0, 8.5f, 0}), theme.foliageDark}});
     auto propMat = Material::make("Props");
-    for (int i = 0; i < 220; ++i) {
-        float x = std::fmod(i * 37.7f, 360.0f) - 180.0f, z = -20.0f - std::fmod(i * 53.3f, 340.0f);
+    for (int i = 0; i < 125; ++i) {
+        float x = std::fmod(i * 67.7f, 360.0f) - 180.0f, z = -20.0f - std::fmod(i * 93.3f, 340.0f);
         auto& o = scene.createObject("Tree");
         o.transform().localPosition = {x, field.heightAt(x + 200.0f, z + 300.0f) - 12.0f, z};
         o.addComponent<MeshRenderer>(tree, propMat);

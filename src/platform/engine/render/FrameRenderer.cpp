@@ -71,12 +71,13 @@ void main() {
     vec4 wp = uModel * vec4(aPos, 1.0);
     gl_Position = uViewProj * wp;
     vec3 n = normalize(uNormalMat * aNormal);
-    vec3 toEye = normalize(uEye - wp.xyz);
     vLight = uUnlit == 1 ? vec3(1.0) : uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
     // Uniform branches cost nothing when not taken: the software rasteriser skips them.
     vRim = vec3(0.0);
-    if (uRimOn == 1)
+    if (uRimOn == 1) {
+        vec3 toEye = normalize(uEye - wp.xyz);
         vRim = uRim.rgb * pow(1.0 - clamp(abs(dot(n, toEye)), 0.0, 1.0), max(uRim.a, 0.01));
+    }
     vColor = aColor;
     vUv = aUv;
     // The offset interpolates exactly across a triangle; its length would not.
@@ -117,9 +118,20 @@ void main() {
 }
 )";
 
-const char* kSkyFs = R"(
-in vec2 vNdc;
+// The far-plane point is linear in screen position before the divide, so the vertex stage
+// can produce it and the fragment stage only divides and normalises.
+const char* kSkyVs = R"(
 uniform mat4 uInvViewProj;
+out vec4 vFar;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vFar = uInvViewProj * vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFs = R"(
+in vec4 vFar;
 uniform vec3 uEye;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
@@ -127,10 +139,9 @@ uniform vec4 uGround;
 uniform vec4 uTint;
 out vec4 oColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uEye);
+    vec3 dir = normalize(vFar.xyz / vFar.w - uEye);
     float e = dir.y;
-    vec3 c = e >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(e, 0.6))
+    vec3 c = e >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, sqrt(e))
                       : mix(uHorizon.rgb, uGround.rgb, clamp(-e * 4.0, 0.0, 1.0));
     oColor = vec4(c * uTint.rgb, 1.0);
 }
@@ -348,7 +359,7 @@ struct FrameRenderer::Impl {
     Impl() {
         standard.id = link(kStandardVs, kStandardFs, "standard", true);
         if (standard.id) standard.locate();
-        skyProgram = link(kFullscreenVs, kSkyFs, "sky", false);
+        skyProgram = link(kSkyVs, kSkyFs, "sky", false);
         adjustProgram = link(kFullscreenVs, kColorAdjustFs, "colour adjust", false);
         overlayProgram = link(kOverlayVs, kOverlayFs, "overlay", false);
         ok = standard.id && skyProgram && adjustProgram && overlayProgram;

@@ -108,15 +108,15 @@ float dinoHead(V p) {
 }
 
 float brain(V p) {
-    float d = circle(p, {0.34f, 0.42f}, 0.21f);
-    d = unite(d, circle(p, {0.62f, 0.38f}, 0.23f));
-    d = unite(d, circle(p, {0.40f, 0.60f}, 0.19f));
-    d = unite(d, circle(p, {0.68f, 0.58f}, 0.18f));
-    d = unite(d, segment(p, {0.56f, 0.70f}, {0.62f, 0.88f}, 0.09f));  // stem
-    d = subtract(d, segment(p, {0.50f, 0.18f}, {0.48f, 0.58f}, 0.035f));
-    d = subtract(d, arc(p, {0.30f, 0.50f}, 0.10f, 0.03f, 1.2f));
-    d = subtract(d, arc(p, {0.78f, 0.42f}, 0.10f, 0.03f, 1.0f));
-    return subtract(d, segment(p, {0.56f, 0.62f}, {0.74f, 0.50f}, 0.03f));
+    // Side view: cerebrum, cerebellum tucked under its back, a short stem, folds cut in.
+    float d = ellipse(p, {0.48f, 0.45f}, {0.40f, 0.30f});
+    d = unite(d, ellipse(p, {0.70f, 0.70f}, {0.15f, 0.10f}));
+    d = unite(d, segment(p, {0.56f, 0.70f}, {0.60f, 0.90f}, 0.09f));
+    d = subtract(d, arc(p, {0.48f, 0.80f}, 0.28f, 0.035f, 3.2f) + 0.0f);
+    d = subtract(d, arc(p, {0.30f, 0.30f}, 0.12f, 0.03f, 1.1f));
+    d = subtract(d, arc(p, {0.62f, 0.26f}, 0.14f, 0.03f, 1.3f));
+    d = subtract(d, segment(p, {0.42f, 0.46f}, {0.62f, 0.52f}, 0.03f));
+    return subtract(d, segment(p, {0.20f, 0.52f}, {0.30f, 0.60f}, 0.03f));
 }
 
 float lungs(V p) {
