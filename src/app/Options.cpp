@@ -26,7 +26,8 @@ const char* usageText() {
     return "usage: primal-scope [--headless] [--data-dir DIR] [--seconds S] [--seed N]\n"
            "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
            "                    [--fullscreen] [--size WxH] [--dev] [--mission N | --scene NAME]\n"
-           "                    [--tap NAME@SECONDS]... [--pref KEY=TEXT]... [--pref-int KEY=N]...\n";
+           "                    [--tap NAME@SECONDS]... [--pref KEY=TEXT]... [--pref-int KEY=N]...\n"
+           "                    [--network on|off|auto]\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -94,6 +95,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             long long n;
             if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000) return fail("--mission needs a mission number from 1");
             o.mission = static_cast<int>(n);
+        } else if (flag == "--network") {
+            if (!value(v)) return fail("--network needs on, off or auto");
+            auto mode = services::Reachability::parseMode(v);
+            if (!mode) return fail("--network needs on, off or auto");
+            o.network = *mode;
         } else if (flag == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.scene = std::string(v);

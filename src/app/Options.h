@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services/Reachability.h"
+
 namespace app {
 
 /// A store entry written before the game starts (--pref, --pref-int).
@@ -37,6 +39,7 @@ struct Options {
     std::optional<std::string> scene;  // start in this scene of the build list instead
     std::vector<TapAt> taps;
     std::vector<PrefSeed> prefs;
+    std::optional<services::Reachability::Mode> network;  // --network on|off|auto
     bool help = false;
 };
 

@@ -23,7 +23,8 @@
 #include "platform/engine/ui/Ui.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Prefs.h"
-#include "platform/services/SqliteStore.h"
+#include "platform/services/Reachability.h"
+#include "platform/services/Services.h"
 
 namespace app {
 namespace {
@@ -96,7 +97,8 @@ int runGame(const Options& o) {
 
     auto dataDir = services::dataDirectory(o.dataDir);
     services::ensureDirectory(dataDir);
-    services::Prefs::install(services::SqliteStore::openIn(dataDir));
+    services::installDesktopServices(dataDir);
+    if (o.network) services::Reachability::setMode(*o.network);
     seedPrefs(o);
     content::setDevMode(o.dev);
 

@@ -13,6 +13,7 @@ World::World() {
     engine_ = std::make_unique<engine::Engine>();
     input_ = std::make_shared<engine::ScriptInputSource>();
     engine::Input::installSource(input_);
+    services_ = services::installTestServices();
 }
 
 World::~World() {

@@ -9,11 +9,12 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
 #include "platform/engine/input/ScriptInputSource.h"
+#include "platform/services/Services.h"
 
 namespace testing_support {
 
-/// A headless world for tests: a real engine with a live empty scene, class-level state
-/// reset before and after, stepped frame by frame at a fixed frame time.
+/// A headless world for tests: a real engine with a live empty scene, recording services,
+/// scripted input, class-level state reset before and after, stepped at a fixed frame time.
 class World {
 public:
     World();
@@ -23,6 +24,9 @@ public:
     engine::Scene& scene() { return engine_->scenes().activeScene(); }
     /// The scripted input every world plays: touches, keys and axes for the coming frames.
     engine::ScriptInputSource& input() { return *input_; }
+    /// The recording services of this world: an empty store, HTTP that answers only what the
+    /// test sets up, and browser, toast, splash and reminders that record what they were asked.
+    services::TestServices& services() { return services_; }
 
     /// Creates an object in the active scene (or under `parent`).
     engine::SceneObject& create(const std::string& name, engine::SceneObject* parent = nullptr) {
@@ -41,6 +45,7 @@ public:
 private:
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<engine::ScriptInputSource> input_;
+    services::TestServices services_;
 };
 
 }  // namespace testing_support
