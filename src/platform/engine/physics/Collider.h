@@ -71,6 +71,7 @@ private:
     friend struct physics_detail::Access;
     bool enabled_ = true;
     bool active_ = false;  // object active in a live scene
+    std::uint64_t serial_ = 0;  // order of first entry into the world, kept while out of it
     PhysicsWorld* world_ = nullptr;
     physics_detail::ColliderEntry* entry_ = nullptr;
 };

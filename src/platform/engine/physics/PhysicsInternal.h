@@ -113,6 +113,8 @@ struct Access {
     static ColliderEntry*& entry(Collider& c) { return c.entry_; }
     static PhysicsWorld*& world(Collider& c) { return c.world_; }
     static bool active(const Collider& c) { return c.active_; }
+    static std::uint64_t& serial(Collider& c) { return c.serial_; }
+    static bool& pendingSet(RigidBody& b) { return b.pendingSet_; }
     static BodyEntry*& entry(RigidBody& b) { return b.entry_; }
     static PhysicsWorld*& world(RigidBody& b) { return b.world_; }
     static bool active(const RigidBody& b) { return b.active_; }
@@ -166,7 +168,7 @@ struct PhysicsWorld::Impl {
     }
 
     // Registration.
-    void addCollider(Collider& c, std::uint64_t serial = 0);
+    void addCollider(Collider& c);
     void removeCollider(Collider& c);
     void addBody(RigidBody& rb);
     void removeBody(RigidBody& rb);

@@ -342,11 +342,12 @@ void PhysicsWorld::Impl::removeStandalone(ColliderEntry& e) {
     }
 }
 
-void PhysicsWorld::Impl::addCollider(Collider& c, std::uint64_t serial) {
+void PhysicsWorld::Impl::addCollider(Collider& c) {
     if (Access::entry(c)) return;
     auto* e = new ColliderEntry();
     e->collider = &c;
-    e->serial = serial ? serial : nextSerial++;
+    if (!Access::serial(c)) Access::serial(c) = nextSerial++;
+    e->serial = Access::serial(c);
     Access::entry(c) = e;
     RigidBody* rb = c.object().getComponent<RigidBody>();
     BodyEntry* body = rb ? Access::entry(*rb) : nullptr;
@@ -459,6 +460,12 @@ void PhysicsWorld::Impl::rebuildBody(BodyEntry& e) {
     if (rb.isKinematic()) {
         e.body->forceActivationState(DISABLE_DEACTIVATION);
     } else {
+        if (Access::pendingSet(rb)) {
+            // Velocities set while it was kinematic start the released body.
+            velocity = toBt(Access::pendingVelocity(rb));
+            spin = toBt(Access::pendingAngularVelocity(rb));
+            Access::pendingSet(rb) = false;
+        }
         e.body->forceActivationState(ACTIVE_TAG);
         e.body->setLinearVelocity(velocity);
         e.body->setAngularVelocity(spin);
@@ -502,8 +509,10 @@ void PhysicsWorld::Impl::addBody(RigidBody& rb) {
 void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
     BodyEntry* e = Access::entry(rb);
     if (!e) return;
-    Access::pendingVelocity(rb) = toGlm(e->body->getLinearVelocity());
-    Access::pendingAngularVelocity(rb) = toGlm(e->body->getAngularVelocity());
+    if (!rb.isKinematic() || !Access::pendingSet(rb)) {
+        Access::pendingVelocity(rb) = toGlm(e->body->getLinearVelocity());
+        Access::pendingAngularVelocity(rb) = toGlm(e->body->getAngularVelocity());
+    }
     world.removeRigidBody(e->body.get());
     Access::entry(rb) = nullptr;
     bodies[e->slot] = bodies.back();
@@ -589,9 +598,8 @@ void PhysicsWorld::Impl::sync() {
         e.written = true;
     }
     for (Collider* c : regroup) {
-        std::uint64_t serial = Access::entry(*c)->serial;
         removeCollider(*c);
-        addCollider(*c, serial);
+        addCollider(*c);
     }
 }
 

@@ -84,11 +84,12 @@ glm::vec3 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(const glm::vec3& v) {
-    if (!entry_) {
+    if (!entry_ || kinematic_) {
+        if (entry_ && !pendingSet_) pendingAngularVelocity_ = glm::vec3(0.0f);
         pendingVelocity_ = v;
+        pendingSet_ = true;
         return;
     }
-    if (kinematic_) return;
     entry_->body->setLinearVelocity(toBt(v));
     entry_->body->activate(true);
 }
@@ -98,11 +99,12 @@ glm::vec3 RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(const glm::vec3& w) {
-    if (!entry_) {
+    if (!entry_ || kinematic_) {
+        if (entry_ && !pendingSet_) pendingVelocity_ = glm::vec3(0.0f);
         pendingAngularVelocity_ = w;
+        pendingSet_ = true;
         return;
     }
-    if (kinematic_) return;
     entry_->body->setAngularVelocity(toBt(freezeRotation_ ? glm::vec3(0.0f) : w));
     entry_->body->activate(true);
 }

@@ -23,6 +23,7 @@ enum class ForceMode {
 /// on child objects stay separate and follow the transform). Dynamic bodies write their pose
 /// back into the object after each fixed step; kinematic bodies follow the object's transform
 /// and push dynamic bodies. Velocities are world-space, metres and radians per second.
+/// Deactivating the object pauses the body: it comes back with the velocities it had.
 class RigidBody : public Component {
     PRIMAL_COMPONENT(RigidBody)
 public:
@@ -49,10 +50,11 @@ public:
     /// Rendering hint only: the world steps at the fixed rate either way.
     bool interpolate = false;
 
-    /// World-space linear velocity in m/s.
+    /// World-space linear velocity in m/s. Set on a kinematic body, it is kept and given
+    /// to the body when it turns dynamic.
     glm::vec3 velocity() const;
     void setVelocity(const glm::vec3& metresPerSecond);
-    /// World-space angular velocity in radians per second.
+    /// World-space angular velocity in radians per second (kept like velocity).
     glm::vec3 angularVelocity() const;
     void setAngularVelocity(const glm::vec3& radiansPerSecond);
 
@@ -83,9 +85,11 @@ private:
     bool useGravity_ = true;
     bool freezeRotation_ = false;
     bool active_ = false;
-    // Kept while out of the world, handed over when the body enters it.
+    // Kept while out of the world or kinematic, handed over when the body enters it or
+    // turns dynamic.
     glm::vec3 pendingVelocity_{0.0f};
     glm::vec3 pendingAngularVelocity_{0.0f};
+    bool pendingSet_ = false;
     PhysicsWorld* world_ = nullptr;
     physics_detail::BodyEntry* entry_ = nullptr;
 };

@@ -110,10 +110,13 @@ TEST(RigidBody, KinematicBodyFollowsItsTransformUntilReleased) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, flyer);
 
-    // Shot down: released, it falls and lands on the ground (top at 0.5).
+    // Shot down: a spin given while kinematic starts the fall, and it lands on the ground
+    // (top at 0.5).
+    rb.setAngularVelocity({0, 1, 0});
     rb.setIsKinematic(false);
     rb.setMass(500);
-    rb.setAngularVelocity({0, 1, 0});
+    EXPECT_NEAR(rb.angularVelocity().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(rb.velocity().y, 0.0f, 1e-5f);
     w.stepSeconds(4.0f);
     EXPECT_NEAR(flyer->transform().position().y, 1.0f, 0.05f);
 
