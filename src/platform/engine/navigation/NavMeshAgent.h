@@ -31,7 +31,8 @@ class NavMeshAgent : public Behaviour {
     bool autoBraking = true;        ///< slow down to stop at the destination
     bool updateRotation = true;     ///< turn the object toward its motion at angularSpeed
 
-    /// Plans a path to the mesh point nearest `target` (world metres) and heads there. False,
+    /// Plans a path to the mesh point nearest `target` (world metres; searched 5 m across and
+    /// 50 m up or down) and heads there; the current destination again keeps the path. False,
     /// keeping any current path, when the agent is not on the mesh or no mesh point is near
     /// `target`. An enabled agent waiting for a mesh remembers the target and heads there once
     /// it joins.

@@ -13,7 +13,7 @@ namespace engine {
 struct NavMesh::Impl {
     /// How far from a point a nearby polygon is looked for when snapping agents, destinations
     /// and path ends: generous upwards, as destinations are often given at eye or flying height.
-    static constexpr float kSnapHalfExtents[3] = {5.0f, 20.0f, 5.0f};
+    static constexpr float kSnapHalfExtents[3] = {5.0f, 50.0f, 5.0f};
     static constexpr int kQueryNodes = 16384;
 
     Impl() = default;

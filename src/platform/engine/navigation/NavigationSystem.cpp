@@ -28,10 +28,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kCorridorPolys = 250;  // the crowd's corridors hold 256 polygons
-constexpr int kExtendBelowPolys =
-    32;                               // a long path is re-planned when its corridor gets this short
-constexpr int kLongPathPolys = 4096;  // for measuring paths longer than a corridor
+constexpr int kCorridorPolys = 250;       // the crowd's corridors hold 256 polygons
+constexpr int kExtendBelowPolys = 32;     // a long path is re-planned when this few are left
+constexpr int kLongPathPolys = 4096;      // for measuring paths longer than a corridor
 constexpr float kArriveDistance = 0.05f;  // metres: closer than this counts as there
 constexpr float kMovedTolerance = 1e-3f;  // metres: a transform moved further was moved by others
 constexpr unsigned char kAvoidanceType = 0;
@@ -512,6 +511,9 @@ bool NavigationSystem::setDestination(NavMeshAgent& agent, const glm::vec3& targ
         st.arrived = false;
         return false;
     }
+    // Chasers set the same point every frame; keep the path (and an arrival) instead of
+    // re-planning.
+    if (st.hasDestination && glm::distance(target, st.requested) < 1e-3f) return true;
     return impl_->plan(agent, target);
 }
 
