@@ -50,7 +50,8 @@ std::shared_ptr<engine::HeightField> hills() {
         for (int c = 0; c < 257; ++c) {
             float x = c * f->cellX(), z = r * f->cellZ();
             f->heights[static_cast<std::size_t>(r * 257 + c)] =
-                40.0f + 30.0f * std::sin(x / 90.0f) * std::cos(z / 70.0f) + 8.0f * std::sin(x / 23.0f + z / 31.0f);
+                40.0f + 30.0f * std::sin(x / 90.0f) * std::cos(z / 70.0f) +
+                8.0f * std::sin(x / 23.0f + z / 31.0f);
         }
     return f;
 }
@@ -69,7 +70,9 @@ Dino makeDino(engine::Scene& scene, glm::vec3 at, float yaw) {
         d.bones.push_back(&b);
         return &b;
     };
-    auto box = [](SceneObject* b, glm::vec3 size) { b->addComponent<engine::BoxCollider>().size = size; };
+    auto box = [](SceneObject* b, glm::vec3 size) {
+        b->addComponent<engine::BoxCollider>().size = size;
+    };
     auto capsule = [](SceneObject* b, float radius, float height, int axis) {
         auto& c = b->addComponent<engine::CapsuleCollider>();
         c.radius = radius;
@@ -105,7 +108,8 @@ std::unique_ptr<ThemeScene> buildScene(int dinoCount) {
     engine::Scene& scene = s->engine->scenes().activeScene();
     s->field = hills();
     std::mt19937 rng(7);
-    std::uniform_real_distribution<float> pos(20.0f, kTerrainSize - 20.0f), size(0.5f, 4.0f), turn(0, 360);
+    std::uniform_real_distribution<float> pos(20.0f, kTerrainSize - 20.0f), size(0.5f, 4.0f),
+        turn(0, 360);
     s->engine->beginBatch();
     SceneObject& terrain = scene.createObject("Terrain");
     terrain.addComponent<engine::TerrainCollider>().heightField = s->field;
@@ -140,8 +144,8 @@ void animate(ThemeScene& s, int frame) {
         float phase = t * 6.0f + static_cast<float>(i);
         d.root->transform().localPosition += d.root->transform().forward() * 0.05f;
         for (std::size_t b = 0; b < d.bones.size(); ++b)
-            d.bones[b]->transform().localRotation =
-                engine::Transform::fromEuler({12.0f * std::sin(phase + static_cast<float>(b)), 0, 0});
+            d.bones[b]->transform().localRotation = engine::Transform::fromEuler(
+                {12.0f * std::sin(phase + static_cast<float>(b)), 0, 0});
     }
 }
 
@@ -158,7 +162,8 @@ void BM_Raycast1000Scatter(benchmark::State& state) {
     int hits = 0;
     for (auto _ : state) {
         hits = 0;
-        for (const glm::vec3& d : dirs) hits += s->world->raycast(s->eye, d, 1000.0f, mask).has_value();
+        for (const glm::vec3& d : dirs)
+            hits += s->world->raycast(s->eye, d, 1000.0f, mask).has_value();
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hit_fraction"] = hits / 1000.0;
@@ -171,7 +176,8 @@ void BM_Raycast1000AtDinosaurs(benchmark::State& state) {
     std::vector<glm::vec3> dirs;
     for (int i = 0; i < 1000; ++i) {
         const Dino& d = s->dinos[static_cast<std::size_t>(i) % s->dinos.size()];
-        glm::vec3 target = d.bones[static_cast<std::size_t>(i) % d.bones.size()]->transform().position();
+        glm::vec3 target =
+            d.bones[static_cast<std::size_t>(i) % d.bones.size()]->transform().position();
         dirs.push_back(glm::normalize(target - s->eye));
     }
     std::uint32_t mask = engine::LayerMask::allBut(31);

@@ -6,7 +6,7 @@ namespace engine {
 /// An oriented box: `size` in metres along the object's local axes, around `center`.
 class BoxCollider : public Collider {
     PRIMAL_COMPONENT(BoxCollider)
-public:
+  public:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
 

@@ -7,7 +7,7 @@ namespace engine {
 /// (0 X, 1 Y, 2 Z), `radius` metres.
 class CapsuleCollider : public Collider {
     PRIMAL_COMPONENT(CapsuleCollider)
-public:
+  public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
     float height = 2.0f;

@@ -37,7 +37,7 @@ struct SweepHit {
 
 /// One move of one controller: sweeps of its capsule against everything that blocks it.
 class Mover {
-public:
+  public:
     Mover(PhysicsWorld::Impl& impl, ColliderEntry& self, CharacterController& cc)
         : impl_(impl),
           self_(self),
@@ -54,7 +54,8 @@ public:
             static_cast<const BodyEntry*>(o->getUserPointer())->compound->getNumChildShapes() == 0)
             return false;
         const SceneObject* other = impl_.objectOf(o);
-        return other && impl_.layersCollide(object_->layer(), other->layer()) && !related(object_, other);
+        return other && impl_.layersCollide(object_->layer(), other->layer()) &&
+               !related(object_, other);
     }
 
     SweepHit sweep(const btVector3& from, const btVector3& to) const {
@@ -65,7 +66,8 @@ public:
             bool needsCollision(btBroadphaseProxy* proxy) const override {
                 return mover->blocks(static_cast<const btCollisionObject*>(proxy->m_clientObject));
             }
-            btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool worldSpace) override {
+            btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                                     bool worldSpace) override {
                 btVector3 n = worldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() *
                                                r.m_hitNormalLocal;
@@ -99,11 +101,12 @@ public:
             bool needsCollision(btBroadphaseProxy* proxy) const override {
                 return mover->blocks(static_cast<const btCollisionObject*>(proxy->m_clientObject));
             }
-            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                                     const btCollisionObjectWrapper*, int, int) override {
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                                     int, const btCollisionObjectWrapper*, int, int) override {
                 if (cp.getDistance() >= 0) return 0;
                 // The normal points from the second object towards the first.
-                btVector3 n = w0->getCollisionObject() == self ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+                btVector3 n =
+                    w0->getCollisionObject() == self ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
                 btVector3 step = n * -cp.getDistance();
                 for (int axis = 0; axis < 3; ++axis)
                     if (std::abs(step[axis]) > std::abs(push[axis])) push[axis] = step[axis];
@@ -180,7 +183,8 @@ public:
 
     /// One try at the whole move, raised by `step` first and lowered again after the
     /// horizontal part. Returns false when the step would leave us on a steep face.
-    bool attempt(const btVector3& start, const btVector3& motion, float step, float skin, Result& out) {
+    bool attempt(const btVector3& start, const btVector3& motion, float step, float skin,
+                 Result& out) {
         hits.clear();
         Result r{start};
         btVector3 q = start;
@@ -205,8 +209,10 @@ public:
                 q.setY(q.y() - travel);
                 r.flags = r.flags | CollisionFlags::Below;
                 record(h, btVector3(0, -1, 0), drop - travel);
-                if (walkable) r.grounded = true;
-                else q = slide(q, btVector3(0, -(drop - travel), 0), false, r.flags);  // slide off
+                if (walkable)
+                    r.grounded = true;
+                else
+                    q = slide(q, btVector3(0, -(drop - travel), 0), false, r.flags);  // slide off
             } else {
                 q.setY(q.y() - drop);
             }
@@ -225,7 +231,7 @@ public:
         return true;
     }
 
-private:
+  private:
     PhysicsWorld::Impl& impl_;
     ColliderEntry& self_;
     CharacterController& cc_;
@@ -281,7 +287,8 @@ CollisionFlags CharacterController::move(const glm::vec3& motion) {
         if (!self.activeInHierarchy() || self.destroyed()) break;
         for (std::size_t i = 0; i < self.components().size(); ++i) {
             Component* c = self.components()[i].get();
-            if (c->isBehaviour() && c->awoken()) static_cast<Behaviour*>(c)->onControllerColliderHit(hit);
+            if (c->isBehaviour() && c->awoken())
+                static_cast<Behaviour*>(c)->onControllerColliderHit(hit);
         }
     }
     return flags_;

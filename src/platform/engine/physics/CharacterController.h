@@ -12,7 +12,8 @@ class SceneObject;
 /// Which sides of the capsule touched something during the last move (bit set).
 enum class CollisionFlags : std::uint32_t { None = 0, Sides = 1, Above = 2, Below = 4 };
 constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
-    return static_cast<CollisionFlags>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+    return static_cast<CollisionFlags>(static_cast<std::uint32_t>(a) |
+                                       static_cast<std::uint32_t>(b));
 }
 constexpr bool any(CollisionFlags f, CollisionFlags bits) {
     return (static_cast<std::uint32_t>(f) & static_cast<std::uint32_t>(bits)) != 0;
@@ -35,14 +36,14 @@ struct ControllerHit {
 /// not turn the capsule. Its own object's transform is moved by move().
 class CharacterController : public Collider {
     PRIMAL_COMPONENT(CharacterController)
-public:
+  public:
     glm::vec3 center{0.0f, 1.0f, 0.0f};  ///< capsule centre relative to the object, metres
-    float radius = 0.5f;                  ///< metres
-    float height = 2.0f;                  ///< total height, caps included, metres
-    float slopeLimit = 45.0f;             ///< steepest walkable slope, degrees
-    float stepOffset = 0.3f;              ///< highest step climbed without jumping, metres
-    float skinWidth = 0.08f;              ///< ground within this distance below counts, metres
-    float minMoveDistance = 0.0f;         ///< shorter moves are skipped, metres
+    float radius = 0.5f;                 ///< metres
+    float height = 2.0f;                 ///< total height, caps included, metres
+    float slopeLimit = 45.0f;            ///< steepest walkable slope, degrees
+    float stepOffset = 0.3f;             ///< highest step climbed without jumping, metres
+    float skinWidth = 0.08f;             ///< ground within this distance below counts, metres
+    float minMoveDistance = 0.0f;        ///< shorter moves are skipped, metres
 
     /// Moves by `motion` world-space metres now, sliding along what it hits; contacts call
     /// onControllerColliderHit on the behaviours of this object after the move. Does nothing
@@ -58,7 +59,7 @@ public:
         return {Kind::Controller, center, {radius, height, 0.0f}, 1, nullptr, 0};
     }
 
-private:
+  private:
     friend struct physics_detail::Access;
     bool grounded_ = false;
     glm::vec3 velocity_{0.0f};

@@ -16,8 +16,10 @@ void Collider::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!active_ || !world_) return;
-    if (enabled) world_->attach(*this);
-    else world_->detach(*this);
+    if (enabled)
+        world_->attach(*this);
+    else
+        world_->detach(*this);
 }
 
 void Collider::onActiveChanged(bool active) {
@@ -42,6 +44,8 @@ Collider::Bounds Collider::bounds() const {
     return {physics_detail::toGlm(lo), physics_detail::toGlm(hi)};
 }
 
-RigidBody* Collider::attachedRigidbody() const { return object().getComponent<RigidBody>(); }
+RigidBody* Collider::attachedRigidbody() const {
+    return object().getComponent<RigidBody>();
+}
 
 }  // namespace engine

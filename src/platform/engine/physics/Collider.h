@@ -11,7 +11,7 @@ class RigidBody;
 namespace physics_detail {
 struct ColliderEntry;
 struct Access;
-}
+}  // namespace physics_detail
 
 /// A collision volume on a scene object. It takes part in the physics world while it is
 /// enabled and its object is active in a live scene; it follows its object's world pose
@@ -20,7 +20,7 @@ struct Access;
 /// Shape fields (centre, size, ...) and `isTrigger` may be changed at any time; the world
 /// picks the change up at the next fixed step or syncTransforms().
 class Collider : public Component {
-public:
+  public:
     struct Bounds {
         glm::vec3 min{0.0f};
         glm::vec3 max{0.0f};
@@ -64,13 +64,13 @@ public:
     };
     virtual ShapeParams shapeParams() const = 0;
 
-protected:
+  protected:
     void onActiveChanged(bool active) override;
 
-private:
+  private:
     friend struct physics_detail::Access;
     bool enabled_ = true;
-    bool active_ = false;  // object active in a live scene
+    bool active_ = false;       // object active in a live scene
     std::uint64_t serial_ = 0;  // order of first entry into the world, kept while out of it
     PhysicsWorld* world_ = nullptr;
     physics_detail::ColliderEntry* entry_ = nullptr;

@@ -10,7 +10,7 @@ namespace engine {
 /// geometry; on a dynamic rigid body it only collides with convex shapes.
 class MeshCollider : public Collider {
     PRIMAL_COMPONENT(MeshCollider)
-public:
+  public:
     /// Replaces the triangles: `indices` holds three vertex indices per triangle.
     /// Indices out of range or a count not a multiple of three are refused with a log line.
     void setMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices);
@@ -21,7 +21,7 @@ public:
         return {Kind::Mesh, glm::vec3(0.0f), glm::vec3(0.0f), 1, nullptr, version_};
     }
 
-private:
+  private:
     std::vector<glm::vec3> vertices_;
     std::vector<std::uint32_t> indices_;
     std::uint64_t version_ = 0;

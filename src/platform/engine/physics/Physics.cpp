@@ -20,7 +20,8 @@ std::optional<RaycastHit> Physics::raycast(const glm::vec3& origin, const glm::v
                                            float maxDistance, std::uint32_t layerMask,
                                            bool includeTriggers) {
     PhysicsWorld* w = world("raycast");
-    return w ? w->raycast(origin, direction, maxDistance, layerMask, includeTriggers) : std::nullopt;
+    return w ? w->raycast(origin, direction, maxDistance, layerMask, includeTriggers)
+             : std::nullopt;
 }
 
 std::vector<RaycastHit> Physics::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
@@ -42,7 +43,8 @@ std::optional<RaycastHit> Physics::sphereCast(const glm::vec3& origin, float rad
 std::vector<Collider*> Physics::overlapSphere(const glm::vec3& center, float radius,
                                               std::uint32_t layerMask, bool includeTriggers) {
     PhysicsWorld* w = world("overlapSphere");
-    return w ? w->overlapSphere(center, radius, layerMask, includeTriggers) : std::vector<Collider*>{};
+    return w ? w->overlapSphere(center, radius, layerMask, includeTriggers)
+             : std::vector<Collider*>{};
 }
 
 glm::vec3 Physics::gravity() {
@@ -55,7 +57,8 @@ void Physics::setGravity(const glm::vec3& g) {
 }
 
 void Physics::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (PhysicsWorld* w = world("ignoreLayerCollision")) w->setLayerCollision(layerA, layerB, !ignore);
+    if (PhysicsWorld* w = world("ignoreLayerCollision"))
+        w->setLayerCollision(layerA, layerB, !ignore);
 }
 
 void Physics::syncTransforms() {

@@ -1,10 +1,10 @@
 #pragma once
 // Bullet-side state of the physics components. Included by the physics sources only.
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <array>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
@@ -23,10 +23,18 @@ class SceneObject;
 
 namespace physics_detail {
 
-inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 toBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 /// World pose of an object, composed down its parent chain in one walk.
 struct Pose {
@@ -40,10 +48,10 @@ Pose worldPose(const SceneObject& object);
 /// shared (colliders are kept in tree order, so the bones of one creature share most of
 /// their chain). Valid only while no transform changes.
 class PoseCache {
-public:
+  public:
     Pose get(const SceneObject& object);
 
-private:
+  private:
     struct Node {
         const SceneObject* object;
         Pose pose;
@@ -79,7 +87,7 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;
     BodyEntry* body = nullptr;
     int child = -1;
-    bool mover = false;  // moves on its own (controller, or rides a rigid body's object)
+    bool mover = false;    // moves on its own (controller, or rides a rigid body's object)
     std::size_t slot = 0;  // index in Impl::standalone while standalone
     std::uint64_t serial = 0;
     glm::vec3 lastPosition{0.0f};

@@ -58,7 +58,9 @@ constexpr btScalar kTouchDistance = 0.01f;
 // Rays longer than this lose precision in the terrain traversal; nothing in a theme is farther.
 constexpr float kMaxQueryDistance = 1.0e5f;
 
-btTransform poseTransform(const Pose& p) { return btTransform(toBt(p.rotation), toBt(p.position)); }
+btTransform poseTransform(const Pose& p) {
+    return btTransform(toBt(p.rotation), toBt(p.position));
+}
 
 bool related(const SceneObject* a, const SceneObject* b) {
     for (const SceneObject* p = a; p; p = p->parent())
@@ -69,11 +71,14 @@ bool related(const SceneObject* a, const SceneObject* b) {
 }
 
 bool sameScale(const glm::vec3& a, const glm::vec3& b) {
-    return std::abs(a.x - b.x) < 1e-6f && std::abs(a.y - b.y) < 1e-6f && std::abs(a.z - b.z) < 1e-6f;
+    return std::abs(a.x - b.x) < 1e-6f && std::abs(a.y - b.y) < 1e-6f &&
+           std::abs(a.z - b.z) < 1e-6f;
 }
 
 // Bullet's damping is the fraction of velocity lost per second.
-btScalar dampingFromDrag(float drag) { return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag); }
+btScalar dampingFromDrag(float drag) {
+    return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag);
+}
 
 // Contact callbacks reach disabled behaviours too, so a handler can enable its component in
 // response; behaviours of inactive or dying objects hear nothing.
@@ -182,7 +187,8 @@ Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int childIn
         case kBodyEntry: {
             auto* e = static_cast<const BodyEntry*>(o->getUserPointer());
             if (e->children.empty()) return nullptr;
-            if (childIndex < 0 || childIndex >= static_cast<int>(e->children.size())) childIndex = 0;
+            if (childIndex < 0 || childIndex >= static_cast<int>(e->children.size()))
+                childIndex = 0;
             return e->children[static_cast<std::size_t>(childIndex)]->collider;
         }
         default:
@@ -238,8 +244,8 @@ bool PhysicsWorld::Impl::buildShape(ColliderEntry& e, const glm::vec3& scale) {
         case Collider::Kind::Controller: {
             int axis = p.axis;
             if (axis < 0 || axis > 2) {
-                Log::error("physics: capsule direction " + std::to_string(axis) + " of " + describe() +
-                           " is not 0, 1 or 2; using 1 (Y)");
+                Log::error("physics: capsule direction " + std::to_string(axis) + " of " +
+                           describe() + " is not 0, 1 or 2; using 1 (Y)");
                 axis = 1;
             }
             glm::vec3 ss = p.kind == Collider::Kind::Controller ? glm::vec3(1.0f) : s;
@@ -248,9 +254,12 @@ bool PhysicsWorld::Impl::buildShape(ColliderEntry& e, const glm::vec3& scale) {
             float r = std::max(std::abs(p.dims.x) * across, 1e-4f);
             float h = std::abs(p.dims.y) * ss[axis];
             float cylinder = std::max(0.0f, h - 2.0f * r);
-            if (axis == 0) e.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-            else if (axis == 1) e.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-            else e.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            if (axis == 0)
+                e.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            else if (axis == 1)
+                e.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            else
+                e.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
             break;
         }
         case Collider::Kind::Mesh: {
@@ -275,11 +284,13 @@ bool PhysicsWorld::Impl::buildShape(ColliderEntry& e, const glm::vec3& scale) {
         case Collider::Kind::Terrain: {
             auto* hf = static_cast<const HeightField*>(p.data);
             if (!hf) {
-                Log::warning("physics: " + describe() + " has no height field; it collides with nothing");
+                Log::warning("physics: " + describe() +
+                             " has no height field; it collides with nothing");
                 return false;
             }
             if (hf->columns < 2 || hf->rows < 2 ||
-                hf->heights.size() != static_cast<std::size_t>(hf->columns) * static_cast<std::size_t>(hf->rows)) {
+                hf->heights.size() !=
+                    static_cast<std::size_t>(hf->columns) * static_cast<std::size_t>(hf->rows)) {
                 Log::error("physics: height field of " + describe() + " has " +
                            std::to_string(hf->heights.size()) + " samples for " +
                            std::to_string(hf->columns) + "x" + std::to_string(hf->rows) +
@@ -288,13 +299,13 @@ bool PhysicsWorld::Impl::buildShape(ColliderEntry& e, const glm::vec3& scale) {
             }
             e.heights = hf->heights;
             float lo = hf->minHeight(), hi = hf->maxHeight();
-            auto terrain = std::make_unique<btHeightfieldTerrainShape>(hf->columns, hf->rows,
-                                                                       e.heights.data(), lo, hi, 1, false);
+            auto terrain = std::make_unique<btHeightfieldTerrainShape>(
+                hf->columns, hf->rows, e.heights.data(), lo, hi, 1, false);
             terrain->setLocalScaling(btVector3(hf->cellX() * s.x, s.y, hf->cellZ() * s.z));
             terrain->buildAccelerator();
             // Bullet centres the field on its bounding box; ours starts at the object's origin.
-            e.offset.setOrigin(btVector3(0.5f * hf->sizeX * s.x, 0.5f * (lo + hi) * s.y,
-                                         0.5f * hf->sizeZ * s.z));
+            e.offset.setOrigin(
+                btVector3(0.5f * hf->sizeX * s.x, 0.5f * (lo + hi) * s.y, 0.5f * hf->sizeZ * s.z));
             e.shape = std::move(terrain);
             break;
         }
@@ -325,7 +336,8 @@ void PhysicsWorld::Impl::insertStandalone(ColliderEntry& e) {
     e.object->setCollisionShape(e.shape.get());
     e.object->setUserIndex(kColliderEntry);
     e.object->setUserPointer(&e);
-    int flags = e.mover ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags =
+        e.mover ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
     e.object->setFriction(0.6f);
@@ -455,7 +467,9 @@ void PhysicsWorld::Impl::rebuildBody(BodyEntry& e) {
     e.body->setInterpolationWorldTransform(t);
     applyBodySettings(e);
     // A body of triggers only touches nothing itself: it takes no group.
-    int group = e.compound->getNumChildShapes() == 0 ? 0 : rb.isKinematic() ? kGroupMover : kGroupDynamic;
+    int group = e.compound->getNumChildShapes() == 0 ? 0
+                : rb.isKinematic()                   ? kGroupMover
+                                                     : kGroupDynamic;
     world.addRigidBody(e.body.get(), group, btBroadphaseProxy::AllFilter);
     if (rb.isKinematic()) {
         e.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -469,8 +483,10 @@ void PhysicsWorld::Impl::rebuildBody(BodyEntry& e) {
         e.body->forceActivationState(ACTIVE_TAG);
         e.body->setLinearVelocity(velocity);
         e.body->setAngularVelocity(spin);
-        if (wasSleeping) e.body->forceActivationState(ISLAND_SLEEPING);
-        else e.body->activate(true);
+        if (wasSleeping)
+            e.body->forceActivationState(ISLAND_SLEEPING);
+        else
+            e.body->activate(true);
     }
     e.writtenLocalPosition = rb.transform().localPosition;
     e.writtenLocalRotation = rb.transform().localRotation;
@@ -480,7 +496,8 @@ void PhysicsWorld::Impl::rebuildBody(BodyEntry& e) {
 void PhysicsWorld::Impl::addBody(RigidBody& rb) {
     if (Access::entry(rb)) return;
     if (rb.object().getComponents<RigidBody>().front() != &rb) {
-        Log::error("physics: '" + rb.object().name + "' has more than one RigidBody; the extra one is ignored");
+        Log::error("physics: '" + rb.object().name +
+                   "' has more than one RigidBody; the extra one is ignored");
         return;
     }
     auto* e = new BodyEntry();
@@ -555,7 +572,8 @@ void PhysicsWorld::Impl::sync() {
                 continue;
             }
         }
-        if (!(c.shapeParams() == e.params) || trigger != e.trigger || !sameScale(pose.scale, e.scale)) {
+        if (!(c.shapeParams() == e.params) || trigger != e.trigger ||
+            !sameScale(pose.scale, e.scale)) {
             // Shape or trigger flag changed: re-make the collision object (rare).
             removeStandalone(e);
             insertStandalone(e);
@@ -571,8 +589,10 @@ void PhysicsWorld::Impl::sync() {
         RigidBody& rb = *e.rigidBody;
         bool changed = false;
         for (ColliderEntry* c : e.children) {
-            if (c->collider->isTrigger) regroup.push_back(c->collider);
-            else if (!(c->collider->shapeParams() == c->params)) changed = true;
+            if (c->collider->isTrigger)
+                regroup.push_back(c->collider);
+            else if (!(c->collider->shapeParams() == c->params))
+                changed = true;
         }
         Pose pose = worldPose(rb.object());
         if (changed || !sameScale(pose.scale, e.builtScale)) {
@@ -642,8 +662,10 @@ void PhysicsWorld::Impl::dispatchEvents() {
         if (r.first > r.second) std::swap(r.first, r.second), std::swap(r.a, r.b);
         bool dynamic = (ea->body && !ea->body->rigidBody->isKinematic()) ||
                        (eb->body && !eb->body->rigidBody->isKinematic());
-        if (ea->trigger || eb->trigger) triggers.push_back(r);
-        else if (dynamic) collisions.push_back(r);
+        if (ea->trigger || eb->trigger)
+            triggers.push_back(r);
+        else if (dynamic)
+            collisions.push_back(r);
     }
     auto tidy = [](std::vector<PairRecord>& v) {
         std::sort(v.begin(), v.end());
@@ -685,10 +707,18 @@ void PhysicsWorld::Impl::dispatchEvents() {
             Collider& other = side == 0 ? *ev.b : *ev.a;
             forEachLiveBehaviour(self.object(), [&](Behaviour& b) {
                 switch (ev.event) {
-                    case Event::Enter: b.onTriggerEnter(other); break;
-                    case Event::Stay: b.onTriggerStay(other); break;
-                    case Event::Exit: b.onTriggerExit(other); break;
-                    case Event::Collision: b.onCollisionEnter(other); break;
+                    case Event::Enter:
+                        b.onTriggerEnter(other);
+                        break;
+                    case Event::Stay:
+                        b.onTriggerStay(other);
+                        break;
+                    case Event::Exit:
+                        b.onTriggerExit(other);
+                        break;
+                    case Event::Collision:
+                        b.onCollisionEnter(other);
+                        break;
                 }
             });
         }
@@ -708,7 +738,9 @@ void PhysicsWorld::fixedStep(float step) {
     impl_->dispatchEvents();
 }
 
-glm::vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+glm::vec3 PhysicsWorld::gravity() const {
+    return impl_->gravity;
+}
 
 void PhysicsWorld::setGravity(const glm::vec3& g) {
     impl_->gravity = g;
@@ -739,10 +771,16 @@ bool PhysicsWorld::layerCollision(int a, int b) const {
     return impl_->layersCollide(a, b);
 }
 
-std::size_t PhysicsWorld::colliderCount() const { return impl_->knownColliders.size(); }
-std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+std::size_t PhysicsWorld::colliderCount() const {
+    return impl_->knownColliders.size();
+}
+std::size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
 
-void PhysicsWorld::syncTransforms() { impl_->sync(); }
+void PhysicsWorld::syncTransforms() {
+    impl_->sync();
+}
 
 void PhysicsWorld::attach(Collider& c) {
     Access::world(c) = this;
@@ -750,7 +788,9 @@ void PhysicsWorld::attach(Collider& c) {
     impl_->addCollider(c);
 }
 
-void PhysicsWorld::detach(Collider& c) { impl_->removeCollider(c); }
+void PhysicsWorld::detach(Collider& c) {
+    impl_->removeCollider(c);
+}
 
 void PhysicsWorld::forget(Collider& c) {
     impl_->removeCollider(c);
@@ -769,7 +809,9 @@ void PhysicsWorld::attach(RigidBody& b) {
     impl_->addBody(b);
 }
 
-void PhysicsWorld::detach(RigidBody& b) { impl_->removeBody(b); }
+void PhysicsWorld::detach(RigidBody& b) {
+    impl_->removeBody(b);
+}
 
 void PhysicsWorld::forget(RigidBody& b) {
     impl_->removeBody(b);
@@ -806,7 +848,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                             bool normalInWorldSpace) override {
         const btCollisionObject* o = r.m_collisionObject;
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = filter.impl->colliderOf(o, child);
@@ -814,7 +857,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (const btCollisionShape* s = filter.impl->shapeOf(*c))
             if (s->isConvex() && insideConvex(s, filter.impl->shapeTransform(*c), from))
                 return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() > 0) n.normalize();
         RaycastHit hit;
         hit.collider = c;
@@ -865,8 +909,9 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     return cb.best;
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, std::uint32_t layerMask,
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin,
+                                                 const glm::vec3& direction, float maxDistance,
+                                                 std::uint32_t layerMask,
                                                  bool includeTriggers) const {
     glm::vec3 unit;
     if (!validRay("raycastAll", direction, maxDistance, unit)) return {};
@@ -879,15 +924,15 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
     std::vector<RaycastHit> out;
     out.reserve(cb.nearest.size());
     for (auto& [c, hit] : cb.nearest) out.push_back(hit);
-    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance < b.distance;
-    });
+    std::sort(out.begin(), out.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius,
                                                    const glm::vec3& direction, float maxDistance,
-                                                   std::uint32_t layerMask, bool includeTriggers) const {
+                                                   std::uint32_t layerMask,
+                                                   bool includeTriggers) const {
     glm::vec3 unit;
     if (!validRay("sphereCast", direction, maxDistance, unit)) return std::nullopt;
     if (!(radius > 0.0f)) {
@@ -902,13 +947,15 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, floa
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             return filter.accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                                 bool normalInWorldSpace) override {
             int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             Collider* c = filter.impl->colliderOf(r.m_hitCollisionObject, child);
             if (!c) return m_closestHitFraction;
-            btVector3 n = normalInWorldSpace
-                              ? r.m_hitNormalLocal
-                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            btVector3 n =
+                normalInWorldSpace
+                    ? r.m_hitNormalLocal
+                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             if (n.length2() > 0) n.normalize();
             m_closestHitFraction = r.m_hitFraction;
             best = {c, &c->object(), toGlm(r.m_hitPointLocal), toGlm(n), r.m_hitFraction * length};
@@ -927,7 +974,8 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, floa
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& center, float radius,
-                                                   std::uint32_t layerMask, bool includeTriggers) const {
+                                                   std::uint32_t layerMask,
+                                                   bool includeTriggers) const {
     if (!(radius > 0.0f)) return {};
     struct Overlap : btCollisionWorld::ContactResultCallback {
         QueryFilter filter;
@@ -939,7 +987,8 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& center, floa
         btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
                                  const btCollisionObjectWrapper* w1, int, int i1) override {
             bool firstIsProbe = w0->getCollisionObject() == probe;
-            const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
+            const btCollisionObject* other =
+                firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
             Collider* c = filter.impl->colliderOf(other, firstIsProbe ? i1 : i0);
             if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
             return 0;

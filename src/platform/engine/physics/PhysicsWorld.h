@@ -21,7 +21,7 @@ class RigidBody;
 /// behaviours on both objects of each pair. Layers 0..31 collide with each other unless
 /// setLayerCollision says otherwise. Get it with Engine::current().system<PhysicsWorld>().
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -71,7 +71,7 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -13,7 +13,9 @@ using physics_detail::toBt;
 using physics_detail::toGlm;
 
 namespace {
-btScalar damping(float drag) { return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag); }
+btScalar damping(float drag) {
+    return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag);
+}
 }  // namespace
 
 RigidBody::RigidBody(const RigidBody& o)
@@ -32,8 +34,10 @@ RigidBody::~RigidBody() {
 
 void RigidBody::onActiveChanged(bool active) {
     active_ = active;
-    if (active) Engine::current().system<PhysicsWorld>().attach(*this);
-    else if (world_) world_->detach(*this);
+    if (active)
+        Engine::current().system<PhysicsWorld>().attach(*this);
+    else if (world_)
+        world_->detach(*this);
 }
 
 void RigidBody::setMass(float kilograms) {
@@ -45,7 +49,8 @@ void RigidBody::setMass(float kilograms) {
     mass_ = kilograms;
     if (!entry_ || kinematic_) return;
     btVector3 inertia(0, 0, 0);
-    if (entry_->compound->getNumChildShapes() > 0) entry_->compound->calculateLocalInertia(mass_, inertia);
+    if (entry_->compound->getNumChildShapes() > 0)
+        entry_->compound->calculateLocalInertia(mass_, inertia);
     entry_->body->setMassProps(mass_, inertia);
     entry_->body->updateInertiaTensor();
 }
@@ -113,18 +118,30 @@ void RigidBody::addForce(const glm::vec3& force, ForceMode mode) {
     if (kinematic_) return;
     if (!entry_) {
         // Out of the world only the instant modes can be kept, as a velocity to start with.
-        if (mode == ForceMode::Impulse) pendingVelocity_ += force / mass_;
-        else if (mode == ForceMode::VelocityChange) pendingVelocity_ += force;
-        else Log::warning("RigidBody::addForce: '" + object().name + "' is not in the physics world");
+        if (mode == ForceMode::Impulse)
+            pendingVelocity_ += force / mass_;
+        else if (mode == ForceMode::VelocityChange)
+            pendingVelocity_ += force;
+        else
+            Log::warning("RigidBody::addForce: '" + object().name +
+                         "' is not in the physics world");
         return;
     }
     btRigidBody& b = *entry_->body;
     btVector3 f = toBt(force);
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(f); break;
-        case ForceMode::Acceleration: b.applyCentralForce(f * mass_); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + f); break;
+        case ForceMode::Force:
+            b.applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b.setLinearVelocity(b.getLinearVelocity() + f);
+            break;
     }
     b.activate(true);
 }
@@ -136,22 +153,31 @@ void RigidBody::addRelativeForce(const glm::vec3& force, ForceMode mode) {
 void RigidBody::addTorque(const glm::vec3& torque, ForceMode mode) {
     if (kinematic_ || freezeRotation_) return;
     if (!entry_) {
-        if (mode == ForceMode::VelocityChange) pendingAngularVelocity_ += torque;
-        else Log::warning("RigidBody::addTorque: '" + object().name + "' is not in the physics world");
+        if (mode == ForceMode::VelocityChange)
+            pendingAngularVelocity_ += torque;
+        else
+            Log::warning("RigidBody::addTorque: '" + object().name +
+                         "' is not in the physics world");
         return;
     }
     btRigidBody& b = *entry_->body;
     btVector3 t = toBt(torque);
     switch (mode) {
-        case ForceMode::Force: b.applyTorque(t); break;
+        case ForceMode::Force:
+            b.applyTorque(t);
+            break;
         case ForceMode::Acceleration: {
             // Angular acceleration regardless of the inertia: torque = I * alpha.
             btMatrix3x3 invI = b.getInvInertiaTensorWorld();
             if (invI.determinant() != 0) b.applyTorque(invI.inverse() * t);
             break;
         }
-        case ForceMode::Impulse: b.applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + t); break;
+        case ForceMode::Impulse:
+            b.applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            b.setAngularVelocity(b.getAngularVelocity() + t);
+            break;
     }
     b.activate(true);
 }

@@ -8,7 +8,7 @@ namespace engine {
 namespace physics_detail {
 struct BodyEntry;
 struct Access;
-}
+}  // namespace physics_detail
 class PhysicsWorld;
 
 /// How addForce and addTorque treat their vector.
@@ -26,7 +26,7 @@ enum class ForceMode {
 /// Deactivating the object pauses the body: it comes back with the velocities it had.
 class RigidBody : public Component {
     PRIMAL_COMPONENT(RigidBody)
-public:
+  public:
     RigidBody() = default;
     RigidBody(const RigidBody& other);
     ~RigidBody() override;
@@ -73,10 +73,10 @@ public:
     /// True while the body is simulated in the physics world.
     bool inWorld() const { return entry_ != nullptr; }
 
-protected:
+  protected:
     void onActiveChanged(bool active) override;
 
-private:
+  private:
     friend struct physics_detail::Access;
     float mass_ = 1.0f;
     float drag_ = 0.0f;

@@ -6,7 +6,7 @@ namespace engine {
 /// A sphere of `radius` metres around `center`; the largest axis of the scale applies.
 class SphereCollider : public Collider {
     PRIMAL_COMPONENT(SphereCollider)
-public:
+  public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
 

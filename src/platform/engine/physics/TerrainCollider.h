@@ -11,7 +11,7 @@ namespace engine {
 /// field are not seen until the collider is re-enabled or the field is replaced).
 class TerrainCollider : public Collider {
     PRIMAL_COMPONENT(TerrainCollider)
-public:
+  public:
     std::shared_ptr<const HeightField> heightField;
 
     ShapeParams shapeParams() const override {

@@ -9,6 +9,7 @@
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/RigidBody.h"
 #include "platform/engine/physics/TerrainCollider.h"
 #include "support/World.h"
 
@@ -21,7 +22,7 @@ namespace {
 /// jumps when asked while grounded.
 class Walker : public engine::Behaviour {
     PRIMAL_COMPONENT(Walker)
-public:
+  public:
     glm::vec3 walk{0.0f};
     float jumpSpeed = 0.0f;
     bool jump = false;
@@ -106,6 +107,7 @@ TEST(CharacterController, WallsBlockAndSlideButLowStepsAreClimbed) {
     SceneObject* straight = nullptr;
     SceneObject* slanted = nullptr;
     SceneObject* stepper = nullptr;
+    SceneObject* pusher = nullptr;
     w.build([&] {
         ground(w);
         SceneObject& wall = w.create("Wall");
@@ -117,6 +119,11 @@ TEST(CharacterController, WallsBlockAndSlideButLowStepsAreClimbed) {
         straight = &player(w, {0, 0, 0}, {4, 0, 0});
         slanted = &player(w, {0, 0, -10}, {4, 0, 2});
         stepper = &player(w, {-5, 0, 30}, {3, 0, 0});
+        SceneObject& crate = w.create("Crate");
+        crate.transform().localPosition = {0, 0.5f, -30};
+        crate.addComponent<engine::BoxCollider>();
+        crate.addComponent<engine::RigidBody>().setMass(2000);
+        pusher = &player(w, {-5, 0, -30}, {3, 0, 0});
     });
     w.stepSeconds(2.0f);
 
@@ -140,6 +147,11 @@ TEST(CharacterController, WallsBlockAndSlideButLowStepsAreClimbed) {
     EXPECT_GT(c.x, -0.5f);
     EXPECT_LT(c.x, 1.5f);
     EXPECT_NEAR(c.y, 0.2f, 0.03f);
+
+    // A heavy crate is something to walk into like a wall (its face at x -0.5).
+    EXPECT_NEAR(pusher->transform().position().x, -1.0f, 0.05f);
+    auto& pushed = pusher->getComponent<Walker>()->hits;
+    EXPECT_NE(std::find(pushed.begin(), pushed.end(), "Crate"), pushed.end());
 }
 
 TEST(CharacterController, JumpsLeavesTheGroundAndLandsAgain) {
@@ -237,8 +249,10 @@ TEST(CharacterController, TriggersItWalksThroughHearItAndItHearsThem) {
     });
     w.stepSeconds(3.0f);
     EXPECT_GT(p->transform().position().x, 10.0f);  // triggers do not block
-    EXPECT_EQ(zone->getComponent<physics_test::Recorder>()->summary(), "enter:Player stay:Player exit:Player");
-    EXPECT_EQ(p->getComponent<physics_test::Recorder>()->summary(), "enter:Water stay:Water exit:Water");
+    EXPECT_EQ(zone->getComponent<physics_test::Recorder>()->summary(),
+              "enter:Player stay:Player exit:Player");
+    EXPECT_EQ(p->getComponent<physics_test::Recorder>()->summary(),
+              "enter:Water stay:Water exit:Water");
     auto& hits = p->getComponent<Walker>()->hits;
     EXPECT_EQ(std::find(hits.begin(), hits.end(), "Water"), hits.end());
 }

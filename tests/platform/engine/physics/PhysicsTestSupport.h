@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/core/HeightField.h"
-
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/HeightField.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/physics/Collider.h"
 
@@ -16,7 +15,7 @@ namespace physics_test {
 /// Writes down every physics callback its object receives, as "kind:other object".
 class Recorder : public engine::Behaviour {
     PRIMAL_COMPONENT(Recorder)
-public:
+  public:
     std::vector<std::string> events;
 
     void onTriggerEnter(engine::Collider& o) override { add("enter", o); }
@@ -37,8 +36,10 @@ public:
         return out;
     }
 
-private:
-    void add(const char* kind, engine::Collider& o) { events.push_back(std::string(kind) + ":" + o.object().name); }
+  private:
+    void add(const char* kind, engine::Collider& o) {
+        events.push_back(std::string(kind) + ":" + o.object().name);
+    }
 };
 
 /// 33 x 33 samples over 64 m: hills all round a flat square of height 2.5 in the middle

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/core/Transform.h"
@@ -19,8 +18,8 @@ using engine::SceneObject;
 
 namespace {
 
-SceneObject& box(testing_support::World& w, const char* name, glm::vec3 at, glm::vec3 size, int layer = 0,
-                 bool trigger = false) {
+SceneObject& box(testing_support::World& w, const char* name, glm::vec3 at, glm::vec3 size,
+                 int layer = 0, bool trigger = false) {
     SceneObject& o = w.create(name);
     o.transform().localPosition = at;
     o.setLayer(layer);
@@ -30,8 +29,8 @@ SceneObject& box(testing_support::World& w, const char* name, glm::vec3 at, glm:
     return o;
 }
 
-const char* hitName(const glm::vec3& from, const glm::vec3& dir, std::uint32_t mask = LayerMask::kEverything,
-                    bool triggers = false) {
+const char* hitName(const glm::vec3& from, const glm::vec3& dir,
+                    std::uint32_t mask = LayerMask::kEverything, bool triggers = false) {
     auto hit = Physics::raycast(from, dir, 1000.0f, mask, triggers);
     return hit ? hit->object->name.c_str() : "none";
 }
@@ -176,7 +175,8 @@ TEST(Raycast, TerrainHeightFieldIsHitAtItsSamples) {
         glm::vec3 top(-100 + 10.0f * c.column, 100, 50 + 10.0f * c.row);
         auto hit = Physics::raycast(top, {0, -1, 0});
         ASSERT_TRUE(hit) << c.column << "," << c.row;
-        EXPECT_NEAR(hit->point.y, 3 + field->sample(c.column, c.row), 1e-3f) << c.column << "," << c.row;
+        EXPECT_NEAR(hit->point.y, 3 + field->sample(c.column, c.row), 1e-3f)
+            << c.column << "," << c.row;
     }
     // The last two rows are flat: the normal there is straight up.
     auto flat = Physics::raycast({-85, 100, 75}, {0, -1, 0});

@@ -17,7 +17,6 @@ using engine::ForceMode;
 using engine::RigidBody;
 using engine::SceneObject;
 
-
 TEST(RigidBody, FallsOntoTerrainAndComesToRestOnIt) {
     testing_support::World w;
     SceneObject* crate = nullptr;
@@ -56,7 +55,7 @@ TEST(RigidBody, ForceModesChangeVelocityByTheirRules) {
         glm::vec3 expected;  // velocity after one fixed step, mass 2
     };
     const Case cases[] = {
-        {"force", ForceMode::Force, false, {100, 0, 0}, {1, 0, 0}},        // 100 N / 2 kg * 0.02 s
+        {"force", ForceMode::Force, false, {100, 0, 0}, {1, 0, 0}},  // 100 N / 2 kg * 0.02 s
         {"acceleration", ForceMode::Acceleration, false, {50, 0, 0}, {1, 0, 0}},
         {"impulse", ForceMode::Impulse, false, {10, 0, 0}, {5, 0, 0}},
         {"velocity change", ForceMode::VelocityChange, false, {0, 3, 0}, {0, 3, 0}},
@@ -75,8 +74,10 @@ TEST(RigidBody, ForceModesChangeVelocityByTheirRules) {
             rb.setUseGravity(false);
         });
         auto& rb = *o->getComponent<RigidBody>();
-        if (c.relative) rb.addRelativeForce(c.push, c.mode);
-        else rb.addForce(c.push, c.mode);
+        if (c.relative)
+            rb.addRelativeForce(c.push, c.mode);
+        else
+            rb.addForce(c.push, c.mode);
         w.step(2);  // 1/30 s: exactly one 0.02 s step
         glm::vec3 v = rb.velocity();
         EXPECT_NEAR(v.x, c.expected.x, 1e-3f) << c.name;
