@@ -35,6 +35,19 @@ class Graphic : public Behaviour, public AlphaTarget {
     virtual void populateMesh(UiMesh& mesh, const MeshContext& context) const = 0;
     /// Whether a point in local space (canvas units, relative to the pivot) hits the graphic.
     virtual bool hitTestLocal(glm::vec2 localPoint) const;
+
+  private:
+    // The object's RectTransform, found once; a copy belongs to another object and looks again.
+    struct RectCache {
+        RectTransform* rect = nullptr;
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) {
+            rect = nullptr;
+            return *this;
+        }
+    };
+    mutable RectCache rectCache_;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/UiSystem.h"
 #include "platform/engine/ui/UiWalk.h"
 
@@ -18,11 +17,12 @@ void castCanvas(Canvas& canvas, glm::vec2 point, std::vector<RaycastResult>& out
     uidetail::walkCanvas(canvas, [&](Graphic& g, const uidetail::WalkState& state) {
         int d = depth++;
         if (!g.raycastTarget || !state.blocksRaycasts) return;
-        RectTransform& rt = g.rectTransform();
-        auto local = RectTransformUtility::screenPointToLocalPointInRectangle(rt, point);
+        auto local = uidetail::screenToLocal(state.world, point);
         if (!local || !g.hitTestLocal(*local)) return;
-        for (const RectTransform* mask : state.masks)
-            if (!RectTransformUtility::rectangleContainsScreenPoint(*mask, point)) return;
+        for (const uidetail::Mask& mask : state.masks) {
+            auto inMask = uidetail::screenToLocal(mask.world, point);
+            if (!inMask || !mask.rect->rect().contains(*inMask)) return;
+        }
         out.push_back({&g.object(), &g, &canvas, point, canvas.sortingOrder, d});
     });
 }

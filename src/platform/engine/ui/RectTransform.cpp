@@ -1,36 +1,23 @@
 #include "platform/engine/ui/RectTransform.h"
 
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace engine {
 
 namespace {
 
-// A canvas drives its own rectangle only when it is the root of its tree.
-Canvas* drivingCanvas(const SceneObject& o) {
-    Canvas* c = o.getComponent<Canvas>();
-    return c && c->isRootCanvas() ? c : nullptr;
-}
-
 UiRect rectOf(glm::vec2 size, glm::vec2 pivot) {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-// Size from anchors and sizeDelta alone; positions do not enter, so no sync is needed.
-glm::vec2 sizeOf(const RectTransform& r) {
-    if (drivingCanvas(r.object())) return r.sizeDelta;
-    const RectTransform* p = r.parentRect();
-    if (!p) return r.sizeDelta;
-    return sizeOf(*p) * (r.anchorMax - r.anchorMin) + r.sizeDelta;
-}
-
-void driveCanvas(const RectTransform& r, Canvas& canvas) {
-    auto& rt = const_cast<RectTransform&>(r);
+void driveCanvas(RectTransform& rt, Canvas& canvas) {
     if (!canvas.isOverlay()) return;  // a world canvas is placed by the scene
     float s = canvas.scaleFactor();
     rt.sizeDelta = canvas.size();
@@ -54,19 +41,65 @@ void driveCanvas(const RectTransform& r, Canvas& canvas) {
 
 }  // namespace
 
+RectTransform::Pass::Pass() {
+    if (passDepth_++ == 0) ++pass_;
+}
+
+RectTransform::Pass::~Pass() {
+    --passDepth_;
+}
+
 RectTransform& RectTransform::of(SceneObject& object) {
     if (auto* r = object.getComponent<RectTransform>()) return *r;
     return object.addComponent<RectTransform>();
 }
 
+const RectTransform::Links& RectTransform::links() const {
+    const SceneObject& o = object();
+    const SceneObject* p = o.parent();
+    std::size_t own = o.components().size();
+    std::size_t theirs = p ? p->components().size() : 0;
+    Links& l = links_;
+    if (l.parent == p && l.ownCount == own && l.parentCount == theirs) return l;
+    l.parent = p;
+    l.ownCount = own;
+    l.parentCount = theirs;
+    l.parentRect = p ? p->getComponent<RectTransform>() : nullptr;
+    l.canvas = nullptr;
+    l.group = nullptr;
+    l.mask = nullptr;
+    l.graphics.clear();
+    for (auto& c : o.components()) {
+        Component* raw = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(raw))
+            l.graphics.push_back(g);
+        else if (auto* cv = dynamic_cast<Canvas*>(raw); cv && !l.canvas)
+            l.canvas = cv;
+        else if (auto* gr = dynamic_cast<CanvasGroup*>(raw); gr && !l.group)
+            l.group = gr;
+        else if (auto* m = dynamic_cast<RectMask2D*>(raw); m && !l.mask)
+            l.mask = m;
+    }
+    return l;
+}
+
+// A canvas drives its own rectangle only when it is the root of its tree.
+Canvas* RectTransform::drivingCanvas() const {
+    Canvas* c = links().canvas;
+    return c && c->isRootCanvas() ? c : nullptr;
+}
+
 RectTransform* RectTransform::parentRect() const {
-    if (drivingCanvas(object())) return nullptr;
-    SceneObject* p = object().parent();
-    return p ? p->getComponent<RectTransform>() : nullptr;
+    if (drivingCanvas()) return nullptr;
+    return links().parentRect;
 }
 
 Canvas* RectTransform::canvas() const {
     Canvas* found = nullptr;
+    for (const RectTransform* r = this; r; r = r->links().parentRect)
+        if (r->links().canvas) found = r->links().canvas;
+    if (found) return found;
+    // A canvas above a plain object in between is still this rectangle's canvas.
     for (const SceneObject* o = &object(); o; o = o->parent())
         if (auto* c = o->getComponent<Canvas>()) found = c;
     return found;
@@ -74,19 +107,27 @@ Canvas* RectTransform::canvas() const {
 
 glm::vec2 RectTransform::anchorReference(const RectTransform* parent) const {
     if (!parent) return glm::vec2(0.0f);
-    UiRect p = rectOf(sizeOf(*parent), parent->pivot);
+    UiRect p = rectOf(parent->size_, parent->pivot);
     return p.min() + p.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
 void RectTransform::sync() const {
-    if (Canvas* c = drivingCanvas(object())) {
-        driveCanvas(*this, *c);
+    if (passDepth_ > 0 && syncedPass_ == pass_) return;
+    syncedPass_ = pass_;
+    if (Canvas* c = drivingCanvas()) {
+        driveCanvas(const_cast<RectTransform&>(*this), *c);
+        size_ = sizeDelta;
         lastAnchorRef_ = glm::vec2(0.0f);
         synced_ = true;
         return;
     }
-    const RectTransform* parent = parentRect();
-    if (parent) parent->sync();
+    const RectTransform* parent = links().parentRect;
+    if (parent) {
+        parent->sync();
+        size_ = parent->size_ * (anchorMax - anchorMin) + sizeDelta;
+    } else {
+        size_ = sizeDelta;
+    }
     glm::vec2 ref = anchorReference(parent);
     if (synced_ && ref != lastAnchorRef_) {
         // The anchor point moved (parent resized, anchors or pivot edited): carry the pivot
@@ -136,13 +177,17 @@ void RectTransform::setOffsetMax(glm::vec2 offset) {
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
     int i = axis == Axis::Horizontal ? 0 : 1;
     const RectTransform* p = parentRect();
-    float parentSize = p ? sizeOf(*p)[i] : 0.0f;
+    float parentSize = 0.0f;
+    if (p) {
+        p->sync();
+        parentSize = p->size_[i];
+    }
     sizeDelta[i] = size - parentSize * (anchorMax[i] - anchorMin[i]);
 }
 
 UiRect RectTransform::rect() const {
     sync();
-    return rectOf(sizeOf(*this), pivot);
+    return rectOf(size_, pivot);
 }
 
 std::array<glm::vec3, 4> RectTransform::worldCorners() const {

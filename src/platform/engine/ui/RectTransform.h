@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/UiRect.h"
@@ -9,6 +12,9 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask2D;
 
 /// The rectangle of a UI object inside its parent's rectangle. Sizes and positions are in
 /// canvas units (reference units of the root canvas). The object's Transform stays the truth
@@ -64,11 +70,50 @@ class RectTransform : public Component {
     /// (drives a root canvas from the screen). Queries call it; exposed for the UI system.
     void sync() const;
 
+    /// The UI parts found on this object and its parent, looked up again only when the
+    /// object's or the parent's component count or the parent changes (components are never
+    /// removed one by one). For the toolkit's own walks.
+    struct Links {
+        Links() = default;
+        // A copy sits on another object: it must look again.
+        Links(const Links&) {}
+        Links& operator=(const Links&) {
+            parent = nullptr;
+            ownCount = parentCount = static_cast<std::size_t>(-1);
+            return *this;
+        }
+        const SceneObject* parent = nullptr;
+        std::size_t ownCount = static_cast<std::size_t>(-1);
+        std::size_t parentCount = static_cast<std::size_t>(-1);
+        RectTransform* parentRect = nullptr;
+        Canvas* canvas = nullptr;  // on this object
+        CanvasGroup* group = nullptr;
+        RectMask2D* mask = nullptr;
+        std::vector<Graphic*> graphics;
+    };
+    const Links& links() const;
+
+    /// While a pass is open, each rectangle syncs once; drawing and ray casts open one, as
+    /// nothing moves while they run. Passes nest.
+    class Pass {
+      public:
+        Pass();
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+    };
+
   private:
     glm::vec2 anchorReference(const RectTransform* parent) const;
+    Canvas* drivingCanvas() const;
 
+    mutable Links links_;
+    mutable glm::vec2 size_{0.0f};  // full size in canvas units, as of the last sync
+    mutable std::uint64_t syncedPass_ = 0;
     mutable glm::vec2 lastAnchorRef_{0.0f};
     mutable bool synced_ = false;
+    static inline std::uint64_t pass_ = 0;
+    static inline int passDepth_ = 0;
 };
 
 }  // namespace engine

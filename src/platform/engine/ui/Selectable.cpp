@@ -3,19 +3,19 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 
 bool Selectable::isInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const SceneObject* o = &object(); o; o = o->parent()) {
-        bool stop = false;
-        for (auto* g : o->getComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            if (!g->interactable) return false;
-            stop = stop || g->ignoreParentGroups;
-        }
-        if (stop) break;
+        // Every frame for every control: go through the rectangles' cached links.
+        auto* rt = o->getComponent<RectTransform>();
+        CanvasGroup* g = rt ? rt->links().group : o->getComponent<CanvasGroup>();
+        if (!g || !g->isActiveAndEnabled()) continue;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) break;
     }
     return true;
 }

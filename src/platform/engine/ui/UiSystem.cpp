@@ -136,6 +136,7 @@ void UiSystem::refresh() {
 void UiSystem::beginFrame(float) {
     // Behaviours that read a UI object's Transform this frame see it placed for this screen.
     refresh();
+    RectTransform::Pass pass;
     for (Canvas* c : canvasesInDrawOrder()) {
         for (RectTransform* r : c->object().getComponentsInChildren<RectTransform>()) r->sync();
     }
@@ -158,6 +159,7 @@ void UiSystem::buildDrawList(DrawList2D& out) {
     std::vector<UiRect> masks;
     for (Canvas* canvas : canvases) {
         bool world = !canvas->isOverlay();
+        RectTransform::Pass pass;
         canvas->rectTransform().sync();
         glm::mat4 canvasWorld = canvas->object().transform().localToWorld();
         glm::mat4 toCanvas = world ? glm::inverse(canvasWorld) : glm::mat4(1.0f);
@@ -165,9 +167,7 @@ void UiSystem::buildDrawList(DrawList2D& out) {
         uidetail::walkCanvas(*canvas, [&](Graphic& g, const uidetail::WalkState& state) {
             float alpha = state.alpha * g.tintColor.a;
             if (alpha * g.color.a <= 0.0f) return;  // invisible: nothing to draw
-            RectTransform& rt = g.rectTransform();
-            rt.sync();
-            glm::mat4 m = toCanvas * g.object().transform().localToWorld();
+            glm::mat4 m = toCanvas * state.world;
             float scale = planarScale(m);
             if (scale <= 1e-9f) return;  // collapsed to nothing (scaled to zero)
             Graphic::MeshContext ctx;
@@ -177,11 +177,13 @@ void UiSystem::buildDrawList(DrawList2D& out) {
             if (mesh.empty()) return;
 
             masks.clear();
-            for (const RectTransform* mask : state.masks) {
-                auto corners = mask->worldCorners();
+            for (const uidetail::Mask& mask : state.masks) {
+                UiRect r = mask.rect->rect();
+                glm::mat4 mm = toCanvas * mask.world;
                 glm::vec2 lo(1e30f), hi(-1e30f);
-                for (auto& w : corners) {
-                    glm::vec2 p(toCanvas * glm::vec4(w, 1.0f));
+                for (glm::vec2 k : {r.min(), glm::vec2(r.x, r.y + r.height), r.max(),
+                                    glm::vec2(r.x + r.width, r.y)}) {
+                    glm::vec2 p(mm * glm::vec4(k, 0.0f, 1.0f));
                     lo = glm::min(lo, p);
                     hi = glm::max(hi, p);
                 }
