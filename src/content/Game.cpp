@@ -4,12 +4,17 @@
 
 #include "content/demo/DemoDirector.h"
 #include "content/demo/DemoScene.h"
+#include "content/startup/StartupScene.h"
+#include "content/theme/LevelReport.h"
+#include "content/theme/ThemeScene.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
 
 namespace content {
 
 void registerScenes(engine::SceneManager& scenes) {
+    addStartupScene(scenes);
+    addThemeScenes(scenes);
     scenes.add("Demo", buildDemoScene);
 }
 
@@ -24,6 +29,7 @@ std::string firstScene(std::optional<int> mission, std::string& error) {
 void setDevMode(bool) {}
 
 void addReportFields(nlohmann::json& report) {
+    addLevelReportFields(report);
     if (auto* d = engine::Engine::current().findObjectOfType<DemoDirector>()) {
         report["demo"] = {{"ticks", d->ticks}, {"reports", d->reports}};
     }

@@ -1,0 +1,145 @@
+#include "content/theme/GameTables.h"
+
+#include <algorithm>
+
+#include "content/tables/TableReader.h"
+#include "platform/engine/render/art/ThemePalette.h"
+
+namespace content {
+namespace {
+
+using Json = nlohmann::json;
+using Part = UIcontrol::LevelInfo::Bodyparttarget;
+
+int atLeast(const TableReader& t, const Json& o, const std::string& field, int minimum, const std::string& where) {
+    int v = t.integer(o, field, where);
+    if (v < minimum) t.fail(where, field, "must be at least " + std::to_string(minimum));
+    return v;
+}
+
+std::string oneOf(const TableReader& t, const Json& o, const std::string& field,
+                  const std::vector<std::string>& allowed, const std::string& where) {
+    std::string v = t.text(o, field, where);
+    if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) {
+        std::string list;
+        for (const auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
+        t.fail(where, field, "is \"" + v + "\"; it must be one of " + list);
+    }
+    return v;
+}
+
+std::vector<ThemeDef> readThemes() {
+    TableReader t("themes.json");
+    const Json& list = t.array(t.root(), "themes", "the file");
+    if (list.empty()) t.fail("the file", "themes", "must hold at least one theme");
+    std::vector<std::string> palettes;
+    for (const auto& p : engine::ThemePalette::all()) palettes.push_back(p.name);
+    std::vector<ThemeDef> themes;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& o = list[i];
+        std::string where = "theme " + std::to_string(i + 1);
+        ThemeDef d;
+        d.number = t.integer(o, "number", where);
+        if (d.number != static_cast<int>(i) + 1) t.fail(where, "number", "must be " + std::to_string(i + 1) + " (themes in order)");
+        d.name = t.text(o, "name", where);
+        d.palette = oneOf(t, o, "palette", palettes, where);
+        d.seed = static_cast<std::uint32_t>(atLeast(t, o, "seed", 0, where));
+        d.hillHeight = t.number(o, "hillHeight", where);
+        if (d.hillHeight < 0.0f || d.hillHeight > 60.0f) t.fail(where, "hillHeight", "must lie in 0..60 metres");
+        d.roughness = t.number(o, "roughness", where);
+        if (d.roughness < 0.0f || d.roughness > 1.0f) t.fail(where, "roughness", "must lie in 0..1");
+        const Json& euler = t.array(o, "sunEuler", where);
+        if (euler.size() != 2 || !euler[0].is_number() || !euler[1].is_number())
+            t.fail(where, "sunEuler", "must hold two numbers (pitch, yaw)");
+        d.sunPitch = euler[0].get<float>();
+        d.sunYaw = euler[1].get<float>();
+        d.trees = oneOf(t, o, "trees", {"pine", "broadleaf", "dead", "snowpine", "reed"}, where);
+        d.ambience = oneOf(t, o, "ambience", {"forest", "wind"}, where);
+        themes.push_back(std::move(d));
+    }
+    return themes;
+}
+
+}  // namespace
+
+const std::vector<std::string>& missionPictureNames() {
+    static const std::vector<std::string> names{"plain", "brain", "lungs", "heart", "weakpoint"};
+    return names;
+}
+
+std::vector<const MissionDef*> GameTables::missionsOfTheme(int theme) const {
+    std::vector<const MissionDef*> out;
+    for (const auto& m : missions)
+        if (m.theme == theme) out.push_back(&m);
+    return out;
+}
+
+GameTables readGameTables() {
+    GameTables tables;
+    tables.themes = readThemes();
+
+    TableReader t("missions.json");
+    const Json& list = t.array(t.root(), "missions", "the file");
+    if (list.size() != static_cast<std::size_t>(UIcontrol::kMissionCount))
+        t.fail("the file", "missions", "must hold " + std::to_string(UIcontrol::kMissionCount) + " missions, not " +
+                                           std::to_string(list.size()));
+    static const std::vector<std::string> parts{"Other", "Brain", "Lungs", "Heart", "Weakpoint"};
+    int themeCount = static_cast<int>(tables.themes.size());
+    tables.LevelRewardvalues.push_back(0);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& o = list[i];
+        std::string where = "mission " + std::to_string(i + 1);
+        MissionDef m;
+        m.number = t.integer(o, "number", where);
+        if (m.number != static_cast<int>(i) + 1)
+            t.fail(where, "number", "must be " + std::to_string(i + 1) + " (missions in order)");
+        m.theme = t.integer(o, "theme", where);
+        if (m.theme < 1 || m.theme > themeCount)
+            t.fail(where, "theme", "must name a theme of themes.json (1.." + std::to_string(themeCount) + ")");
+        m.info.Totaltarget = atLeast(t, o, "Totaltarget", 1, where);
+        std::string part = oneOf(t, o, "Levelbodyparttarget", parts, where);
+        m.info.Levelbodyparttarget =
+            static_cast<Part>(std::find(parts.begin(), parts.end(), part) - parts.begin());
+        m.info.Targethealthvalue = atLeast(t, o, "Targethealthvalue", 1, where);
+        m.info.LevelReward = atLeast(t, o, "LevelReward", 0, where);
+        m.info.Leveltimervalue = atLeast(t, o, "Leveltimervalue", 0, where);
+        // Only the first mission may play without a clock: elsewhere a zero limit would open
+        // the continue page on the first step.
+        if (m.number != 1 && m.info.Leveltimervalue == 0)
+            t.fail(where, "Leveltimervalue", "must be above 0 (only mission 1 has no time limit)");
+        if (m.info.Leveltimervalue > 0 && m.info.Leveltimervalue < 30)
+            t.fail(where, "Leveltimervalue", "must leave at least 30 seconds (the intro takes 5)");
+        m.info.Leveltargettextstring = t.text(o, "Leveltargettextstring", where);
+        if (m.info.Leveltargettextstring.empty()) t.fail(where, "Leveltargettextstring", "must not be empty");
+        m.picture = oneOf(t, o, "picture", missionPictureNames(), where);
+        m.infrared = oneOf(t, o, "mode", {"normal", "infrared"}, where) == "infrared";
+        tables.LevelRewardvalues.push_back(m.info.LevelReward);
+        tables.missions.push_back(std::move(m));
+    }
+    const Json& hints = t.array(t.root(), "RandomLoadingtexts", "the file");
+    if (hints.empty()) t.fail("the file", "RandomLoadingtexts", "must hold at least one hint");
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        if (!hints[i].is_string() || hints[i].get<std::string>().empty())
+            t.fail("hint " + std::to_string(i + 1), "RandomLoadingtexts", "must be a text that is not empty");
+        tables.RandomLoadingtexts.push_back(hints[i].get<std::string>());
+    }
+    for (const auto& theme : tables.themes)
+        if (tables.missionsOfTheme(theme.number).empty())
+            t.fail("the file", "missions", "leave theme " + std::to_string(theme.number) + " without a mission");
+    return tables;
+}
+
+const GameTables& gameTables() {
+    static const GameTables tables = readGameTables();
+    return tables;
+}
+
+std::string themeSceneName(int theme) { return "Theme" + std::to_string(theme) + "_new"; }
+
+std::string themeSceneOfMission(int mission) {
+    const auto& missions = gameTables().missions;
+    if (mission < 1 || mission > static_cast<int>(missions.size())) return {};
+    return themeSceneName(missions[static_cast<std::size_t>(mission - 1)].theme);
+}
+
+}  // namespace content

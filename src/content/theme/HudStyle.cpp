@@ -1,0 +1,82 @@
+#include "content/theme/HudStyle.h"
+
+#include <map>
+#include <tuple>
+
+#include "platform/engine/render/art/SpriteArt.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiImage.h"
+
+namespace content {
+namespace {
+
+constexpr float kCorner = 18.0f;
+
+const std::shared_ptr<const engine::Image>& panelSprite() {
+    static const std::shared_ptr<const engine::Image> sprite =
+        engine::SpriteArt::roundedPanel(64, 64, kCorner, glm::vec4(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), 2.0f);
+    return sprite;
+}
+
+std::shared_ptr<const engine::Image> buttonSprite(const glm::vec4& color) {
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<const engine::Image>> cache;
+    auto key = std::make_tuple(static_cast<int>(color.r * 255), static_cast<int>(color.g * 255),
+                               static_cast<int>(color.b * 255));
+    auto& sprite = cache[key];
+    if (!sprite) sprite = engine::SpriteArt::button(96, 64, kCorner, color);
+    return sprite;
+}
+
+void slice(engine::UiImage& image) {
+    image.type = engine::UiImage::Type::Sliced;
+    image.border = glm::vec4(kCorner + 2.0f);
+}
+
+}  // namespace
+
+engine::UiImage& HudStyle::panel(engine::SceneObject& parent, const std::string& name,
+                                 const engine::UiPlacement& place, const glm::vec4& color) {
+    engine::UiImage& image = engine::Ui::makeImage(parent, name, place, panelSprite(), color);
+    slice(image);
+    return image;
+}
+
+engine::UiImage& HudStyle::flat(engine::SceneObject& parent, const std::string& name,
+                                const engine::UiPlacement& place, const glm::vec4& color) {
+    return engine::Ui::makePanel(parent, name, place, color);
+}
+
+engine::Text& HudStyle::text(engine::SceneObject& parent, const std::string& name, const engine::UiPlacement& place,
+                             const std::string& content, int size, const glm::vec4& color, bool bold) {
+    engine::Text& t = engine::Ui::makeText(parent, name, place, content, size, color);
+    t.bold = bold;
+    return t;
+}
+
+engine::Button& HudStyle::button(engine::SceneObject& parent, const std::string& name,
+                                 const engine::UiPlacement& place, const std::string& label, const glm::vec4& color,
+                                 std::function<void()> onClick) {
+    engine::Button& b =
+        engine::Ui::makeButton(parent, name, place, label, std::move(onClick), glm::vec4(1.0f), buttonSprite(color));
+    if (auto* image = b.object().getComponent<engine::UiImage>()) slice(*image);
+    if (auto* labelObj = b.object().find("Text"))
+        if (auto* t = labelObj->getComponent<engine::Text>()) {
+            t->color = kText;
+            t->bold = true;
+        }
+    return b;
+}
+
+engine::Button& HudStyle::iconButton(engine::SceneObject& parent, const std::string& name,
+                                     const engine::UiPlacement& place, std::shared_ptr<const engine::Image> icon,
+                                     std::function<void()> onClick) {
+    static const std::shared_ptr<const engine::Image> face =
+        engine::SpriteArt::circle(96, glm::vec4(1.0f));
+    engine::Button& b = engine::Ui::makeButton(parent, name, place, "", std::move(onClick), kPanel, face);
+    engine::UiPlacement inner = engine::UiPlacement::fill(14.0f, 14.0f, 14.0f, 14.0f);
+    engine::Ui::makeImage(b.object(), "Icon", inner, std::move(icon), kText).raycastTarget = false;
+    return b;
+}
+
+}  // namespace content

@@ -1,0 +1,217 @@
+#include "content/theme/ThemeScene.h"
+
+#include <glm/trigonometric.hpp>
+#include <map>
+
+#include "content/theme/GameTables.h"
+#include "content/theme/ThemeHud.h"
+#include "content/theme/ThemeProps.h"
+#include "content/theme/ThemeTerrain.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/AudioSynth.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/physics/TerrainCollider.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/art/IconArt.h"
+#include "platform/engine/render/art/SpriteArt.h"
+#include "platform/engine/render/art/ThemePalette.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Ui.h"
+#include "shell/LevelsHandler.h"
+#include "shell/UIcontrol.h"
+
+namespace content {
+namespace {
+
+constexpr float kEyeHeight = 1.7f;
+
+std::shared_ptr<engine::Material> vertexColoured(const std::string& name) {
+    auto m = engine::Material::make(name);
+    m->setColor(glm::vec4(1.0f));
+    return m;
+}
+
+void sky(const ThemeDef& theme, const engine::ThemePalette& p) {
+    using RS = engine::RenderSettings;
+    RS::setSkyColors(p.skyTop, p.skyHorizon);
+    if (RS::skybox) RS::skybox->setColor("_GroundColor", p.skyGround);
+    RS::fog = true;
+    RS::fogMode = RS::FogMode::ExponentialSquared;
+    RS::fogColor = p.fog;
+    RS::fogDensity = p.fogDensity;
+    RS::ambientLight = p.ambient;
+}
+
+void sun(engine::Scene& scene, const ThemeDef& theme, const engine::ThemePalette& p) {
+    engine::SceneObject& o = scene.createObject("Directional Light");
+    o.transform().setLocalEulerAngles({theme.sunPitch, theme.sunYaw, 0.0f});
+    auto& light = o.addComponent<engine::Light>();
+    light.color = p.sun;
+    light.intensity = 1.1f;
+}
+
+void terrain(engine::Scene& scene, const ThemeTerrain& ground, const engine::ThemePalette& p) {
+    engine::SceneObject& o = scene.createObject("Terrain");
+    o.transform().localPosition = ground.origin();
+    const engine::HeightField& field = *ground.field();
+    float lo = field.minHeight(), hi = field.maxHeight();
+    auto mesh = engine::MeshBuilder::terrain(field, [&](const engine::MeshBuilder::TerrainSample& s) {
+        // The rim is mostly hill: keep the ground colours to the lower two thirds of the range.
+        float h = (s.height - lo) / std::max(hi - lo, 1.0f);
+        return p.terrainColor(h * 0.85f, s.slope);
+    });
+    mesh = engine::MeshBuilder::flatShaded(*mesh);
+    mesh->name = "Terrain";
+    o.addComponent<engine::MeshRenderer>(mesh, vertexColoured("Terrain"));
+    o.addComponent<engine::TerrainCollider>().heightField = ground.field();
+}
+
+void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& ground, const engine::ThemePalette& p) {
+    PropRandom rng(theme.seed * 31u + 7u);
+    std::vector<engine::MeshBuilder::Part> parts;
+    for (int i = 0; i < 70; ++i) {
+        float x = rng.range(-112.0f, 112.0f), z = rng.range(-112.0f, 112.0f);
+        float r2 = x * x + z * z;
+        if (r2 < 22.0f * 22.0f) continue;  // keep the vantage point clear
+        float scale = rng.range(0.8f, 1.4f), yaw = rng.range(0.0f, 360.0f);
+        if (i % 3 == 0) ThemeProps::addRock(parts, p, ground.groundAt(x, z), scale, yaw);
+        else ThemeProps::addTree(parts, theme.trees, p, ground.groundAt(x, z), scale, yaw);
+    }
+    engine::SceneObject& o = scene.createObject("Scenery");
+    o.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, "Scenery"), vertexColoured("Scenery"));
+}
+
+engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& ground) {
+    // The player's view until the player body takes the vantage point over.
+    engine::SceneObject& o = scene.createObject("Vantagecamera");
+    o.tag = "MainCamera";
+    o.transform().localPosition = ground.groundAt(0.0f, 0.0f) + glm::vec3(0.0f, kEyeHeight, 0.0f);
+    o.transform().setLocalEulerAngles({-6.0f, 0.0f, 0.0f});
+    auto& cam = o.addComponent<engine::Camera>();
+    cam.fieldOfView = 55.0f;
+    cam.farClip = 400.0f;
+    return o;
+}
+
+engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& parent, const ThemeDef& theme,
+                                 const ThemeTerrain& ground, const MissionDef& m, int slot,
+                                 const engine::ThemePalette& p) {
+    char prefixed[16];
+    std::snprintf(prefixed, sizeof prefixed, "Missn%d", m.number);
+    engine::SceneObject& root = scene.createObject(prefixed, &parent);
+    glm::vec3 centre = ground.huntingGround(slot);
+    root.transform().localPosition = centre;
+
+    // A few landmarks around the hunting ground, so each mission reads as its own place.
+    PropRandom rng(theme.seed * 97u + static_cast<std::uint32_t>(m.number));
+    std::vector<engine::MeshBuilder::Part> parts;
+    for (int i = 0; i < 5; ++i) {
+        float a = rng.range(0.0f, 360.0f), d = rng.range(6.0f, 14.0f);
+        float x = centre.x + d * std::cos(glm::radians(a)), z = centre.z + d * std::sin(glm::radians(a));
+        glm::vec3 local = ground.groundAt(x, z) - centre;
+        if (i < 3) ThemeProps::addTree(parts, theme.trees, p, local, rng.range(0.9f, 1.3f), a);
+        else ThemeProps::addRock(parts, p, local, rng.range(0.8f, 1.5f), a);
+    }
+    engine::SceneObject& props = scene.createObject("Props", &root);
+    props.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, prefixed), vertexColoured("Props"));
+
+    // Where the mission's dinosaurs will enter, on open ground around the centre.
+    engine::SceneObject& spawns = scene.createObject("Spawnpoints", &root);
+    for (int i = 0; i < 3; ++i) {
+        float a = glm::radians(120.0f * static_cast<float>(i) + 30.0f);
+        float x = centre.x + 4.0f * std::cos(a), z = centre.z + 4.0f * std::sin(a);
+        engine::SceneObject& point = scene.createObject("Spawnpoint" + std::to_string(i + 1), &spawns);
+        point.transform().localPosition = ground.groundAt(x, z) - centre;
+    }
+    root.setActive(false);
+    return root;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Image> missionPicture(const std::string& name) {
+    using engine::IconArt;
+    static std::map<std::string, std::shared_ptr<const engine::Image>> cache;
+    auto& picture = cache[name];
+    if (picture) return picture;
+    if (name == "brain") picture = IconArt::make(IconArt::Icon::Brain, 160, {0.95f, 0.62f, 0.72f, 1.0f});
+    else if (name == "heart") picture = IconArt::make(IconArt::Icon::Heart, 160, {0.90f, 0.20f, 0.22f, 1.0f});
+    else if (name == "lungs") picture = IconArt::make(IconArt::Icon::Lungs, 160, {0.95f, 0.55f, 0.50f, 1.0f});
+    else if (name == "weakpoint") picture = engine::SpriteArt::crosshair(160, {1.0f, 0.78f, 0.25f, 1.0f});
+    else picture = IconArt::make(IconArt::Icon::DinosaurHead, 160, {0.92f, 0.90f, 0.84f, 1.0f});
+    return picture;
+}
+
+std::shared_ptr<engine::AudioClip> themeAmbience(int number) {
+    static std::map<int, std::shared_ptr<engine::AudioClip>> cache;
+    auto& clip = cache[number];
+    if (clip) return clip;
+    const auto& themes = gameTables().themes;
+    if (number < 1 || number > static_cast<int>(themes.size())) return nullptr;
+    const ThemeDef& t = themes[static_cast<std::size_t>(number - 1)];
+    std::string name = "Ambience_" + std::to_string(number);
+    clip = t.ambience == "forest" ? engine::AudioSynth::forestAmbience(name, 12.0f, t.seed)
+                                  : engine::AudioSynth::wind(name, 8.0f, t.seed);
+    return clip;
+}
+
+void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
+    const GameTables& tables = gameTables();
+    const engine::ThemePalette& p = engine::ThemePalette::named(theme.palette);
+    ThemeTerrain ground(theme);
+
+    sky(theme, p);
+    sun(scene, theme, p);
+    terrain(scene, ground, p);
+    scenery(scene, theme, ground, p);
+    vantageCamera(scene, ground);
+
+    // The level session: its definitions, tables and HUD.
+    engine::SceneObject& controller = scene.createObject("Levelcontroller");
+    auto& control = controller.addComponent<UIcontrol>();
+    for (const MissionDef& m : tables.missions) {
+        UIcontrol::LevelInfo info = m.info;
+        info.Leveltypeimagetype = missionPicture(m.picture);
+        control.Totallevelsinfo.push_back(std::move(info));
+    }
+    control.LevelRewardvalues = tables.LevelRewardvalues;
+    control.RandomLoadingtexts = tables.RandomLoadingtexts;
+    for (const ThemeDef& t : tables.themes)
+        control.Themeambiences.push_back(t.number == theme.number ? themeAmbience(t.number) : nullptr);
+    static const std::shared_ptr<const engine::Image> scope = engine::SpriteArt::sniperScope(1280, 720);
+    control.Allsniperscopes.assign(30, scope);
+
+    engine::SceneObject& ambience = scene.createObject("Ambience", &controller);
+    auto& source = ambience.addComponent<engine::AudioSource>();
+    source.loop = true;
+    source.volume = 0.55f;
+    control.Ambiencesource = &source;
+
+    // The HUD shows the mission that will be played; the preselection may sit one past the
+    // last mission once all are won.
+    const MissionDef& shown =
+        tables.missions[static_cast<std::size_t>(UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size())) - 1)];
+    engine::Canvas& hud = engine::Ui::makeCanvas("HUD", 10);
+    buildLevelHud(hud.object(), control, theme, shown);
+
+    engine::SceneObject& levels = scene.createObject("Levels");
+    auto& handler = levels.addComponent<LevelsHandler>();
+    handler.Themeindex = theme.number - 1;
+    int slot = 0;
+    for (const MissionDef* m : tables.missionsOfTheme(theme.number))
+        handler.Alllevels.push_back(&missionRoot(scene, levels, theme, ground, *m, slot++, p));
+}
+
+void addThemeScenes(engine::SceneManager& scenes) {
+    for (const ThemeDef& theme : gameTables().themes) {
+        ThemeDef copy = theme;
+        scenes.add(themeSceneName(theme.number), [copy](engine::Scene& scene) { buildThemeScene(scene, copy); });
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+class AudioClip;
+class Image;
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+namespace content {
+
+struct ThemeDef;
+
+/// Adds "Theme1_new" .. "Theme<N>_new" (one per theme of the tables) to the build list.
+/// Reads the tables first, so a bad table stops start-up here (TableError).
+void addThemeScenes(engine::SceneManager& scenes);
+
+/// Builds one theme scene: terrain, sky, fog and sun, scenery, a vantage camera, the
+/// ambience, the level session with its HUD and the root objects of the theme's missions.
+void buildThemeScene(engine::Scene& scene, const ThemeDef& theme);
+
+/// The picture of a mission kind ("plain", "brain", "lungs", "heart", "weakpoint").
+std::shared_ptr<const engine::Image> missionPicture(const std::string& name);
+/// The ambience loop of theme `number` (made once per run of the process).
+std::shared_ptr<engine::AudioClip> themeAmbience(int number);
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+/// The first-run welcome page: a gift to claim, the terms to accept, a way out. Opened by the
+/// game manager at start-up while "IsGotWelcomeGift" is missing.
+class WelcomePageHandler : public engine::Behaviour {
+    PRIMAL_COMPONENT(WelcomePageHandler)
+public:
+    static void bindMethods(engine::MethodTable& t);
+
+    static WelcomePageHandler* instance;
+
+    engine::SceneObject* PopUp = nullptr;  // the panel that slides in
+    engine::Button* ClaimBtn = nullptr;
+    engine::Text* Desc = nullptr;
+
+    void Open();
+    void Close();
+    void claimBtnClick();
+    void Acceptbuttonclicked();
+    void Closeappclicked();
+    void Termsbuttonclicked();
+    void Privacypolicyclicked();
+
+    void awake() override;
+    void onDestroy() override;
+};

@@ -1,0 +1,152 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Image.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/UiEvent.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+/// The game manager: boots the game from the start-up scene, lives for the whole run, hears
+/// every page that opens and answers the requests pages make of the ad framework.
+class AdManager : public engine::Behaviour {
+    PRIMAL_COMPONENT(AdManager)
+public:
+    enum class PageType { Menu = 0, LvlSelection = 1, Upgrade = 2, InGame = 3, LC = 4, LF = 5, PreLF = 6 };
+    enum class RewardType { WelcomeGift = 0, Coins = 1, DoubleCoins = 2, Resume = 3, WatchVideoAgain = 4 };
+    enum class RewardDescType { WelcomeGift = 0, WatchVideo = 1, Sharing = 2, Rating = 3, Notification = 4, Other = 5 };
+    enum class GameCategory { Driving = 0, Simulation = 1, Action = 2, Racing = 3, Casual = 4, Tapping = 5, Match3 = 6, Other = 7 };
+
+    using RewardVideoCallback = std::function<void(bool rewarded)>;
+    using RatePopupCallback = std::function<void()>;
+
+    static void bindMethods(engine::MethodTable& t);
+
+    // ---- class level ----
+    static AdManager* instance;
+    /// An offer has already been opened for the current level-complete page.
+    static bool Checkisanyupgradepopupopened;
+
+    // ---- start-up and scenes ----
+    engine::SceneObject* Loading = nullptr;  // overlay while the menu scene is being opened
+    /// The black background behind the splash, shown while it plays.
+    engine::SceneObject* Splashbackdrop = nullptr;
+    GameCategory Game_Category = GameCategory::Driving;
+    std::string AllCommonUrl = std::string(kDocumentFolder) + "allcomman.xml";
+    std::string MenuAdUrl;
+    bool IsMenuLoaded = false;
+    std::shared_ptr<const engine::Image> menuAdImg;
+    bool IsMenuAdOpened = false;
+    bool IsMenuadloaded = false;
+    float menuAdDelay = 1.0f;
+
+    // ---- sessions, levels and popups ----
+    int SessionCount = 0;
+    int Currentlevelnumber = 0;
+    bool Sessionpopupopened = false;
+    engine::Transform* Canvasobj = nullptr;
+    std::vector<engine::SceneObject*> Allpopups;
+    float PopUpDelayTime = 1.0f;
+
+    // ---- ad pacing ----
+    std::array<int, 6> AdInPages{1, 0, 0, 4, 0, 6};
+    int AdsStartFromSession = 0;
+    std::vector<int> RotationAdsList{1, 2, 3};
+    std::vector<int> RotationVideoAdsList{1, 2, 3};
+    int AdIndexAtRAdsList = -1;
+    int AdIndexAtVideoRAdsList = -1;
+    int RotationAdCheckCount = 0;
+    int RotationVideoAdCheckCount = 0;
+    int AdDelay = 90;
+    float LastAdShownTime = 0.0f;
+    float LsAdDelay = 0.0f;
+    float LcAdDelay = 0.0f;
+    float LfAdDelay = 0.0f;
+    float PreLfAdDelay = 0.0f;
+
+    // ---- rewards and popup content ----
+    std::vector<int> RatingPopInLevels;
+    std::vector<int> SharingPopInLevels;
+    std::vector<int> Watchvideoupgradelevelcomplete;
+    int RateCoins = 0;
+    int ShareCoins = 0;
+    std::string RateDesc;
+    std::string ShareDesc;
+    int WelcomeGiftReward = 0;
+    int RewardToWatchAnotherVideo = 0;
+    int VideoRewardCoins = 0;
+    RewardType VideoRewardType = RewardType::WelcomeGift;
+    RewardVideoCallback RewardSuccessEvent;
+    RatePopupCallback RateSuccessEvent;
+
+    // ---- links ----
+    std::string ShareUrl = "https://primalscope.example/share";
+    std::string Privacypolicyurl = "https://primalscope.example/privacy";
+    std::string Termofserviceurl = "https://primalscope.example/terms";
+    std::string MenuAdImgLink;
+    std::string MenuAdLinkTo;
+    std::string MgLink;
+    std::string ExitLink;
+    std::vector<std::shared_ptr<const engine::Image>> MgImgList;
+    std::vector<std::string> MgImgLinkList;
+    std::vector<std::string> MgLinkToList;
+
+    // ---- where the rest of the ad framework plugs in ----
+    /// Every page event, after this component's own answer; the interstitial pacing, reward
+    /// pre-loading, share check and analytics register here.
+    engine::UiEvent<PageType, int, int> Pageevents;
+    /// Once-per-run popups offered on a menu visit (daily reward); each listener checks
+    /// Sessionpopupopened itself and sets it when its popup opens.
+    engine::UiEvent<> Sessionpopups;
+    /// Opens the menu-ad page; without a listener the page is not counted as opened.
+    engine::UiEvent<> Menuadpage;
+
+    // ---- operations ----
+    void RunActions(PageType CurrentPage, int LvlNo, int score);
+    void Opensessionbasedpopups();
+    void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback);
+    void ShowRatePopWithCallback(int LvlNo, RatePopupCallback SuccessCallback);
+    static bool Checkanyupgradepopupinlevelcomplete();
+    static bool Checkanyactivepopupmethod();
+    static bool Checkforactivepopups() { return Checkanyactivepopupmethod(); }
+    static void CloseAllactivepopups();
+    void ShowToast(const std::string& msg);
+    void Privacypolicybuttonfunction();
+    void Termsofserviceuttonfunction();
+    bool isWifi_OR_Data_Availble();
+    void LoadFirstScene();
+    engine::Routine OpenMenuScene(float waitTime, bool IsFromXml);
+    void ShowLeaderBoards() {}
+    void ShowAchievements() {}
+    void SubmitScore(int score) {}
+    void UnlockAchievements(int LvlNo) {}
+    void ShowSocialBtns();
+    void HideSocialBtns();
+    void ShowLCMoreGames();
+    void HideLCMoreGames();
+
+    /// Latest moment (s after start-up) the menu opens when no menu-ad picture arrives.
+    static constexpr float kMenuWaitSeconds = 8.0f;
+    static constexpr const char* kSplashVideo = "SplashVideo.mp4";
+    static constexpr const char* kDocumentFolder = "https://storage.primalscope.example/ads2018/";
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void Onsceneloaded(engine::Scene& scene);
+    void Playsplash();
+    int sceneLoadedHandler_ = 0;
+};

@@ -1,0 +1,286 @@
+#include "shell/UIcontrol.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "menus/Upgradepage.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/StaticState.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiImage.h"
+#include "shell/AdManager.h"
+#include "shell/DevMode.h"
+#include "shell/LevelsHandler.h"
+
+UIcontrol* UIcontrol::Obj = nullptr;
+int UIcontrol::Levelselected = 4;
+int UIcontrol::Leveltarget = 0;
+int UIcontrol::Noofdinoskilled = 0;
+int UIcontrol::Noofheadshots = 0;
+int UIcontrol::Noofdinosalive = 0;
+bool UIcontrol::Brainshot = false;
+bool UIcontrol::Lungshot = false;
+bool UIcontrol::Heartshot = false;
+bool UIcontrol::Weakpointshot = false;
+int UIcontrol::NoofBrainshots = 0;
+int UIcontrol::Nooflungshots = 0;
+int UIcontrol::Noofheartshots = 0;
+int UIcontrol::Noofweakpointshots = 0;
+bool UIcontrol::Enableshoot = false;
+bool UIcontrol::Enablezoom = false;
+bool UIcontrol::CheckCrouch = false;
+bool UIcontrol::CheckJump = false;
+bool UIcontrol::Isresumepageopened = false;
+bool UIcontrol::Dontrunupdatenow = false;
+
+namespace {
+
+void resetSessionState() {
+    UIcontrol::Leveltarget = 0;
+    UIcontrol::Noofdinoskilled = 0;
+    UIcontrol::Noofheadshots = 0;
+    UIcontrol::Noofdinosalive = 0;
+    UIcontrol::Brainshot = UIcontrol::Lungshot = UIcontrol::Heartshot = UIcontrol::Weakpointshot = false;
+    UIcontrol::NoofBrainshots = UIcontrol::Nooflungshots = 0;
+    UIcontrol::Noofheartshots = UIcontrol::Noofweakpointshots = 0;
+    UIcontrol::CheckCrouch = false;
+    UIcontrol::Enablezoom = false;
+    UIcontrol::Enableshoot = false;
+    UIcontrol::Dontrunupdatenow = false;
+    UIcontrol::Isresumepageopened = false;
+}
+
+void setActive(engine::SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+/// Calls `method` on `member` right now if its class binds it; members that have no such
+/// step (a dinosaur without weak points) simply do not bind it.
+void callOn(engine::Behaviour* member, std::string_view method) {
+    if (!member) return;
+    if (const auto* thunk = member->methods().find(method)) (*thunk)(*member, {});
+}
+
+template <class T>
+void enableOn(engine::Behaviour* member, bool on) {
+    if (!member) return;
+    if (T* c = member->object().getComponentInChildren<T>(true)) c->setEnabled(on);
+}
+
+}  // namespace
+
+PRIMAL_STATIC_RESET(UIcontrol, {
+    UIcontrol::Obj = nullptr;
+    UIcontrol::Levelselected = 4;
+    UIcontrol::CheckJump = false;
+    resetSessionState();
+});
+
+void UIcontrol::bindMethods(engine::MethodTable& t) {
+    PRIMAL_BIND(t, UIcontrol, Settarget);
+    PRIMAL_BIND(t, UIcontrol, EnableAllCameracomponents);
+    PRIMAL_BIND(t, UIcontrol, EnableBlackscreen);
+    PRIMAL_BIND(t, UIcontrol, Showlevelobjectivepopup);
+    PRIMAL_BIND(t, UIcontrol, CloseLevelobjectivepopup);
+    PRIMAL_BIND(t, UIcontrol, DisEngageallAgents);
+    PRIMAL_BIND(t, UIcontrol, EnableEngageallAgents);
+    PRIMAL_BIND(t, UIcontrol, HideallAIshealthbars);
+    PRIMAL_BIND(t, UIcontrol, Hidealldinosweakpoints);
+    PRIMAL_BIND(t, UIcontrol, Showpauseset);
+    PRIMAL_BIND(t, UIcontrol, Hidepauseset);
+    PRIMAL_BIND(t, UIcontrol, Gotohomenow);
+    PRIMAL_BIND(t, UIcontrol, Gohomeforpopups);
+    PRIMAL_BIND(t, UIcontrol, CheckCash);
+}
+
+int UIcontrol::Clampedlevel(int count) { return std::clamp(Levelselected, 1, std::max(count, 1)); }
+
+const UIcontrol::LevelInfo* UIcontrol::Currentlevelinfo() const {
+    if (Totallevelsinfo.empty()) return nullptr;
+    int n = static_cast<int>(Totallevelsinfo.size());
+    return &Totallevelsinfo[static_cast<std::size_t>(Clampedlevel(n) - 1)];
+}
+
+void UIcontrol::awake() {
+    Obj = this;
+    resetSessionState();
+    // The engine's event system is not a scene object, so there is nothing to detach here.
+    engine::Engine::current().targetFrameRate = 60;
+    setActive(Allcontrols, false);
+    setActive(Mapset, false);
+}
+
+void UIcontrol::onDestroy() {
+    if (Obj == this) Obj = nullptr;
+}
+
+void UIcontrol::start() {
+    if (Sniperscope) {
+        Sniperscope->object().setActive(false);
+    }
+    invoke("Settarget", 1.0f);
+    int gun = Upgradepage::Gunindexvalue;
+    if (Sniperscope && gun >= 0 && gun < static_cast<int>(Allsniperscopes.size()) && Allsniperscopes[gun]) {
+        Sniperscope->sprite = Allsniperscopes[gun];
+        Sniperscope->setNativeSize();
+    }
+    // The tutorial of mission 1 is taken here once it exists.
+    if (Ambiencesource && LevelsHandler::Obj) {
+        int theme = LevelsHandler::Obj->Themeindex;
+        if (theme >= 0 && theme < static_cast<int>(Themeambiences.size()) && Themeambiences[theme]) {
+            Ambiencesource->setClip(Themeambiences[theme]);
+            Ambiencesource->play();
+        }
+    }
+    setActive(Chopperalertmessageobj, false);
+
+    if (const LevelInfo* d = Currentlevelinfo()) {
+        using Part = LevelInfo::Bodyparttarget;
+        Leveltarget = d->Totaltarget;
+        Brainshot = d->Levelbodyparttarget == Part::Brain;
+        Heartshot = d->Levelbodyparttarget == Part::Heart;
+        Lungshot = d->Levelbodyparttarget == Part::Lungs;
+        Weakpointshot = d->Levelbodyparttarget == Part::Weakpoint;
+        if (Leveltargettext) Leveltargettext->text = d->Leveltargettextstring;
+        Leveltimervalue = static_cast<float>(d->Leveltimervalue);
+    } else {
+        engine::Log::error("------ UIcontrol: no mission definitions in this scene ------");
+    }
+    // The map panel joins here once the map canvas exists.
+
+    CloseLevelobjectivepopup();
+    invoke("EnableAllCameracomponents", 5.0f);
+    invoke("EnableBlackscreen", 3.5f);
+    setActive(Introscreen, true);
+    if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, Levelselected, 0);
+}
+
+void UIcontrol::fixedUpdate() {
+    if (Dontrunupdatenow || Levelfinishedstatus) return;
+    if (DevMode::Enabled) Devshortcuts();
+    // The continue page's countdown and the x-ray lens charge run here once they exist.
+    if (Isresumepageopened) return;
+
+    if (Leveltimervalue > 0.0f) {
+        timeUpReported_ = false;
+        Leveltimervalue -= engine::Time::deltaTime();
+        float r = std::max(Leveltimervalue, 0.0f);
+        Min = static_cast<int>(std::floor(r / 60.0f));
+        Sec = static_cast<int>(std::floor(r - 60.0f * static_cast<float>(Min)));
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%d:%02d", Min, Sec);
+        nicetime = buffer;
+        if (Leveltimertext) Leveltimertext->text = nicetime;
+    } else if (Levelselected != 1) {
+        Timeisup();
+    }
+}
+
+void UIcontrol::Timeisup() {
+    // The continue page opens here once it exists; until then say it once per expiry.
+    if (timeUpReported_) return;
+    timeUpReported_ = true;
+    engine::Log::info("------ mission " + std::to_string(Levelselected) + ": time is up ------");
+}
+
+void UIcontrol::Devshortcuts() {
+    using engine::Input;
+    if (Input::getKeyDown("x")) engine::Log::info("------ dev: x-ray look not available yet ------");
+    if (Input::getKeyDown("n")) engine::Log::info("------ dev: normal look not available yet ------");
+    if (Input::getKeyDown("space")) engine::Log::info("------ dev: level complete not available yet ------");
+}
+
+void UIcontrol::Settarget() {
+    if (Targettext) Targettext->text = std::to_string(Noofdinoskilled) + " / " + std::to_string(Leveltarget);
+}
+
+void UIcontrol::EnableAllCameracomponents() {
+    // The player body's view, weapon and weak-point cameras switch on here once it exists.
+    setActive(Allcontrols, true);
+    setActive(Mapset, true);
+    setActive(Introscreen, false);
+    Dontrunupdatenow = false;
+}
+
+void UIcontrol::EnableBlackscreen() {
+    setActive(Blackscreen, true);
+    invoke("Showlevelobjectivepopup", 1.5f);
+}
+
+void UIcontrol::Showlevelobjectivepopup() {
+    if (const LevelInfo* d = Currentlevelinfo()) {
+        if (Levelobjectivetext) Levelobjectivetext->text = d->Leveltargettextstring;
+        if (Levelobjectivetargettext) Levelobjectivetargettext->text = std::to_string(d->Totaltarget);
+        if (Levelobjectiveimage && d->Leveltypeimagetype) Levelobjectiveimage->sprite = d->Leveltypeimagetype;
+    }
+    setActive(Leveltargetpopup, true);
+}
+
+void UIcontrol::CloseLevelobjectivepopup() { setActive(Leveltargetpopup, false); }
+
+void UIcontrol::DisEngageallAgents() {
+    for (engine::Behaviour* dino : AllAIbehaviours) callOn(dino, "Disablecompnents");
+    for (engine::Behaviour* animal : Allrescueanimals) enableOn<engine::Animator>(animal, false);
+    for (engine::Behaviour* flyer : Allflyingdinos) enableOn<engine::NavMeshAgent>(flyer, false);
+}
+
+void UIcontrol::EnableEngageallAgents() {
+    // Dead dinosaurs keep themselves off in Enablecompnents.
+    for (engine::Behaviour* dino : AllAIbehaviours) callOn(dino, "Enablecompnents");
+    for (engine::Behaviour* animal : Allrescueanimals) enableOn<engine::Animator>(animal, true);
+    for (engine::Behaviour* flyer : Allflyingdinos) enableOn<engine::NavMeshAgent>(flyer, true);
+}
+
+void UIcontrol::HideallAIshealthbars() {
+    for (engine::Behaviour* dino : AllAIbehaviours) callOn(dino, "Hidehealthbar");
+    for (engine::Behaviour* animal : Allrescueanimals) callOn(animal, "Hidehealthbar");
+}
+
+void UIcontrol::Hidealldinosweakpoints() {
+    for (engine::Behaviour* dino : AllAIbehaviours) callOn(dino, "Hideallweakpoints");
+}
+
+void UIcontrol::Showpauseset() {
+    engine::Time::setTimeScale(0.0f);
+    setActive(Pauseset, true);
+}
+
+void UIcontrol::Hidepauseset() {
+    engine::Time::setTimeScale(1.0f);
+    setActive(Pauseset, false);
+}
+
+void UIcontrol::Gotohomenow() {
+    bool completed = Nextbuttontext && Nextbuttontext->text == "NEXT";
+    if (completed && AdManager::instance && !AdManager::Checkisanyupgradepopupopened &&
+        AdManager::Checkanyupgradepopupinlevelcomplete()) {
+        AdManager::Checkisanyupgradepopupopened = true;
+        return;  // the offer's own closing goes home
+    }
+    Gohome();
+}
+
+void UIcontrol::Gohomeforpopups() { Gohome(); }
+
+void UIcontrol::Gohome() {
+    engine::Time::setTimeScale(1.0f);
+    if (Loadingtext && !RandomLoadingtexts.empty()) {
+        int pick = engine::Random::range(0, static_cast<int>(RandomLoadingtexts.size()));
+        Loadingtext->text = RandomLoadingtexts[static_cast<std::size_t>(pick)];
+    }
+    setActive(Loadingset, true);
+    // LOADING TARGET SEAM
+    engine::Engine::current().scenes().loadSceneAsync("Loading");
+}
+
+void UIcontrol::CheckCash() {
+    if (Totalcoinstext) Totalcoinstext->text = std::to_string(Upgradepage::CheckCash());
+}

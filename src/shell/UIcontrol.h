@@ -1,0 +1,138 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Image.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class SceneObject;
+class Text;
+class UiImage;
+}  // namespace engine
+
+/// The level session controller: one per theme scene. Reads the selected mission's
+/// definition, runs the intro, the objective popup, the level timer and the kill counter,
+/// keeps the registries of the mission's targets, and handles pause and the way home.
+class UIcontrol : public engine::Behaviour {
+    PRIMAL_COMPONENT(UIcontrol)
+public:
+    /// One mission's definition.
+    struct LevelInfo {
+        enum class Bodyparttarget { Other = 0, Brain = 1, Lungs = 2, Heart = 3, Weakpoint = 4 };
+
+        int Totaltarget = 0;
+        Bodyparttarget Levelbodyparttarget = Bodyparttarget::Other;
+        int Targethealthvalue = 100;
+        int LevelReward = 100;  // not the payout: LevelRewardvalues is
+        int Leveltimervalue = 0;
+        std::string Leveltargettextstring = "TAKE DOWN ALL TARGETS";
+        std::shared_ptr<const engine::Image> Leveltypeimagetype;
+    };
+
+    static void bindMethods(engine::MethodTable& t);
+
+    // ---- class level: the session's shared state ----
+    static UIcontrol* Obj;
+    static int Levelselected;  // 1-based; kept across scene loads
+    static int Leveltarget;
+    static int Noofdinoskilled;
+    static int Noofheadshots;
+    static int Noofdinosalive;
+    static bool Brainshot, Lungshot, Heartshot, Weakpointshot;
+    static int NoofBrainshots, Nooflungshots, Noofheartshots, Noofweakpointshots;
+    static bool Enableshoot;
+    static bool Enablezoom;
+    static bool CheckCrouch;
+    static bool CheckJump;
+    static bool Isresumepageopened;
+    static bool Dontrunupdatenow;
+
+    /// Number of missions in the game.
+    static constexpr int kMissionCount = 30;
+    /// The mission to index the per-mission tables with: Levelselected brought within
+    /// 1..`count` (after the last mission the unlocked count, and so the preselection, is one
+    /// past the end).
+    static int Clampedlevel(int count);
+
+    // ---- per session ----
+    float Leveltimervalue = 0.0f;  // seconds left; may go below 0 once time is up
+    int Min = 0;
+    int Sec = 0;
+    std::string nicetime;
+    bool Levelfinishedstatus = false;
+    int Resumecount = 0;
+    float timervalue = 5.0f;
+    float Xrayfilltimervalue = 15.0f;
+    int Xrayfillcountvar = 0;
+    bool Resetxrayfill = false;
+
+    // Registries, filled by their members when they start. Members are behaviours of the
+    // mission's dinosaurs, flying dinosaurs, animals to protect and tinted scenery; a member
+    // that is destroyed before the scene removes itself.
+    std::vector<engine::Behaviour*> AllAIbehaviours;
+    std::vector<engine::Behaviour*> Allflyingdinos;
+    std::vector<engine::Behaviour*> Allrescueanimals;
+    std::vector<engine::Behaviour*> Allinfraredobjects;
+
+    // ---- scene data ----
+    std::vector<LevelInfo> Totallevelsinfo;  // indexed by mission number - 1
+    std::vector<int> LevelRewardvalues;      // indexed by mission number
+    std::vector<std::shared_ptr<engine::AudioClip>> Themeambiences;
+    std::vector<std::shared_ptr<const engine::Image>> Allsniperscopes;  // one per gun
+    std::vector<std::string> RandomLoadingtexts;
+
+    // HUD and panels.
+    engine::SceneObject* Allcontrols = nullptr;
+    engine::SceneObject* Mapset = nullptr;
+    engine::UiImage* Sniperscope = nullptr;
+    engine::Text* Targettext = nullptr;
+    engine::Text* Leveltargettext = nullptr;
+    engine::Text* Leveltimertext = nullptr;
+    engine::SceneObject* Introscreen = nullptr;
+    engine::SceneObject* Blackscreen = nullptr;
+    engine::SceneObject* Leveltargetpopup = nullptr;
+    engine::Text* Levelobjectivetext = nullptr;        // the popup's objective sentence
+    engine::Text* Levelobjectivetargettext = nullptr;  // the popup's target number
+    engine::UiImage* Levelobjectiveimage = nullptr;    // the popup's mission picture
+    engine::SceneObject* Pauseset = nullptr;
+    engine::SceneObject* Chopperalertmessageobj = nullptr;
+    engine::SceneObject* Loadingset = nullptr;  // overlay shown while leaving for the menu
+    engine::Text* Loadingtext = nullptr;
+    engine::Text* Totalcoinstext = nullptr;
+    engine::Text* Nextbuttontext = nullptr;  // the result screen's button label
+    engine::AudioSource* Ambiencesource = nullptr;
+
+    // ---- operations ----
+    void Settarget();
+    void EnableAllCameracomponents();
+    void EnableBlackscreen();
+    void Showlevelobjectivepopup();
+    void CloseLevelobjectivepopup();
+    void DisEngageallAgents();
+    void EnableEngageallAgents();
+    void HideallAIshealthbars();
+    void Hidealldinosweakpoints();
+    void Showpauseset();
+    void Hidepauseset();
+    void Gotohomenow();
+    void Gohomeforpopups();
+    void CheckCash();
+
+    /// The definition of the mission being played, or nullptr when the table is empty.
+    const LevelInfo* Currentlevelinfo() const;
+
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+
+private:
+    void Gohome();
+    void Devshortcuts();
+    void Timeisup();
+    bool timeUpReported_ = false;
+};
