@@ -18,7 +18,10 @@ class RigidBody;
 /// The physics world of the running engine (Bullet inside). Each fixed step it moves every
 /// collider to its object's pose, steps the simulation by exactly that step, writes dynamic
 /// bodies back into their objects and calls the trigger and collision callbacks of the
-/// behaviours on both objects of each pair. Layers 0..31 collide with each other unless
+/// behaviours on both objects of each pair (disabled behaviours too, so a handler may
+/// switch its component on; inactive objects hear nothing). A pair reports only when one
+/// side moves by itself: a rigid body, a character controller or a trigger riding a body.
+/// Queries see colliders where the last fixed step (or syncTransforms) put them. Layers 0..31 collide with each other unless
 /// setLayerCollision says otherwise. Get it with Engine::current().system<PhysicsWorld>().
 class PhysicsWorld : public EngineSystem {
   public:
