@@ -118,9 +118,15 @@ int runGame(const Options& o) {
     }
     TapScript taps(o.taps, script);
 
-    content::registerScenes(engine.scenes());
     std::string error;
-    std::string first = o.scene ? *o.scene : content::firstScene(o.mission, error);
+    std::string first;
+    try {
+        content::registerScenes(engine.scenes());
+        first = o.scene ? *o.scene : content::firstScene(o.mission, error);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "primal-scope: %s\n", e.what());
+        return 1;
+    }
     if (o.scene && engine.scenes().indexOf(first) < 0) error = "--scene: no scene named " + first;
     if (!error.empty() || first.empty()) {
         std::fprintf(stderr, "primal-scope: %s\n", error.c_str());

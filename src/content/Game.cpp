@@ -6,13 +6,18 @@
 #include "content/demo/DemoScene.h"
 #include "content/startup/StartupScene.h"
 #include "content/theme/LevelReport.h"
+#include "content/theme/GameTables.h"
 #include "content/theme/ThemeScene.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
+#include "shell/DevMode.h"
+#include "shell/UIcontrol.h"
 
 namespace content {
 
 void registerScenes(engine::SceneManager& scenes) {
+    // Bad tables stop the game here, with one line naming the file and field, not deep in play.
+    gameTables();
     addStartupScene(scenes);
     addThemeScenes(scenes);
     scenes.add("Demo", buildDemoScene);
@@ -20,13 +25,18 @@ void registerScenes(engine::SceneManager& scenes) {
 
 std::string firstScene(std::optional<int> mission, std::string& error) {
     if (mission) {
-        error = "--mission: no mission scenes are built yet";
-        return {};
+        std::string scene = themeSceneOfMission(*mission);
+        if (scene.empty()) {
+            error = "--mission: there is no mission " + std::to_string(*mission);
+            return {};
+        }
+        UIcontrol::Levelselected = *mission;
+        return scene;
     }
     return engine::Engine::current().scenes().nameOf(0);
 }
 
-void setDevMode(bool) {}
+void setDevMode(bool on) { DevMode::Enabled = on; }
 
 void addReportFields(nlohmann::json& report) {
     addLevelReportFields(report);
