@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "content/startup/StartupScene.h"
+#include "menus/Upgradepage.h"
+#include "monetisation/WelcomePageHandler.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Ui.h"
+#include "platform/services/Prefs.h"
+#include "shell/AdManager.h"
+#include "support/World.h"
+
+namespace {
+
+using services::Prefs;
+
+/// The real start-up scene with stand-ins for the menu (build index 1) and the loading scene.
+class Startup : public ::testing::Test {
+protected:
+    Startup() {
+        auto& scenes = world.engine().scenes();
+        content::addStartupScene(scenes);
+        scenes.add("Menu", [this](engine::Scene&) { ++menuLoads; });
+        scenes.add("Loading", [](engine::Scene&) {});
+    }
+
+    void boot() {
+        world.engine().scenes().loadNow(0);
+        world.step();
+    }
+    bool onScreen(const char* name) { return engine::Ui::findByName(name) != nullptr; }
+    /// A tap in the middle of a UI object, as a player's finger would make it.
+    void tap(const char* name) {
+        engine::SceneObject* o = engine::Ui::findByName(name);
+        ASSERT_NE(o, nullptr) << name;
+        world.input().tap(engine::Ui::screenCenter(*o));
+        world.stepSeconds(0.6f);  // a popup that opens again has slid in by then
+    }
+    std::string scene() { return world.scene().name(); }
+
+    testing_support::World world;
+    int menuLoads = 0;
+};
+
+TEST_F(Startup, FirstStartCountsSessionOneAndShowsTheWelcomePageAfterTheSplash) {
+    boot();
+    EXPECT_EQ(Prefs::GetInt("SessionCount"), 1);
+    EXPECT_EQ(AdManager::instance->SessionCount, 1);
+    ASSERT_EQ(world.services().splash->played().size(), 1u);
+    EXPECT_EQ(world.services().splash->played()[0], "SplashVideo.mp4");
+    EXPECT_TRUE(WelcomePageHandler::instance->object().activeSelf());
+    EXPECT_TRUE(onScreen("Splashbackdrop"));
+
+    // A tap during the splash reaches nothing under it.
+    world.stepSeconds(0.5f);
+    tap("Claimbutton");
+    EXPECT_EQ(Upgradepage::CheckCash(), 0);
+    world.stepSeconds(2.0f);
+    EXPECT_FALSE(onScreen("Splashbackdrop"));
+
+    world.stepSeconds(10.0f);
+    EXPECT_EQ(menuLoads, 0);  // the welcome page must be answered first
+    EXPECT_EQ(scene(), "Startup");
+}
+
+TEST_F(Startup, ClaimPaysOnceThenAcceptOpensTheMenuWithinEightSeconds) {
+    boot();
+    world.stepSeconds(2.5f);
+    tap("Claimbutton");
+    EXPECT_EQ(Upgradepage::CheckCash(), 500);
+    EXPECT_FALSE(WelcomePageHandler::instance->ClaimBtn->interactable);
+    EXPECT_TRUE(WelcomePageHandler::instance->object().activeSelf());  // back for the acceptance
+    EXPECT_FALSE(Prefs::HasKey("IsGotWelcomeGift"));
+    tap("Claimbutton");
+    EXPECT_EQ(Upgradepage::CheckCash(), 500);
+
+    tap("Acceptbutton");
+    EXPECT_EQ(Prefs::GetString("IsGotWelcomeGift"), "true");
+    EXPECT_FALSE(WelcomePageHandler::instance->object().activeSelf());
+    EXPECT_TRUE(onScreen("Loading"));
+    world.stepSeconds(7.2f);  // 7.8 s after the acceptance
+    EXPECT_EQ(menuLoads, 0);
+    world.stepSeconds(0.3f);
+    EXPECT_EQ(menuLoads, 1);
+    EXPECT_EQ(scene(), "Menu");
+    EXPECT_FALSE(onScreen("Loading"));
+    EXPECT_TRUE(AdManager::instance->IsMenuLoaded);
+}
+
+TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
+    Prefs::SetString("IsGotWelcomeGift", "true");
+    Prefs::SetInt("SessionCount", 1);
+    boot();
+    EXPECT_EQ(Prefs::GetInt("SessionCount"), 2);
+    EXPECT_FALSE(WelcomePageHandler::instance->object().activeSelf());
+    world.stepSeconds(7.9f);
+    EXPECT_EQ(menuLoads, 0);
+    world.stepSeconds(0.2f);
+    EXPECT_EQ(menuLoads, 1);
+
+    // The manager, its popup canvas and the welcome page live on in the menu scene.
+    AdManager* manager = AdManager::instance;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->object().name, "AdManager");
+    EXPECT_EQ(world.engine().find("AdManager"), &manager->object());
+    ASSERT_EQ(manager->Allpopups.size(), 1u);
+    EXPECT_EQ(manager->Allpopups[0], &WelcomePageHandler::instance->object());
+    world.engine().scenes().loadNow(2);
+    world.step();
+    EXPECT_EQ(AdManager::instance, manager);
+    world.stepSeconds(9.0f);
+    EXPECT_EQ(menuLoads, 1);  // the menu is opened once a run
+}
+
+TEST_F(Startup, LegalLinksOpenInTheBrowser) {
+    boot();
+    world.stepSeconds(2.5f);
+    tap("Termsbutton");
+    tap("Privacybutton");
+    const auto& opened = world.services().browser->opened();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], AdManager::instance->Termofserviceurl);
+    EXPECT_EQ(opened[1], AdManager::instance->Privacypolicyurl);
+    tap("Exitbutton");
+    EXPECT_TRUE(world.engine().quitRequested());
+}
+
+}  // namespace

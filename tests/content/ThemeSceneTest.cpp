@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "content/theme/GameTables.h"
+#include "content/theme/ThemeScene.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/physics/TerrainCollider.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Ui.h"
+#include "shell/LevelsHandler.h"
+#include "shell/UIcontrol.h"
+#include "support/World.h"
+
+namespace {
+
+/// The real theme scenes, with a stand-in for the loading scene.
+class ThemeScenes : public ::testing::Test {
+protected:
+    ThemeScenes() {
+        world.engine().scenes().add("Loading", [](engine::Scene&) {});
+        content::addThemeScenes(world.engine().scenes());
+    }
+    void play(int mission) {
+        UIcontrol::Levelselected = mission;
+        world.engine().scenes().loadScene(content::themeSceneOfMission(mission));
+        world.step(2);
+    }
+    bool onScreen(const char* name) { return engine::Ui::findByName(name) != nullptr; }
+
+    testing_support::World world;
+};
+
+TEST_F(ThemeScenes, EveryThemeHoldsItsMissionsAndOnlyTheSelectedOneWakes) {
+    const auto& tables = content::gameTables();
+    for (const auto& theme : tables.themes) {
+        int first = tables.missionsOfTheme(theme.number).front()->number;
+        play(first);
+        ASSERT_EQ(world.scene().name(), content::themeSceneName(theme.number));
+        ASSERT_NE(UIcontrol::Obj, nullptr);
+        ASSERT_NE(LevelsHandler::Obj, nullptr);
+        EXPECT_EQ(LevelsHandler::Obj->Themeindex, theme.number - 1);
+        EXPECT_NE(world.engine().findObjectOfType<engine::TerrainCollider>(), nullptr);
+        EXPECT_NE(engine::Camera::main(), nullptr);
+        int active = 0;
+        for (const auto* m : tables.missionsOfTheme(theme.number)) {
+            engine::SceneObject* root = world.scene().findObject("Missn" + std::to_string(m->number));
+            ASSERT_NE(root, nullptr) << m->number;
+            active += root->activeSelf() ? 1 : 0;
+            EXPECT_EQ(root->activeSelf(), m->number == first);
+        }
+        EXPECT_EQ(active, 1);
+        EXPECT_EQ(UIcontrol::Leveltarget, tables.missions[first - 1].info.Totaltarget);
+        EXPECT_TRUE(UIcontrol::Obj->Ambiencesource->isPlaying()) << theme.name;
+    }
+}
+
+TEST_F(ThemeScenes, MissionSevenPlaysItsIntroAndObjective) {
+    play(7);
+    UIcontrol& c = *UIcontrol::Obj;
+    EXPECT_TRUE(onScreen("Introscreen"));
+    EXPECT_FALSE(onScreen("Pausebutton"));
+    EXPECT_EQ(c.Leveltargettext->text, "TAKE DOWN ALL 5 TARGETS");
+    world.stepSeconds(1.0f);
+    EXPECT_EQ(c.Targettext->text, "0 / 5");
+    world.stepSeconds(4.1f);
+    EXPECT_FALSE(onScreen("Introscreen"));
+    EXPECT_TRUE(onScreen("Pausebutton"));
+    EXPECT_TRUE(onScreen("Objectiveclosebutton"));
+    EXPECT_EQ(c.Levelobjectivetargettext->text, "5");
+    EXPECT_NE(c.Levelobjectiveimage->sprite, nullptr);
+    EXPECT_EQ(c.Leveltimertext->text, "3:54");
+}
+
+TEST_F(ThemeScenes, PauseThenHomeReachesTheLoadingSceneAtFullSpeed) {
+    play(7);
+    world.stepSeconds(6.0f);
+    world.input().tap(engine::Ui::screenCenter(*engine::Ui::findByName("Objectiveclosebutton")));
+    world.step(3);
+    EXPECT_FALSE(onScreen("Leveltargetpopup"));
+    world.input().tap(engine::Ui::screenCenter(*engine::Ui::findByName("Pausebutton")));
+    world.step(3);
+    EXPECT_EQ(world.engine().timeScale(), 0.0f);
+    ASSERT_TRUE(onScreen("Homebutton"));
+    world.input().tap(engine::Ui::screenCenter(*engine::Ui::findByName("Homebutton")));
+    world.step(3);
+    EXPECT_EQ(world.engine().timeScale(), 1.0f);
+    EXPECT_TRUE(onScreen("Loadingset"));
+    world.stepSeconds(1.0f);
+    EXPECT_EQ(world.scene().name(), "Loading");
+}
+
+}  // namespace
