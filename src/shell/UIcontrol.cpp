@@ -163,9 +163,22 @@ void UIcontrol::start() {
     if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, Levelselected, 0);
 }
 
+void UIcontrol::update() {
+    // Keys go down in frames, which may hold no physics step or several: keep each press
+    // for the next step.
+    if (!DevMode::Enabled) return;
+    using engine::Input;
+    xrayKey_ = xrayKey_ || Input::getKeyDown("x");
+    normalKey_ = normalKey_ || Input::getKeyDown("n");
+    completeKey_ = completeKey_ || Input::getKeyDown("space");
+}
+
 void UIcontrol::fixedUpdate() {
-    if (Dontrunupdatenow || Levelfinishedstatus) return;
-    if (DevMode::Enabled) Devshortcuts();
+    if (Dontrunupdatenow || Levelfinishedstatus) {
+        xrayKey_ = normalKey_ = completeKey_ = false;
+        return;
+    }
+    Devshortcuts();
     // The continue page's countdown and the x-ray lens charge run here once they exist.
     if (Isresumepageopened) return;
 
@@ -192,10 +205,11 @@ void UIcontrol::Timeisup() {
 }
 
 void UIcontrol::Devshortcuts() {
-    using engine::Input;
-    if (Input::getKeyDown("x")) engine::Log::info("------ dev: x-ray look not available yet ------");
-    if (Input::getKeyDown("n")) engine::Log::info("------ dev: normal look not available yet ------");
-    if (Input::getKeyDown("space")) engine::Log::info("------ dev: level complete not available yet ------");
+    // The x-ray switch and the level-complete page answer these once they exist.
+    if (xrayKey_) engine::Log::info("------ dev: x-ray look not available yet ------");
+    if (normalKey_) engine::Log::info("------ dev: normal look not available yet ------");
+    if (completeKey_) engine::Log::info("------ dev: level complete not available yet ------");
+    xrayKey_ = normalKey_ = completeKey_ = false;
 }
 
 void UIcontrol::Settarget() {
@@ -277,7 +291,7 @@ void UIcontrol::Gohome() {
         Loadingtext->text = RandomLoadingtexts[static_cast<std::size_t>(pick)];
     }
     setActive(Loadingset, true);
-    // LOADING TARGET SEAM
+    // The loading scene is told to go on to "Menu" here once it exists.
     engine::Engine::current().scenes().loadSceneAsync("Loading");
 }
 

@@ -127,6 +127,7 @@ public:
 
     void awake() override;
     void start() override;
+    void update() override;
     void fixedUpdate() override;
     void onDestroy() override;
 
@@ -135,4 +136,5 @@ private:
     void Devshortcuts();
     void Timeisup();
     bool timeUpReported_ = false;
+    bool xrayKey_ = false, normalKey_ = false, completeKey_ = false;  // pressed since the last step
 };

@@ -9,6 +9,7 @@
 #include "platform/services/MemoryStore.h"
 #include "platform/services/Prefs.h"
 #include "shell/AdManager.h"
+#include "shell/DevMode.h"
 #include "shell/LevelsHandler.h"
 #include "shell/UIcontrol.h"
 #include "support/World.h"
@@ -325,6 +326,25 @@ TEST_F(LevelSession, StartReportsTheLevelToTheGameManager) {
     EXPECT_EQ(events[0].second, 7);
     EXPECT_EQ(manager->Currentlevelnumber, 7);
     EXPECT_FALSE(AdManager::Checkisanyupgradepopupopened);
+}
+
+TEST_F(LevelSession, KeyboardShortcutsWorkOnlyInDevelopment) {
+    start(7, thirty(def(5, 200)));
+    world.step();
+    for (bool dev : {false, true}) {
+        DevMode::Enabled = dev;
+        engine::Log::clear();
+        // Twelve presses over frames with no physics step, one or two: each counts once.
+        for (int i = 0; i < 12; ++i) {
+            world.input().keyTap("space");
+            world.step(2);
+        }
+        world.step(2);
+        int seen = 0;
+        for (const auto& line : engine::Log::lines())
+            seen += line.find("dev: level complete") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(seen, dev ? 12 : 0);
+    }
 }
 
 TEST_F(LevelSession, CashDisplayReadsTheStore) {
