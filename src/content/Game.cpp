@@ -4,6 +4,9 @@
 
 #include "content/demo/DemoDirector.h"
 #include "content/demo/DemoScene.h"
+#include "content/loading/LoadingScene.h"
+#include "content/menu/MenuReport.h"
+#include "content/menu/MenuScene.h"
 #include "content/startup/StartupScene.h"
 #include "content/theme/LevelReport.h"
 #include "content/theme/GameTables.h"
@@ -19,6 +22,8 @@ void registerScenes(engine::SceneManager& scenes) {
     // Bad tables stop the game here, with one line naming the file and field, not deep in play.
     gameTables();
     addStartupScene(scenes);
+    addMenuScene(scenes);
+    addLoadingScene(scenes);
     addThemeScenes(scenes);
     scenes.add("Demo", buildDemoScene);
 }
@@ -40,6 +45,7 @@ void setDevMode(bool on) { DevMode::Enabled = on; }
 
 void addReportFields(nlohmann::json& report) {
     addLevelReportFields(report);
+    addMenuReportFields(report);
     if (auto* d = engine::Engine::current().findObjectOfType<DemoDirector>()) {
         report["demo"] = {{"ticks", d->ticks}, {"reports", d->reports}};
     }

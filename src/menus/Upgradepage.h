@@ -1,7 +1,17 @@
 #pragma once
+#include <array>
+#include <glm/vec4.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class SceneObject;
+class Text;
+class UiImage;
+}  // namespace engine
 
 /// The armoury page, and the class-level progression operations every rewarder uses: the cash
 /// balance and the gun-ownership string, both kept in the persistent store.
@@ -41,4 +51,83 @@ public:
     static bool IsGunOwned(int index);
 
     // ---- the armoury page ----
+
+    /// What the armoury shows of one gun.
+    struct Weapons {
+        enum class Infrared { DISABLE = 0, ENABLE = 1 };
+        int Powervalue = 0;
+        int Damage = 0;
+        int Bullets = 0;
+        Infrared Weaponinfrared = Infrared::DISABLE;
+    };
+
+    static void bindMethods(engine::MethodTable& t);
+
+    static Upgradepage* Obj;
+
+    std::vector<Weapons> UpgradeWeapons;        // one per gun
+    std::vector<int> Bikescosts;                // price of each gun in cash
+    std::vector<engine::SceneObject*> Allguns;  // the turntable's gun models, in gun order
+    /// The guns that can be used in infrared missions, in browsing order.
+    static constexpr std::array<int, 15> kInfraredGuns{1,  3,  5,  7,  9,  11, 13, 15,
+                                                       17, 19, 21, 23, 25, 27, 29};
+    std::array<int, 15> Snipergunindexvalues = kInfraredGuns;
+    bool IsInfraredlevel = false;   // browsing is restricted to the infrared list
+    int Infraredgunindexvalue = 0;  // position in the infrared list while restricted
+    int Checksnipergunindexvalue = -1;
+    std::vector<int> Themenumbers;        // theme scene number of each mission
+    engine::Animator* Setanim = nullptr;  // "Setin", "Setout"
+    engine::Animator* Gunanim = nullptr;  // the turntable: "Rotateonce"
+    engine::SceneObject* Upgradecam = nullptr;
+    engine::SceneObject* Allweapons = nullptr;
+    engine::SceneObject* Menuset = nullptr;
+    engine::SceneObject* Buytbutton = nullptr;
+    engine::SceneObject* Playbutton = nullptr;
+    engine::Text* _Pricetext = nullptr;
+    engine::Text* Availablecahtext = nullptr;
+    engine::Text* Assignpower = nullptr;
+    engine::Text* Assigndamage = nullptr;
+    engine::Text* Assignbullets = nullptr;
+    engine::Text* Assinginfraredstatus = nullptr;
+    engine::UiImage* Nextbutton = nullptr;
+    engine::UiImage* Previousbutton = nullptr;
+    engine::SceneObject* Infraredtextobj = nullptr;
+    glm::vec4 Colorvalue{1.0f};
+    engine::Text* Loadingtext = nullptr;
+    std::vector<std::string> Randomloadingtexts;
+
+    // Optional extras of our armoury: the gun's name and the figures as bars.
+    std::vector<std::string> Gunnames;
+    engine::Text* Assignname = nullptr;
+    engine::UiImage* Powerbar = nullptr;  // filled images, full at the best gun's figure
+    engine::UiImage* Damagebar = nullptr;
+    engine::UiImage* Bulletsbar = nullptr;
+    engine::Text* Missiontext = nullptr;  // the mission the armoury is preparing
+
+    void Upgradeup();
+    void CheckGuns();
+    void Nextbuttonclicked();
+    void Prevbuttonclicked();
+    void Purchasegunnow();
+    void Purchasegunnow1();
+    void Playbuttonclicked();
+    void Backbuttonclicked();
+    void ShowMenunow();
+    void UpgradeDown();
+    void Disablenow();
+    void CheckCashfunc();
+    /// True when infrared gun `SniperIndexvalue` is not owned yet.
+    bool CheckSnipergunlockstats(int SniperIndexvalue) const;
+
+    /// Whether the selected mission is an infrared one (the mission selection page says).
+    bool Isinfraredmission() const;
+    /// The scene the play button starts: "Theme" + the mission's theme number + "_new".
+    std::string Missionscenename() const;
+
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    void Choosesnipergun();
+    static void Setshown(engine::SceneObject* object, bool shown);
 };

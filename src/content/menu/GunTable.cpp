@@ -1,0 +1,87 @@
+#include "content/menu/GunTable.h"
+
+#include <algorithm>
+
+#include "content/tables/TableReader.h"
+#include "menus/Upgradepage.h"
+
+namespace content {
+namespace {
+
+using Json = nlohmann::json;
+
+int inRange(const TableReader& t, const Json& o, const std::string& field, int lo, int hi,
+            const std::string& where) {
+    int v = t.integer(o, field, where);
+    if (v < lo || v > hi)
+        t.fail(where, field, "must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
+    return v;
+}
+
+float positive(const TableReader& t, const Json& o, const std::string& field,
+               const std::string& where) {
+    float v = t.number(o, field, where);
+    if (!(v > 0.0f)) t.fail(where, field, "must be above 0");
+    return v;
+}
+
+}  // namespace
+
+std::vector<GunDef> readGunTable() {
+    TableReader t("guns.json");
+    const Json& list = t.array(t.root(), "guns", "the file");
+    if (list.size() != static_cast<std::size_t>(Upgradepage::kGunCount))
+        t.fail("the file", "guns",
+               "must hold " + std::to_string(Upgradepage::kGunCount) + " guns, not " +
+                   std::to_string(list.size()));
+    const auto& infraredList = Upgradepage::kInfraredGuns;
+    std::vector<GunDef> guns;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& o = list[i];
+        std::string where = "gun " + std::to_string(i);
+        GunDef g;
+        g.name = t.text(o, "name", where);
+        if (g.name.empty()) t.fail(where, "name", "must not be empty");
+        g.cost = inRange(t, o, "cost", 0, 10'000'000, where);
+        g.power = inRange(t, o, "power", 0, 100, where);
+        g.damage = inRange(t, o, "damage", 1, 100'000, where);
+        g.fireRate = positive(t, o, "fireRate", where);
+        g.clip = inRange(t, o, "clip", 1, 500, where);
+        g.zoom = positive(t, o, "zoom", where);
+        g.stability = inRange(t, o, "stability", 0, 100, where);
+        if (!o.contains("infrared") || !o["infrared"].is_boolean())
+            t.fail(where, "infrared", "must be true or false");
+        g.infrared = o["infrared"].get<bool>();
+        // The armoury browses infrared missions through a fixed list of guns; the table must
+        // agree with it, or a restricted player would be steered to a gun without infrared.
+        bool listed = std::find(infraredList.begin(), infraredList.end(), static_cast<int>(i)) !=
+                      infraredList.end();
+        if (g.infrared != listed)
+            t.fail(where, "infrared",
+                   listed ? "must be true (the gun is on the infrared list)"
+                          : "must be false (only guns 1, 3, ..., 29 have infrared)");
+        g.style = t.text(o, "style", where);
+        static const std::vector<std::string> styles{"hunting", "sniper", "assault", "heavy"};
+        if (std::find(styles.begin(), styles.end(), g.style) == styles.end())
+            t.fail(where, "style",
+                   "is \"" + g.style + "\"; it must be one of hunting, sniper, assault, heavy");
+        const Json& finish = t.array(o, "finish", where);
+        if (finish.size() != 3 || !std::all_of(finish.begin(), finish.end(), [](const Json& c) {
+                return c.is_number() && c.get<float>() >= 0.0f && c.get<float>() <= 1.0f;
+            }))
+            t.fail(where, "finish", "must hold three numbers in 0..1 (red, green, blue)");
+        g.finish = {finish[0].get<float>(), finish[1].get<float>(), finish[2].get<float>()};
+        g.barrel = t.number(o, "barrel", where);
+        if (g.barrel < 0.2f || g.barrel > 1.5f)
+            t.fail(where, "barrel", "must lie in 0.2..1.5 metres");
+        guns.push_back(std::move(g));
+    }
+    return guns;
+}
+
+const std::vector<GunDef>& gunTable() {
+    static const std::vector<GunDef> guns = readGunTable();
+    return guns;
+}
+
+}  // namespace content

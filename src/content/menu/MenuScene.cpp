@@ -1,0 +1,196 @@
+#include "content/menu/MenuScene.h"
+
+#include <algorithm>
+
+#include "content/menu/BackdropDrift.h"
+#include "content/menu/Fadeflash.h"
+#include "content/menu/GunTable.h"
+#include "content/menu/MenuAnimators.h"
+#include "content/menu/MenuArt.h"
+#include "content/menu/MenuPages.h"
+#include "content/theme/GameTables.h"
+#include "content/theme/HudStyle.h"
+#include "menus/Menupage.h"
+#include "menus/Missionselectionpage.h"
+#include "menus/Upgradepage.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/AudioSynth.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/render/art/IconArt.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiImage.h"
+#include "platform/services/Prefs.h"
+
+namespace content {
+namespace menu {
+
+using engine::IconArt;
+using engine::UiPlacement;
+using S = HudStyle;
+
+engine::SceneObject& pageRoot(engine::SceneObject& canvas, const std::string& name,
+                              PageMotion::Style style) {
+    engine::SceneObject& page = engine::Ui::makeRect(canvas, name, UiPlacement::fill()).object();
+    page.addComponent<engine::CanvasGroup>();
+    page.addComponent<engine::Animator>(pageController());
+    page.addComponent<PageMotion>().style = style;
+    return page;
+}
+
+engine::Text& cashChip(engine::SceneObject& parent, const std::string& name,
+                       const UiPlacement& place) {
+    engine::SceneObject& chip = S::panel(parent, name, place, S::kPanel).object();
+    engine::Ui::makeImage(chip, "Coinicon", UiPlacement::at({0.0f, 0.5f}, {12, 0}, {40, 40}),
+                          IconArt::make(IconArt::Icon::Coin, 64, S::kAccent))
+        .raycastTarget = false;
+    engine::Text& value =
+        S::text(chip, "Cashtext", UiPlacement::fill(60, 4, 16, 4), "0", 28, S::kText, true);
+    value.alignment = engine::Text::Alignment::MiddleRight;
+    return value;
+}
+
+void pageTitle(engine::SceneObject& page, const std::string& title) {
+    S::text(page, "Title", UiPlacement::at({0.5f, 1.0f}, {0, -22}, {700, 56}), title, 44, S::kText,
+            true);
+    S::flat(page, "Titlerule", UiPlacement::at({0.5f, 1.0f}, {0, -84}, {220, 3}), S::kAccent)
+        .raycastTarget = false;
+}
+
+namespace {
+
+const glm::vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f};
+
+Menupage& mainMenu(engine::SceneObject& canvas) {
+    engine::SceneObject& page = pageRoot(canvas, "Menupage");
+    Menupage& menu = page.addComponent<Menupage>();
+    menu.Setanim = page.getComponent<engine::Animator>();
+
+    engine::Text& title =
+        S::text(page, "Gametitle", UiPlacement::at(kTopLeft, {80, -70}, {900, 110}), "PRIMAL SCOPE",
+                92, S::kAccent, true);
+    title.alignment = engine::Text::Alignment::MiddleLeft;
+    engine::Text& tagline =
+        S::text(page, "Tagline", UiPlacement::at(kTopLeft, {86, -176}, {900, 36}),
+                "HUNT THE GIANTS OF A LOST WORLD", 26, S::kText, true);
+    tagline.alignment = engine::Text::Alignment::MiddleLeft;
+    S::flat(page, "Taglinerule", UiPlacement::at(kTopLeft, {86, -222}, {300, 4}), S::kAccent)
+        .raycastTarget = false;
+
+    S::button(page, "Menuplaybutton", UiPlacement::at(kTopLeft, {80, -270}, {400, 96}), "PLAY",
+              S::kGo, [&menu] { menu.ShowChallengespage(); })
+        .object()
+        .find("Text")
+        ->getComponent<engine::Text>()
+        ->fontSize = 44;
+    S::button(page, "Armourybutton", UiPlacement::at(kTopLeft, {80, -384}, {400, 76}), "ARMOURY",
+              S::kSteel, [&menu] {
+                  menu.ShowUpgradenow();
+                  Menupage::Playbuttonsound();
+              });
+    for (engine::Button* b :
+         {&S::button(page, "Achievementsbutton", UiPlacement::at(kTopLeft, {80, -478}, {194, 60}),
+                     "ACHIEVEMENTS", S::kPanelLight,
+                     [&menu] {
+                         menu.Showachievements();
+                         Menupage::Playbuttonsound();
+                     }),
+          &S::button(page, "Leaderboardbutton", UiPlacement::at(kTopLeft, {286, -478}, {194, 60}),
+                     "LEADERBOARD", S::kPanelLight, [&menu] {
+                         menu.Showleaderboard();
+                         Menupage::Playbuttonsound();
+                     })})
+        b->object().find("Text")->getComponent<engine::Text>()->fontSize = 18;
+
+    S::iconButton(page, "Settingsbutton", UiPlacement::at(kTopRight, {-20, -20}, {68, 68}),
+                  IconArt::make(IconArt::Icon::Gear, 64), [&menu] { menu.ShowSettingsnow(); });
+    menu.Availablecointstext =
+        &cashChip(page, "Cashchip", UiPlacement::at(kTopRight, {-104, -24}, {220, 60}));
+
+    int unlocked = std::clamp(services::Prefs::GetInt(Upgradepage::Totalmissionsunlocked, 1), 1,
+                              Missionselectionpage::kMissionCount + 1);
+    std::string progress = unlocked > Missionselectionpage::kMissionCount
+                               ? "ALL 30 MISSIONS COMPLETE"
+                               : "MISSIONS UNLOCKED  " + std::to_string(unlocked) + " / 30";
+    engine::Text& note =
+        S::text(page, "Progresstext", UiPlacement::at(kBottomLeft, {84, 40}, {600, 30}), progress,
+                20, S::kTextDim, true);
+    note.alignment = engine::Text::Alignment::MiddleLeft;
+    return menu;
+}
+
+void loadingOverlay(engine::SceneObject& canvas, Menupage& menu, Upgradepage& armoury) {
+    engine::SceneObject& set =
+        S::flat(canvas, "Loadingset", UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.92f}).object();
+    S::text(set, "Loadingtitle", UiPlacement::centered({0, 30}, {800, 60}), "LOADING...", 48,
+            S::kText, true);
+    armoury.Loadingtext = &S::text(set, "Loadingtext", UiPlacement::centered({0, -40}, {900, 60}),
+                                   "", 22, S::kTextDim);
+    menu.Loadingset = &set;
+}
+
+void music(engine::Scene& scene, Menupage& menu) {
+    engine::SceneObject& audio = scene.createObject("Menuaudio");
+    auto source = [&](const char* name, std::shared_ptr<engine::AudioClip> clip, bool loop,
+                      float volume) {
+        auto& s = scene.createObject(name, &audio).addComponent<engine::AudioSource>();
+        s.setClip(std::move(clip));
+        s.loop = loop;
+        s.volume = volume;
+        return &s;
+    };
+    menu.AudiosourceMenu =
+        source("Menumusic", engine::AudioSynth::forestAmbience("Menu theme", 12.0f, 7), true, 0.5f);
+    menu.Selectionaudiosource = source(
+        "Selectionmusic", engine::AudioSynth::wind("Selection theme", 8.0f, 11), true, 0.45f);
+    menu.Butttonsound =
+        source("Buttonsound", engine::AudioSynth::uiClick("Button click"), false, 0.8f);
+}
+
+}  // namespace
+}  // namespace menu
+
+void addMenuScene(engine::SceneManager& scenes) {
+    gunTable();
+    scenes.add(kMenuSceneName, buildMenuScene);
+}
+
+void buildMenuScene(engine::Scene& scene) {
+    using namespace menu;
+    engine::Canvas& canvas = engine::Ui::makeCanvas("Menucanvas", 0);
+    engine::SceneObject& c = canvas.object();
+    engine::UiImage& background =
+        engine::Ui::makeImage(c, "Bgimage", UiPlacement::fill(), MenuArt::menuBackground());
+    background.raycastTarget = false;
+    engine::UiImage& motes = engine::Ui::makeImage(
+        c, "Bganim", UiPlacement::fill(-90, -60, -90, -60), MenuArt::lightMotes(), kMenuColor);
+    motes.raycastTarget = false;
+
+    Menupage& menu = mainMenu(c);
+    menu.Bgimage = &background;
+    menu.Normlabg = MenuArt::menuBackground();
+    menu.Levelsbg = MenuArt::missionsBackground();
+    menu.Upgradebg = MenuArt::armouryBackground();
+    menu.Colorvalue = kMenuColor;
+    menu.Bganim = &motes.object().addComponent<engine::Animator>(backdropController());
+    motes.object().addComponent<BackdropDrift>();
+    music(scene, menu);
+
+    buildMissionsPage(c);
+    Upgradepage& armoury = buildArmouryPage(scene, c);
+    buildSettingsPanel(c);
+    loadingOverlay(c, menu, armoury);
+
+    engine::SceneObject& fade =
+        S::flat(c, "Fadeobj", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.0f}).object();
+    fade.addComponent<Fadeflash>();
+    fade.setActive(false);
+    menu.Fadeobj = &fade;
+}
+
+}  // namespace content
