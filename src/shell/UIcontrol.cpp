@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "menus/Loadinganim.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -160,7 +161,8 @@ void UIcontrol::start() {
     invoke("EnableAllCameracomponents", 5.0f);
     invoke("EnableBlackscreen", 3.5f);
     setActive(Introscreen, true);
-    if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, Levelselected, 0);
+    if (AdManager::instance)
+        AdManager::instance->RunActions(AdManager::PageType::InGame, Clampedlevel(kMissionCount), 0);
 }
 
 void UIcontrol::update() {
@@ -291,7 +293,7 @@ void UIcontrol::Gohome() {
         Loadingtext->text = RandomLoadingtexts[static_cast<std::size_t>(pick)];
     }
     setActive(Loadingset, true);
-    // The loading scene is told to go on to "Menu" here once it exists.
+    Loadinganim::Levelname = "Menu";
     engine::Engine::current().scenes().loadSceneAsync("Loading");
 }
 

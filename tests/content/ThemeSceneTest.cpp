@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/Game.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/ThemeScene.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -88,6 +89,26 @@ TEST_F(ThemeScenes, PauseThenHomeReachesTheLoadingSceneAtFullSpeed) {
     EXPECT_TRUE(onScreen("Loadingset"));
     world.stepSeconds(1.0f);
     EXPECT_EQ(world.scene().name(), "Loading");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameFlow, LeavingAMissionReturnsToTheMenuThroughTheLoadingScene) {
+    testing_support::World world;
+    content::registerScenes(world.engine().scenes());
+    UIcontrol::Levelselected = 7;
+    world.engine().scenes().loadNow(world.engine().scenes().indexOf(content::themeSceneOfMission(7)));
+    world.stepSeconds(6.0f);
+    UIcontrol::Obj->Showpauseset();
+    UIcontrol::Obj->Gotohomenow();
+    world.stepSeconds(1.0f);
+    EXPECT_EQ(world.scene().name(), "Loading");
+    EXPECT_EQ(world.engine().timeScale(), 1.0f);
+    world.stepSeconds(3.0f);
+    EXPECT_EQ(world.scene().name(), "Menu");
+    EXPECT_EQ(UIcontrol::Obj, nullptr);
 }
 
 }  // namespace

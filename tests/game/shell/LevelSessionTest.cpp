@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "menus/Loadinganim.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Engine.h"
@@ -264,6 +265,7 @@ TEST_F(LevelSession, GoingHomeFromThePausePanelRestoresTimeAndLoadsTheLoadingSce
     EXPECT_EQ(world.engine().timeScale(), 1.0f);
     EXPECT_TRUE(c->Loadingset->activeSelf());
     EXPECT_EQ(c->Loadingtext->text, "Crouch to steady your aim.");
+    EXPECT_EQ(Loadinganim::Levelname, "Menu");
     world.stepSeconds(1.0f);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(world.scene().name(), "Loading");
