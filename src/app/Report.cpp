@@ -6,6 +6,7 @@
 #include "content/Game.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/ui/Ui.h"
 #include "platform/services/Prefs.h"
 
 namespace app {
@@ -23,6 +24,7 @@ bool writeReport(const std::string& path, double runSeconds) {
         else store[entry.key] = entry.textValue;
     }
     report["store"] = store;
+    report["buttons"] = engine::Ui::interactableButtonsOnScreen();
     content::addReportFields(report);
     // Log lines last, so the report's own failures above would still show up in them.
     report["log"] = engine::Log::lines(200);

@@ -56,6 +56,7 @@ TEST_F(HeadlessRun, TenSecondsWriteAReportWithSceneTimeStoreAndLog) {
     EXPECT_FALSE(j["scene"].get<std::string>().empty());
     EXPECT_NEAR(j["time"].get<double>(), 10.0, 0.02);
     EXPECT_TRUE(j["store"].is_object());
+    EXPECT_TRUE(j["buttons"].is_array());
     ASSERT_TRUE(j["log"].is_array());
     EXPECT_FALSE(j["log"].empty());
     EXPECT_LE(j["log"].size(), 200u);
