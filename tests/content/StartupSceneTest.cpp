@@ -50,9 +50,13 @@ TEST_F(Startup, FirstStartCountsSessionOneAndShowsTheWelcomePageAfterTheSplash) 
     EXPECT_EQ(world.services().splash->played()[0], "SplashVideo.mp4");
     EXPECT_TRUE(WelcomePageHandler::instance->object().activeSelf());
     EXPECT_TRUE(onScreen("Splashbackdrop"));
+    // The page slides in from above over 0.4 s.
+    const glm::vec3& slide = WelcomePageHandler::instance->PopUp->transform().localPosition;
+    EXPECT_GT(slide.y, 500.0f);
 
     // A tap during the splash reaches nothing under it.
     world.stepSeconds(0.5f);
+    EXPECT_NEAR(slide.y, 0.0f, 1.0f);
     tap("Claimbutton");
     EXPECT_EQ(Upgradepage::CheckCash(), 0);
     world.stepSeconds(2.0f);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "content/Game.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/ThemeScene.h"
+#include "content/theme/ThemeTerrain.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/physics/TerrainCollider.h"
@@ -109,6 +114,33 @@ TEST(GameFlow, LeavingAMissionReturnsToTheMenuThroughTheLoadingScene) {
     world.stepSeconds(3.0f);
     EXPECT_EQ(world.scene().name(), "Menu");
     EXPECT_EQ(UIcontrol::Obj, nullptr);
+}
+
+}  // namespace
+
+
+
+namespace {
+
+TEST(ThemeTerrain, PondsHoldWaterAndTheirEdgesSinkIntoTheBanks) {
+    for (const auto& theme : content::gameTables().themes) {
+        content::ThemeTerrain ground(theme);
+        ASSERT_EQ(static_cast<int>(ground.ponds().size()), theme.ponds) << theme.name;
+        for (const auto& pond : ground.ponds()) {
+            const glm::vec3& c = pond.centre;
+            EXPECT_LT(ground.heightAt(c.x, c.z), c.y - 1.0f) << theme.name;
+            float rim = pond.radius * content::ThemeTerrain::kShoreFactor;
+            for (int i = 0; i < 24; ++i) {
+                float a = glm::radians(15.0f * static_cast<float>(i));
+                EXPECT_GT(ground.heightAt(c.x + rim * std::cos(a), c.z + rim * std::sin(a)), c.y) << theme.name << i;
+            }
+            // No hunting ground is under water.
+            for (int slot = 0; slot < 6; ++slot) {
+                glm::vec3 g = ground.huntingGround(slot);
+                EXPECT_GT(glm::length(glm::vec2(g.x - c.x, g.z - c.z)), pond.radius * 1.5f) << theme.name << slot;
+            }
+        }
+    }
 }
 
 }  // namespace

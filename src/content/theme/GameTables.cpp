@@ -54,6 +54,8 @@ std::vector<ThemeDef> readThemes() {
         d.sunPitch = euler[0].get<float>();
         d.sunYaw = euler[1].get<float>();
         d.trees = oneOf(t, o, "trees", {"pine", "broadleaf", "dead", "snowpine", "reed"}, where);
+        d.ponds = t.integerOr(o, "ponds", 0, where);
+        if (d.ponds < 0 || d.ponds > 3) t.fail(where, "ponds", "must lie in 0..3");
         d.ambience = oneOf(t, o, "ambience", {"forest", "wind"}, where);
         themes.push_back(std::move(d));
     }

@@ -26,6 +26,7 @@ struct ThemeDef {
     float roughness = 0.4f;    // 0..1, share of fine detail
     float sunPitch = -40.0f, sunYaw = 0.0f;  // degrees
     std::string trees;     // pine, broadleaf, dead, snowpine, reed
+    int ponds = 0;         // water holes off the hunting grounds, 0..ThemeTerrain::kMaxPonds
     std::string ambience;  // forest, wind
 };
 

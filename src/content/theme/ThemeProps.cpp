@@ -82,6 +82,14 @@ void ThemeProps::addRock(std::vector<MeshBuilder::Part>& parts, const engine::Th
          glm::vec3(1.0f, 0.7f, 0.9f) * s, glm::mix(p.rock, glm::vec4(0, 0, 0, 1), 0.15f));
 }
 
+void ThemeProps::addBush(std::vector<MeshBuilder::Part>& parts, const engine::ThemePalette& p,
+                         const glm::vec3& base, float s, float yaw) {
+    part(parts, unitBlob(), base + glm::vec3(0.0f, 0.3f, 0.0f) * s, glm::vec3(0.0f, yaw, 0.0f),
+         glm::vec3(1.6f, 0.9f, 1.4f) * s, p.foliageDark);
+    part(parts, unitBlob(), base + glm::vec3(0.6f, 0.45f, 0.3f) * s, glm::vec3(0.0f, yaw + 30.0f, 0.0f),
+         glm::vec3(1.1f, 0.8f, 1.0f) * s, glm::mix(p.foliageDark, p.foliage, 0.6f));
+}
+
 std::shared_ptr<engine::Mesh> ThemeProps::bake(const std::vector<MeshBuilder::Part>& parts, const std::string& name) {
     auto merged = MeshBuilder::merge(parts);
     auto flat = MeshBuilder::flatShaded(*merged);

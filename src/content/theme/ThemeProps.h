@@ -30,6 +30,9 @@ public:
     /// Adds a boulder half sunk into the ground at `base`.
     static void addRock(std::vector<engine::MeshBuilder::Part>& parts, const engine::ThemePalette& palette,
                         const glm::vec3& base, float scale, float yaw);
+    /// Adds a low clump of undergrowth (ferns, scrub) at `base`.
+    static void addBush(std::vector<engine::MeshBuilder::Part>& parts, const engine::ThemePalette& palette,
+                        const glm::vec3& base, float scale, float yaw);
     /// Bakes parts into one flat-shaded mesh.
     static std::shared_ptr<engine::Mesh> bake(const std::vector<engine::MeshBuilder::Part>& parts,
                                               const std::string& name);

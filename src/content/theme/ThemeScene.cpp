@@ -71,19 +71,55 @@ void terrain(engine::Scene& scene, const ThemeTerrain& ground, const engine::The
     o.addComponent<engine::TerrainCollider>().heightField = ground.field();
 }
 
+bool inWater(const ThemeTerrain& ground, float x, float z, float margin) {
+    for (const auto& pond : ground.ponds()) {
+        float dx = x - pond.centre.x, dz = z - pond.centre.z, r = pond.radius + margin;
+        if (dx * dx + dz * dz < r * r) return true;
+    }
+    return false;
+}
+
 void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& ground, const engine::ThemePalette& p) {
     PropRandom rng(theme.seed * 31u + 7u);
     std::vector<engine::MeshBuilder::Part> parts;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 110; ++i) {
         float x = rng.range(-112.0f, 112.0f), z = rng.range(-112.0f, 112.0f);
-        float r2 = x * x + z * z;
-        if (r2 < 22.0f * 22.0f) continue;  // keep the vantage point clear
         float scale = rng.range(0.8f, 1.4f), yaw = rng.range(0.0f, 360.0f);
-        if (i % 3 == 0) ThemeProps::addRock(parts, p, ground.groundAt(x, z), scale, yaw);
-        else ThemeProps::addTree(parts, theme.trees, p, ground.groundAt(x, z), scale, yaw);
+        // Keep the vantage point clear and the water open.
+        if (x * x + z * z < 22.0f * 22.0f || inWater(ground, x, z, 2.0f)) continue;
+        glm::vec3 at = ground.groundAt(x, z);
+        if (i % 5 == 0) ThemeProps::addRock(parts, p, at, scale, yaw);
+        else if (i % 5 == 1 || i % 5 == 2) ThemeProps::addBush(parts, p, at, scale, yaw);
+        else ThemeProps::addTree(parts, theme.trees, p, at, scale, yaw);
     }
+    // Reeds and scrub ring the water holes.
+    for (const auto& pond : ground.ponds())
+        for (int i = 0; i < 9; ++i) {
+            float a = glm::radians(40.0f * static_cast<float>(i) + rng.range(0.0f, 20.0f));
+            float d = pond.radius + rng.range(1.0f, 4.0f);
+            glm::vec3 at = ground.groundAt(pond.centre.x + d * std::cos(a), pond.centre.z + d * std::sin(a));
+            if (i % 2 == 0) ThemeProps::addTree(parts, "reed", p, at, rng.range(0.7f, 1.1f), rng.range(0.0f, 360.0f));
+            else ThemeProps::addBush(parts, p, at, rng.range(0.8f, 1.2f), rng.range(0.0f, 360.0f));
+        }
     engine::SceneObject& o = scene.createObject("Scenery");
     o.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, "Scenery"), vertexColoured("Scenery"));
+}
+
+void water(engine::Scene& scene, const ThemeTerrain& ground, const engine::ThemePalette& p) {
+    if (ground.ponds().empty()) return;
+    auto material = engine::Material::make("Water");
+    glm::vec4 colour = p.water;
+    colour.a = 0.82f;
+    material->setColor(colour);
+    material->setTransparent(true);
+    int n = 0;
+    for (const auto& pond : ground.ponds()) {
+        engine::SceneObject& o = scene.createObject("Pond" + std::to_string(++n));
+        // A flat disc whose rim lies under the banks.
+        o.transform().localPosition = pond.centre - glm::vec3(0.0f, 0.05f, 0.0f);
+        o.addComponent<engine::MeshRenderer>(
+            engine::MeshBuilder::cylinder(pond.radius * ThemeTerrain::kShoreFactor, 0.1f, 24), material);
+    }
 }
 
 engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& ground) {
@@ -169,6 +205,7 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     sun(scene, theme, p);
     terrain(scene, ground, p);
     scenery(scene, theme, ground, p);
+    water(scene, ground, p);
     vantageCamera(scene, ground);
 
     // The level session: its definitions, tables and HUD.

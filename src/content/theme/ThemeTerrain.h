@@ -28,8 +28,19 @@ public:
     /// Centre of the hunting ground of the `slot`-th mission of the theme (0-based).
     glm::vec3 huntingGround(int slot) const;
 
+    static constexpr int kMaxPonds = 3;
+    struct Pond {
+        glm::vec3 centre;  // at the water's surface
+        float radius;      // metres of open water
+    };
+    /// The water's disc reaches this many pond radii, far enough to sink into the banks.
+    static constexpr float kShoreFactor = 1.25f;
+    /// The water holes carved into this terrain, beside the hunting grounds.
+    const std::vector<Pond>& ponds() const { return ponds_; }
+
 private:
     std::shared_ptr<engine::HeightField> field_;
+    std::vector<Pond> ponds_;
 };
 
 }  // namespace content
