@@ -49,10 +49,8 @@ void Loadinganim::fixedUpdate() {
 }
 
 void Loadinganim::update() {
-    if (!_ProgressBarSlider || !Onlyonce) return;
-    // The first half of the bar is the wait, the second half the load itself (whose progress
-    // stops at 0.9 until the new scene takes over).
-    float wait = static_cast<float>(Number) / 100.0f;
-    float loaded = load_ ? std::min(load_->progress / 0.9f, 1.0f) : 0.0f;
-    _ProgressBarSlider->setFillAmount(0.5f * wait + 0.5f * loaded);
+    // The bar follows the counter, so the two never disagree on screen; the load itself starts
+    // once both are full and takes well under a second.
+    if (_ProgressBarSlider && Onlyonce)
+        _ProgressBarSlider->setFillAmount(static_cast<float>(Number) / 100.0f);
 }

@@ -103,8 +103,8 @@ void turntable(engine::Scene& scene, Upgradepage& page, const std::vector<GunDef
     engine::SceneObject& wall = scene.createObject("Backdrop", &stand);
     auto wallMaterial = material("Armourywall", glm::vec4(1.0f), true);
     wallMaterial->mainTexture = MenuArt::spotlight();
-    wall.addComponent<engine::MeshRenderer>(engine::MeshBuilder::plane(7.0f, 4.2f), wallMaterial);
-    wall.transform().localPosition = {0.0f, 0.3f, -2.6f};
+    wall.addComponent<engine::MeshRenderer>(engine::MeshBuilder::plane(7.0f, 5.0f), wallMaterial);
+    wall.transform().localPosition = {0.0f, 0.0f, -2.6f};
     wall.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     page.Menuset = &stand;
     stand.setActive(false);

@@ -161,6 +161,8 @@ void buildMissionsPage(engine::SceneObject& canvas) {
         {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 4.0f}, {-24.0f, 14.0f}},
         engine::Scrollbar::Direction::LeftToRight);
     list.setHorizontalScrollbar(&bar);
+    if (auto* handle = bar.handleRect->object().getComponent<engine::UiImage>())
+        handle->color = {1.0f, 0.78f, 0.36f, 0.9f};
     page._scrollrectref = &bar;
 
     S::text(root, "Draghint", UiPlacement::at({0.5f, 0}, {0, 26}, {900, 26}),

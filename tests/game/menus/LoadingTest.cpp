@@ -41,10 +41,10 @@ TEST_F(LoadingScreen, CountsUpByFourAndLoadsTheNextSceneAfterOneSecond) {
 
     world.stepSeconds(0.9f);
     EXPECT_EQ(anim->_Loadingnumbertext->text, "100");
+    EXPECT_FLOAT_EQ(anim->_ProgressBarSlider->fillAmount(), 1.0f);
     EXPECT_EQ(anim->Currentload(), nullptr);  // still waiting out its second
     world.stepSeconds(0.2f);
     ASSERT_NE(anim->Currentload(), nullptr);
-    EXPECT_GT(anim->_ProgressBarSlider->fillAmount(), 0.5f);
     world.stepSeconds(0.6f);
     EXPECT_EQ(world.engine().scenes().activeScene().name(), "Menu");
 }
