@@ -63,7 +63,9 @@ void WelcomePageHandler::Acceptbuttonclicked() {
     Close();
 }
 
-void WelcomePageHandler::Closeappclicked() { engine::Engine::current().quit(); }
+void WelcomePageHandler::Closeappclicked() {
+    engine::Engine::current().quit();
+}
 
 void WelcomePageHandler::Termsbuttonclicked() {
     if (AdManager::instance) AdManager::instance->Termsofserviceuttonfunction();

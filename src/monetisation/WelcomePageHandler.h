@@ -11,7 +11,7 @@ class Text;
 /// game manager at start-up while "IsGotWelcomeGift" is missing.
 class WelcomePageHandler : public engine::Behaviour {
     PRIMAL_COMPONENT(WelcomePageHandler)
-public:
+  public:
     static void bindMethods(engine::MethodTable& t);
 
     static WelcomePageHandler* instance;

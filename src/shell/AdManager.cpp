@@ -27,14 +27,22 @@ namespace {
 
 const char* menuAdDocument(AdManager::GameCategory category) {
     switch (category) {
-        case AdManager::GameCategory::Driving: return "Driving.xml";
-        case AdManager::GameCategory::Simulation: return "Simulation.xml";
-        case AdManager::GameCategory::Action: return "Action.xml";
-        case AdManager::GameCategory::Racing: return "Racing.xml";
-        case AdManager::GameCategory::Casual: return "Casual.xml";
-        case AdManager::GameCategory::Tapping: return "Tapping.xml";
-        case AdManager::GameCategory::Match3: return "Match3.xml";
-        case AdManager::GameCategory::Other: return "Innovative.xml";
+        case AdManager::GameCategory::Driving:
+            return "Driving.xml";
+        case AdManager::GameCategory::Simulation:
+            return "Simulation.xml";
+        case AdManager::GameCategory::Action:
+            return "Action.xml";
+        case AdManager::GameCategory::Racing:
+            return "Racing.xml";
+        case AdManager::GameCategory::Casual:
+            return "Casual.xml";
+        case AdManager::GameCategory::Tapping:
+            return "Tapping.xml";
+        case AdManager::GameCategory::Match3:
+            return "Match3.xml";
+        case AdManager::GameCategory::Other:
+            return "Innovative.xml";
     }
     return nullptr;
 }
@@ -92,7 +100,8 @@ void AdManager::start() {
     if (Canvasobj) {
         // The last three children of the popup canvas are overlays, never popups.
         const auto& children = Canvasobj->object().children();
-        for (std::size_t i = 0; i + 3 < children.size(); ++i) Allpopups.push_back(children[i].get());
+        for (std::size_t i = 0; i + 3 < children.size(); ++i)
+            Allpopups.push_back(children[i].get());
     }
 }
 
@@ -108,7 +117,8 @@ void AdManager::LoadFirstScene() {
             return;
         }
         // Without a welcome page in the scene nobody could ever accept it: go on to the menu.
-        engine::Log::warning("------ AdManager: no welcome page in the scene; opening the menu ------");
+        engine::Log::warning(
+            "------ AdManager: no welcome page in the scene; opening the menu ------");
     }
     if (IsMenuLoaded) return;
     if (Loading) Loading->setActive(true);
@@ -118,8 +128,8 @@ void AdManager::LoadFirstScene() {
 engine::Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
     co_await engine::seconds(waitTime);
     if (IsMenuLoaded) {
-        engine::Log::info(std::string("------ OpenMenuScene (") + (IsFromXml ? "picture" : "timer") +
-                          "): the menu is already open ------");
+        engine::Log::info(std::string("------ OpenMenuScene (") +
+                          (IsFromXml ? "picture" : "timer") + "): the menu is already open ------");
         co_return;
     }
     engine::Log::info(std::string("------ OpenMenuScene (") + (IsFromXml ? "picture" : "timer") +
@@ -199,13 +209,23 @@ void AdManager::ShowToast(const std::string& msg) {
     }
 }
 
-void AdManager::Privacypolicybuttonfunction() { services::Browser::current().openUrl(Privacypolicyurl); }
+void AdManager::Privacypolicybuttonfunction() {
+    services::Browser::current().openUrl(Privacypolicyurl);
+}
 
-void AdManager::Termsofserviceuttonfunction() { services::Browser::current().openUrl(Termofserviceurl); }
+void AdManager::Termsofserviceuttonfunction() {
+    services::Browser::current().openUrl(Termofserviceurl);
+}
 
-bool AdManager::isWifi_OR_Data_Availble() { return services::Reachability::isReachable(); }
+bool AdManager::isWifi_OR_Data_Availble() {
+    return services::Reachability::isReachable();
+}
 
-void AdManager::ShowSocialBtns() { engine::Log::info("------ social buttons panel not available ------"); }
+void AdManager::ShowSocialBtns() {
+    engine::Log::info("------ social buttons panel not available ------");
+}
 void AdManager::HideSocialBtns() {}
-void AdManager::ShowLCMoreGames() { engine::Log::info("------ more-games panel not available ------"); }
+void AdManager::ShowLCMoreGames() {
+    engine::Log::info("------ more-games panel not available ------");
+}
 void AdManager::HideLCMoreGames() {}

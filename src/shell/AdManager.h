@@ -20,11 +20,41 @@ class Transform;
 /// every page that opens and answers the requests pages make of the ad framework.
 class AdManager : public engine::Behaviour {
     PRIMAL_COMPONENT(AdManager)
-public:
-    enum class PageType { Menu = 0, LvlSelection = 1, Upgrade = 2, InGame = 3, LC = 4, LF = 5, PreLF = 6 };
-    enum class RewardType { WelcomeGift = 0, Coins = 1, DoubleCoins = 2, Resume = 3, WatchVideoAgain = 4 };
-    enum class RewardDescType { WelcomeGift = 0, WatchVideo = 1, Sharing = 2, Rating = 3, Notification = 4, Other = 5 };
-    enum class GameCategory { Driving = 0, Simulation = 1, Action = 2, Racing = 3, Casual = 4, Tapping = 5, Match3 = 6, Other = 7 };
+  public:
+    enum class PageType {
+        Menu = 0,
+        LvlSelection = 1,
+        Upgrade = 2,
+        InGame = 3,
+        LC = 4,
+        LF = 5,
+        PreLF = 6
+    };
+    enum class RewardType {
+        WelcomeGift = 0,
+        Coins = 1,
+        DoubleCoins = 2,
+        Resume = 3,
+        WatchVideoAgain = 4
+    };
+    enum class RewardDescType {
+        WelcomeGift = 0,
+        WatchVideo = 1,
+        Sharing = 2,
+        Rating = 3,
+        Notification = 4,
+        Other = 5
+    };
+    enum class GameCategory {
+        Driving = 0,
+        Simulation = 1,
+        Action = 2,
+        Racing = 3,
+        Casual = 4,
+        Tapping = 5,
+        Match3 = 6,
+        Other = 7
+    };
 
     using RewardVideoCallback = std::function<void(bool rewarded)>;
     using RatePopupCallback = std::function<void()>;
@@ -145,7 +175,7 @@ public:
     void start() override;
     void onDestroy() override;
 
-private:
+  private:
     void Onsceneloaded(engine::Scene& scene);
     void Playsplash();
     int sceneLoadedHandler_ = 0;

@@ -2,4 +2,6 @@
 
 #include "platform/engine/core/Engine.h"
 
-void DontDestroyOnLoad::awake() { engine::Engine::current().scenes().dontDestroyOnLoad(object()); }
+void DontDestroyOnLoad::awake() {
+    engine::Engine::current().scenes().dontDestroyOnLoad(object());
+}

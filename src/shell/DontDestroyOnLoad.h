@@ -4,6 +4,6 @@
 /// Keeps its (root) object alive across scene loads from the moment it is created.
 class DontDestroyOnLoad : public engine::Behaviour {
     PRIMAL_COMPONENT(DontDestroyOnLoad)
-public:
+  public:
     void awake() override;
 };

@@ -42,8 +42,8 @@ void LevelsHandler::awake() {
         }
     }
     if (!found)
-        engine::Log::warning("------ LevelsHandler: no mission root for mission " + std::to_string(selected) +
-                             " in this scene ------");
+        engine::Log::warning("------ LevelsHandler: no mission root for mission " +
+                             std::to_string(selected) + " in this scene ------");
 }
 
 void LevelsHandler::onDestroy() {

@@ -11,7 +11,7 @@ class SceneObject;
 /// the scene and named with a five-character prefix and the mission number ("Missn7").
 class LevelsHandler : public engine::Behaviour {
     PRIMAL_COMPONENT(LevelsHandler)
-public:
+  public:
     static LevelsHandler* Obj;
 
     std::vector<engine::SceneObject*> Alllevels;

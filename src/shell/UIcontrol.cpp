@@ -49,7 +49,8 @@ void resetSessionState() {
     UIcontrol::Noofdinoskilled = 0;
     UIcontrol::Noofheadshots = 0;
     UIcontrol::Noofdinosalive = 0;
-    UIcontrol::Brainshot = UIcontrol::Lungshot = UIcontrol::Heartshot = UIcontrol::Weakpointshot = false;
+    UIcontrol::Brainshot = UIcontrol::Lungshot = UIcontrol::Heartshot = UIcontrol::Weakpointshot =
+        false;
     UIcontrol::NoofBrainshots = UIcontrol::Nooflungshots = 0;
     UIcontrol::Noofheartshots = UIcontrol::Noofweakpointshots = 0;
     UIcontrol::CheckCrouch = false;
@@ -102,7 +103,9 @@ void UIcontrol::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, UIcontrol, CheckCash);
 }
 
-int UIcontrol::Clampedlevel(int count) { return std::clamp(Levelselected, 1, std::max(count, 1)); }
+int UIcontrol::Clampedlevel(int count) {
+    return std::clamp(Levelselected, 1, std::max(count, 1));
+}
 
 const UIcontrol::LevelInfo* UIcontrol::Currentlevelinfo() const {
     if (Totallevelsinfo.empty()) return nullptr;
@@ -129,14 +132,16 @@ void UIcontrol::start() {
     }
     invoke("Settarget", 1.0f);
     int gun = Upgradepage::Gunindexvalue;
-    if (Sniperscope && gun >= 0 && gun < static_cast<int>(Allsniperscopes.size()) && Allsniperscopes[gun]) {
+    if (Sniperscope && gun >= 0 && gun < static_cast<int>(Allsniperscopes.size()) &&
+        Allsniperscopes[gun]) {
         Sniperscope->sprite = Allsniperscopes[gun];
         Sniperscope->setNativeSize();
     }
     // The tutorial of mission 1 is taken here once it exists.
     if (Ambiencesource && LevelsHandler::Obj) {
         int theme = LevelsHandler::Obj->Themeindex;
-        if (theme >= 0 && theme < static_cast<int>(Themeambiences.size()) && Themeambiences[theme]) {
+        if (theme >= 0 && theme < static_cast<int>(Themeambiences.size()) &&
+            Themeambiences[theme]) {
             Ambiencesource->setClip(Themeambiences[theme]);
             Ambiencesource->play();
         }
@@ -162,7 +167,8 @@ void UIcontrol::start() {
     invoke("EnableBlackscreen", 3.5f);
     setActive(Introscreen, true);
     if (AdManager::instance)
-        AdManager::instance->RunActions(AdManager::PageType::InGame, Clampedlevel(kMissionCount), 0);
+        AdManager::instance->RunActions(AdManager::PageType::InGame, Clampedlevel(kMissionCount),
+                                        0);
 }
 
 void UIcontrol::update() {
@@ -215,7 +221,8 @@ void UIcontrol::Devshortcuts() {
 }
 
 void UIcontrol::Settarget() {
-    if (Targettext) Targettext->text = std::to_string(Noofdinoskilled) + " / " + std::to_string(Leveltarget);
+    if (Targettext)
+        Targettext->text = std::to_string(Noofdinoskilled) + " / " + std::to_string(Leveltarget);
 }
 
 void UIcontrol::EnableAllCameracomponents() {
@@ -234,13 +241,17 @@ void UIcontrol::EnableBlackscreen() {
 void UIcontrol::Showlevelobjectivepopup() {
     if (const LevelInfo* d = Currentlevelinfo()) {
         if (Levelobjectivetext) Levelobjectivetext->text = d->Leveltargettextstring;
-        if (Levelobjectivetargettext) Levelobjectivetargettext->text = std::to_string(d->Totaltarget);
-        if (Levelobjectiveimage && d->Leveltypeimagetype) Levelobjectiveimage->sprite = d->Leveltypeimagetype;
+        if (Levelobjectivetargettext)
+            Levelobjectivetargettext->text = std::to_string(d->Totaltarget);
+        if (Levelobjectiveimage && d->Leveltypeimagetype)
+            Levelobjectiveimage->sprite = d->Leveltypeimagetype;
     }
     setActive(Leveltargetpopup, true);
 }
 
-void UIcontrol::CloseLevelobjectivepopup() { setActive(Leveltargetpopup, false); }
+void UIcontrol::CloseLevelobjectivepopup() {
+    setActive(Leveltargetpopup, false);
+}
 
 void UIcontrol::DisEngageallAgents() {
     for (engine::Behaviour* dino : AllAIbehaviours) callOn(dino, "Disablecompnents");
@@ -284,7 +295,9 @@ void UIcontrol::Gotohomenow() {
     Gohome();
 }
 
-void UIcontrol::Gohomeforpopups() { Gohome(); }
+void UIcontrol::Gohomeforpopups() {
+    Gohome();
+}
 
 void UIcontrol::Gohome() {
     engine::Time::setTimeScale(1.0f);

@@ -19,7 +19,7 @@ class UiImage;
 /// keeps the registries of the mission's targets, and handles pause and the way home.
 class UIcontrol : public engine::Behaviour {
     PRIMAL_COMPONENT(UIcontrol)
-public:
+  public:
     /// One mission's definition.
     struct LevelInfo {
         enum class Bodyparttarget { Other = 0, Brain = 1, Lungs = 2, Heart = 3, Weakpoint = 4 };
@@ -131,7 +131,7 @@ public:
     void fixedUpdate() override;
     void onDestroy() override;
 
-private:
+  private:
     void Gohome();
     void Devshortcuts();
     void Timeisup();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,7 +22,8 @@ TEST(GameTables, ShippedTablesHoldThirtyMissionsOverFiveThemes) {
     ASSERT_EQ(t.missions.size(), 30u);
     ASSERT_EQ(t.themes.size(), 5u);
     ASSERT_EQ(t.LevelRewardvalues.size(), 31u);  // indexed by the mission number itself
-    for (const auto& theme : t.themes) EXPECT_GE(t.missionsOfTheme(theme.number).size(), 1u) << theme.name;
+    for (const auto& theme : t.themes)
+        EXPECT_GE(t.missionsOfTheme(theme.number).size(), 1u) << theme.name;
     EXPECT_EQ(t.missions[6].info.Totaltarget, 5);
     EXPECT_EQ(t.missions[0].info.Leveltimervalue, 0);
     bool organs[5] = {};
@@ -34,7 +34,8 @@ TEST(GameTables, ShippedTablesHoldThirtyMissionsOverFiveThemes) {
         if (i > 0) {
             EXPECT_GT(m.info.Leveltimervalue, 0) << m.number;
             EXPECT_GE(m.info.LevelReward, t.missions[i - 1].info.LevelReward) << m.number;
-            EXPECT_GE(m.info.Targethealthvalue, t.missions[i - 1].info.Targethealthvalue) << m.number;
+            EXPECT_GE(m.info.Targethealthvalue, t.missions[i - 1].info.Targethealthvalue)
+                << m.number;
             // At least 25 s a kill on top of the intro, so every mission can be won in time.
             EXPECT_GE(m.info.Leveltimervalue, 5 + 25 * m.info.Totaltarget) << m.number;
         }
@@ -47,9 +48,10 @@ TEST(GameTables, ShippedTablesHoldThirtyMissionsOverFiveThemes) {
 /// A copy of the shipped tables in a folder of its own, edited per case; PRIMAL_ASSETS points
 /// the reader at it.
 class BrokenTables : public ::testing::Test {
-protected:
+  protected:
     BrokenTables() {
-        dir = std::filesystem::temp_directory_path() / ("shell-tables-" + std::to_string(::getpid()));
+        dir =
+            std::filesystem::temp_directory_path() / ("shell-tables-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         for (const char* f : {"missions.json", "themes.json"})
             std::filesystem::copy_file(std::filesystem::path(content::assetsDir()) / f, dir / f,
@@ -86,13 +88,18 @@ TEST_F(BrokenTables, EachFaultIsOneLineNamingFileAndField) {
     };
     std::vector<Case> cases{
         {"missions.json", [](Json& j) { j["missions"].erase(29); }, "\"missions\""},
-        {"missions.json", [](Json& j) { j["missions"][4]["Levelbodyparttarget"] = "Liver"; }, "mission 5"},
-        {"missions.json", [](Json& j) { j["missions"][4]["Leveltimervalue"] = 0; }, "\"Leveltimervalue\""},
+        {"missions.json", [](Json& j) { j["missions"][4]["Levelbodyparttarget"] = "Liver"; },
+         "mission 5"},
+        {"missions.json", [](Json& j) { j["missions"][4]["Leveltimervalue"] = 0; },
+         "\"Leveltimervalue\""},
         {"missions.json", [](Json& j) { j["missions"][2]["theme"] = 9; }, "\"theme\""},
-        {"missions.json", [](Json& j) { j["missions"][2].erase("Totaltarget"); }, "\"Totaltarget\" is missing"},
-        {"missions.json", [](Json& j) { j["missions"][3]["Totaltarget"] = "five"; }, "whole number"},
+        {"missions.json", [](Json& j) { j["missions"][2].erase("Totaltarget"); },
+         "\"Totaltarget\" is missing"},
+        {"missions.json", [](Json& j) { j["missions"][3]["Totaltarget"] = "five"; },
+         "whole number"},
         {"missions.json", [](Json& j) { j["missions"][8]["picture"] = "kidney"; }, "\"picture\""},
-        {"missions.json", [](Json& j) { j["RandomLoadingtexts"] = Json::array(); }, "\"RandomLoadingtexts\""},
+        {"missions.json", [](Json& j) { j["RandomLoadingtexts"] = Json::array(); },
+         "\"RandomLoadingtexts\""},
         {"themes.json", [](Json& j) { j["themes"][1]["palette"] = "moon"; }, "theme 2"},
         {"themes.json", [](Json& j) { j["themes"][0]["sunEuler"] = {1}; }, "\"sunEuler\""},
         {"themes.json", [](Json& j) { j["themes"].erase(4); }, "mission 9"},  // its theme is gone

@@ -16,7 +16,7 @@ using services::Prefs;
 
 /// The real start-up scene with stand-ins for the menu (build index 1) and the loading scene.
 class Startup : public ::testing::Test {
-protected:
+  protected:
     Startup() {
         auto& scenes = world.engine().scenes();
         content::addStartupScene(scenes);

@@ -22,7 +22,7 @@ namespace {
 
 /// The real theme scenes, with a stand-in for the loading scene.
 class ThemeScenes : public ::testing::Test {
-protected:
+  protected:
     ThemeScenes() {
         world.engine().scenes().add("Loading", [](engine::Scene&) {});
         content::addThemeScenes(world.engine().scenes());
@@ -50,7 +50,8 @@ TEST_F(ThemeScenes, EveryThemeHoldsItsMissionsAndOnlyTheSelectedOneWakes) {
         EXPECT_NE(engine::Camera::main(), nullptr);
         int active = 0;
         for (const auto* m : tables.missionsOfTheme(theme.number)) {
-            engine::SceneObject* root = world.scene().findObject("Missn" + std::to_string(m->number));
+            engine::SceneObject* root =
+                world.scene().findObject("Missn" + std::to_string(m->number));
             ASSERT_NE(root, nullptr) << m->number;
             active += root->activeSelf() ? 1 : 0;
             EXPECT_EQ(root->activeSelf(), m->number == first);
@@ -104,7 +105,8 @@ TEST(GameFlow, LeavingAMissionReturnsToTheMenuThroughTheLoadingScene) {
     testing_support::World world;
     content::registerScenes(world.engine().scenes());
     UIcontrol::Levelselected = 7;
-    world.engine().scenes().loadNow(world.engine().scenes().indexOf(content::themeSceneOfMission(7)));
+    world.engine().scenes().loadNow(
+        world.engine().scenes().indexOf(content::themeSceneOfMission(7)));
     world.stepSeconds(6.0f);
     UIcontrol::Obj->Showpauseset();
     UIcontrol::Obj->Gotohomenow();
@@ -118,8 +120,6 @@ TEST(GameFlow, LeavingAMissionReturnsToTheMenuThroughTheLoadingScene) {
 
 }  // namespace
 
-
-
 namespace {
 
 TEST(ThemeTerrain, PondsHoldWaterAndTheirEdgesSinkIntoTheBanks) {
@@ -132,12 +132,14 @@ TEST(ThemeTerrain, PondsHoldWaterAndTheirEdgesSinkIntoTheBanks) {
             float rim = pond.radius * content::ThemeTerrain::kShoreFactor;
             for (int i = 0; i < 24; ++i) {
                 float a = glm::radians(15.0f * static_cast<float>(i));
-                EXPECT_GT(ground.heightAt(c.x + rim * std::cos(a), c.z + rim * std::sin(a)), c.y) << theme.name << i;
+                EXPECT_GT(ground.heightAt(c.x + rim * std::cos(a), c.z + rim * std::sin(a)), c.y)
+                    << theme.name << i;
             }
             // No hunting ground is under water.
             for (int slot = 0; slot < 6; ++slot) {
                 glm::vec3 g = ground.huntingGround(slot);
-                EXPECT_GT(glm::length(glm::vec2(g.x - c.x, g.z - c.z)), pond.radius * 1.5f) << theme.name << slot;
+                EXPECT_GT(glm::length(glm::vec2(g.x - c.x, g.z - c.z)), pond.radius * 1.5f)
+                    << theme.name << slot;
             }
         }
     }

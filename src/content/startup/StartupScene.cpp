@@ -25,54 +25,62 @@ using S = HudStyle;
 constexpr int kWelcomeGift = 500;
 
 void welcomePage(engine::SceneObject& canvas) {
-    engine::SceneObject& page = S::flat(canvas, "Welcomepage", UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.82f}).object();
+    engine::SceneObject& page =
+        S::flat(canvas, "Welcomepage", UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.82f}).object();
     auto& handler = page.addComponent<WelcomePageHandler>();
 
-    engine::SceneObject& popup = S::panel(page, "PopUp", UiPlacement::centered({0, 0}, {760, 500})).object();
+    engine::SceneObject& popup =
+        S::panel(page, "PopUp", UiPlacement::centered({0, 0}, {760, 500})).object();
     handler.PopUp = &popup;
     engine::SceneObject& header =
-        S::panel(popup, "Header", UiPlacement::at({0.5f, 1.0f}, {0, -16}, {728, 78}), {0.16f, 0.12f, 0.05f, 0.95f})
+        S::panel(popup, "Header", UiPlacement::at({0.5f, 1.0f}, {0, -16}, {728, 78}),
+                 {0.16f, 0.12f, 0.05f, 0.95f})
             .object();
     S::text(header, "Title", UiPlacement::fill(), "WELCOME, HUNTER!", 40, S::kAccent, true);
 
-    engine::Text& desc = S::text(popup, "Desc", UiPlacement::at({0.5f, 1.0f}, {0, -104}, {660, 110}),
-                                 "Track and take down prehistoric beasts across five wild lands. Claim your gift of " +
-                                     std::to_string(kWelcomeGift) + " coins to gear up in the armoury.",
-                                 24, S::kText);
+    engine::Text& desc = S::text(
+        popup, "Desc", UiPlacement::at({0.5f, 1.0f}, {0, -104}, {660, 110}),
+        "Track and take down prehistoric beasts across five wild lands. Claim your gift of " +
+            std::to_string(kWelcomeGift) + " coins to gear up in the armoury.",
+        24, S::kText);
     desc.lineSpacing = 1.15f;
     handler.Desc = &desc;
 
     engine::Ui::makeImage(popup, "Coinicon", UiPlacement::centered({-230, -34}, {64, 64}),
                           engine::IconArt::make(engine::IconArt::Icon::Coin, 96, S::kAccent))
         .raycastTarget = false;
-    handler.ClaimBtn = &S::button(popup, "Claimbutton", UiPlacement::centered({40, -34}, {420, 72}),
-                                  "CLAIM " + std::to_string(kWelcomeGift) + " COINS", {0.85f, 0.58f, 0.12f, 1.0f},
-                                  [&handler] { handler.claimBtnClick(); });
-    S::button(popup, "Acceptbutton", UiPlacement::centered({110, -128}, {300, 72}), "ACCEPT & PLAY", S::kGo,
-              [&handler] { handler.Acceptbuttonclicked(); });
+    handler.ClaimBtn =
+        &S::button(popup, "Claimbutton", UiPlacement::centered({40, -34}, {420, 72}),
+                   "CLAIM " + std::to_string(kWelcomeGift) + " COINS", {0.85f, 0.58f, 0.12f, 1.0f},
+                   [&handler] { handler.claimBtnClick(); });
+    S::button(popup, "Acceptbutton", UiPlacement::centered({110, -128}, {300, 72}), "ACCEPT & PLAY",
+              S::kGo, [&handler] { handler.Acceptbuttonclicked(); });
     S::button(popup, "Exitbutton", UiPlacement::centered({-200, -128}, {220, 72}), "EXIT", S::kStop,
               [&handler] { handler.Closeappclicked(); });
 
     S::text(popup, "Legal", UiPlacement::at({0.5f, 0.0f}, {0, 62}, {700, 26}),
             "By playing you accept our terms and privacy policy.", 17, S::kTextDim);
-    S::button(popup, "Termsbutton", UiPlacement::at({0.5f, 0.0f}, {-120, 26}, {220, 38}), "Terms of Service",
-              S::kSteel, [&handler] { handler.Termsbuttonclicked(); });
-    S::button(popup, "Privacybutton", UiPlacement::at({0.5f, 0.0f}, {120, 26}, {220, 38}), "Privacy Policy",
-              S::kSteel, [&handler] { handler.Privacypolicyclicked(); });
+    S::button(popup, "Termsbutton", UiPlacement::at({0.5f, 0.0f}, {-120, 26}, {220, 38}),
+              "Terms of Service", S::kSteel, [&handler] { handler.Termsbuttonclicked(); });
+    S::button(popup, "Privacybutton", UiPlacement::at({0.5f, 0.0f}, {120, 26}, {220, 38}),
+              "Privacy Policy", S::kSteel, [&handler] { handler.Privacypolicyclicked(); });
 }
 
 engine::SceneObject& loadingOverlay(engine::SceneObject& canvas) {
-    engine::SceneObject& o = S::flat(canvas, "Loading", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 1.0f}).object();
+    engine::SceneObject& o =
+        S::flat(canvas, "Loading", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 1.0f}).object();
     S::text(o, "Title", UiPlacement::centered({0, 10}, {600, 70}), "LOADING", 48, S::kText, true);
     S::flat(o, "Rule", UiPlacement::centered({0, -34}, {240, 3}), S::kAccent);
-    S::text(o, "Hint", UiPlacement::centered({0, -80}, {800, 40}), "Sharpening the hunt...", 22, S::kTextDim);
+    S::text(o, "Hint", UiPlacement::centered({0, -80}, {800, 40}), "Sharpening the hunt...", 22,
+            S::kTextDim);
     o.setActive(false);
     return o;
 }
 
 engine::SceneObject& splashBackdrop(engine::SceneObject& canvas) {
     // Black behind the splash and a raycast target, so touches meanwhile reach nothing below.
-    engine::SceneObject& o = S::flat(canvas, "Splashbackdrop", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 1.0f}).object();
+    engine::SceneObject& o =
+        S::flat(canvas, "Splashbackdrop", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 1.0f}).object();
     o.setActive(false);
     return o;
 }
@@ -80,7 +88,8 @@ engine::SceneObject& splashBackdrop(engine::SceneObject& canvas) {
 void devBanner(engine::SceneObject& canvas) {
     // Tells a developer the keyboard shortcuts are live; over every scene of the run.
     engine::SceneObject& o =
-        S::panel(canvas, "Devbanner", UiPlacement::at({0.0f, 0.0f}, {12, 12}, {150, 34}), {0.55f, 0.12f, 0.10f, 0.85f})
+        S::panel(canvas, "Devbanner", UiPlacement::at({0.0f, 0.0f}, {12, 12}, {150, 34}),
+                 {0.55f, 0.12f, 0.10f, 0.85f})
             .object();
     o.getComponent<engine::UiImage>()->raycastTarget = false;
     S::text(o, "Text", UiPlacement::fill(), "DEV MODE", 16, S::kText, true);

@@ -11,7 +11,8 @@ namespace {
 using Json = nlohmann::json;
 using Part = UIcontrol::LevelInfo::Bodyparttarget;
 
-int atLeast(const TableReader& t, const Json& o, const std::string& field, int minimum, const std::string& where) {
+int atLeast(const TableReader& t, const Json& o, const std::string& field, int minimum,
+            const std::string& where) {
     int v = t.integer(o, field, where);
     if (v < minimum) t.fail(where, field, "must be at least " + std::to_string(minimum));
     return v;
@@ -40,14 +41,17 @@ std::vector<ThemeDef> readThemes() {
         std::string where = "theme " + std::to_string(i + 1);
         ThemeDef d;
         d.number = t.integer(o, "number", where);
-        if (d.number != static_cast<int>(i) + 1) t.fail(where, "number", "must be " + std::to_string(i + 1) + " (themes in order)");
+        if (d.number != static_cast<int>(i) + 1)
+            t.fail(where, "number", "must be " + std::to_string(i + 1) + " (themes in order)");
         d.name = t.text(o, "name", where);
         d.palette = oneOf(t, o, "palette", palettes, where);
         d.seed = static_cast<std::uint32_t>(atLeast(t, o, "seed", 0, where));
         d.hillHeight = t.number(o, "hillHeight", where);
-        if (d.hillHeight < 0.0f || d.hillHeight > 60.0f) t.fail(where, "hillHeight", "must lie in 0..60 metres");
+        if (d.hillHeight < 0.0f || d.hillHeight > 60.0f)
+            t.fail(where, "hillHeight", "must lie in 0..60 metres");
         d.roughness = t.number(o, "roughness", where);
-        if (d.roughness < 0.0f || d.roughness > 1.0f) t.fail(where, "roughness", "must lie in 0..1");
+        if (d.roughness < 0.0f || d.roughness > 1.0f)
+            t.fail(where, "roughness", "must lie in 0..1");
         const Json& euler = t.array(o, "sunEuler", where);
         if (euler.size() != 2 || !euler[0].is_number() || !euler[1].is_number())
             t.fail(where, "sunEuler", "must hold two numbers (pitch, yaw)");
@@ -83,8 +87,9 @@ GameTables readGameTables() {
     TableReader t("missions.json");
     const Json& list = t.array(t.root(), "missions", "the file");
     if (list.size() != static_cast<std::size_t>(UIcontrol::kMissionCount))
-        t.fail("the file", "missions", "must hold " + std::to_string(UIcontrol::kMissionCount) + " missions, not " +
-                                           std::to_string(list.size()));
+        t.fail("the file", "missions",
+               "must hold " + std::to_string(UIcontrol::kMissionCount) + " missions, not " +
+                   std::to_string(list.size()));
     static const std::vector<std::string> parts{"Other", "Brain", "Lungs", "Heart", "Weakpoint"};
     int themeCount = static_cast<int>(tables.themes.size());
     tables.LevelRewardvalues.push_back(0);
@@ -97,7 +102,8 @@ GameTables readGameTables() {
             t.fail(where, "number", "must be " + std::to_string(i + 1) + " (missions in order)");
         m.theme = t.integer(o, "theme", where);
         if (m.theme < 1 || m.theme > themeCount)
-            t.fail(where, "theme", "must name a theme of themes.json (1.." + std::to_string(themeCount) + ")");
+            t.fail(where, "theme",
+                   "must name a theme of themes.json (1.." + std::to_string(themeCount) + ")");
         m.info.Totaltarget = atLeast(t, o, "Totaltarget", 1, where);
         std::string part = oneOf(t, o, "Levelbodyparttarget", parts, where);
         m.info.Levelbodyparttarget =
@@ -112,7 +118,8 @@ GameTables readGameTables() {
         if (m.info.Leveltimervalue > 0 && m.info.Leveltimervalue < 30)
             t.fail(where, "Leveltimervalue", "must leave at least 30 seconds (the intro takes 5)");
         m.info.Leveltargettextstring = t.text(o, "Leveltargettextstring", where);
-        if (m.info.Leveltargettextstring.empty()) t.fail(where, "Leveltargettextstring", "must not be empty");
+        if (m.info.Leveltargettextstring.empty())
+            t.fail(where, "Leveltargettextstring", "must not be empty");
         m.picture = oneOf(t, o, "picture", missionPictureNames(), where);
         m.infrared = oneOf(t, o, "mode", {"normal", "infrared"}, where) == "infrared";
         tables.LevelRewardvalues.push_back(m.info.LevelReward);
@@ -122,12 +129,14 @@ GameTables readGameTables() {
     if (hints.empty()) t.fail("the file", "RandomLoadingtexts", "must hold at least one hint");
     for (std::size_t i = 0; i < hints.size(); ++i) {
         if (!hints[i].is_string() || hints[i].get<std::string>().empty())
-            t.fail("hint " + std::to_string(i + 1), "RandomLoadingtexts", "must be a text that is not empty");
+            t.fail("hint " + std::to_string(i + 1), "RandomLoadingtexts",
+                   "must be a text that is not empty");
         tables.RandomLoadingtexts.push_back(hints[i].get<std::string>());
     }
     for (const auto& theme : tables.themes)
         if (tables.missionsOfTheme(theme.number).empty())
-            t.fail("the file", "missions", "leave theme " + std::to_string(theme.number) + " without a mission");
+            t.fail("the file", "missions",
+                   "leave theme " + std::to_string(theme.number) + " without a mission");
     return tables;
 }
 
@@ -136,7 +145,9 @@ const GameTables& gameTables() {
     return tables;
 }
 
-std::string themeSceneName(int theme) { return "Theme" + std::to_string(theme) + "_new"; }
+std::string themeSceneName(int theme) {
+    return "Theme" + std::to_string(theme) + "_new";
+}
 
 std::string themeSceneOfMission(int mission) {
     const auto& missions = gameTables().missions;

@@ -22,20 +22,20 @@ struct ThemeDef {
     std::string name;
     std::string palette;  // an engine::ThemePalette name
     std::uint32_t seed = 1;
-    float hillHeight = 10.0f;  // metres
-    float roughness = 0.4f;    // 0..1, share of fine detail
+    float hillHeight = 10.0f;                // metres
+    float roughness = 0.4f;                  // 0..1, share of fine detail
     float sunPitch = -40.0f, sunYaw = 0.0f;  // degrees
-    std::string trees;     // pine, broadleaf, dead, snowpine, reed
+    std::string trees;                       // pine, broadleaf, dead, snowpine, reed
     int ponds = 0;         // water holes off the hunting grounds, 0..ThemeTerrain::kMaxPonds
     std::string ambience;  // forest, wind
 };
 
 /// Every table of the game shell, checked as it was read.
 struct GameTables {
-    std::vector<MissionDef> missions;      // mission n at index n - 1
-    std::vector<int> LevelRewardvalues;    // indexed by mission number; element 0 unused
+    std::vector<MissionDef> missions;    // mission n at index n - 1
+    std::vector<int> LevelRewardvalues;  // indexed by mission number; element 0 unused
     std::vector<std::string> RandomLoadingtexts;
-    std::vector<ThemeDef> themes;          // theme n at index n - 1
+    std::vector<ThemeDef> themes;  // theme n at index n - 1
 
     /// The missions played in theme scene `theme`, in mission order.
     std::vector<const MissionDef*> missionsOfTheme(int theme) const;

@@ -14,8 +14,8 @@ namespace {
 constexpr float kCorner = 18.0f;
 
 const std::shared_ptr<const engine::Image>& panelSprite() {
-    static const std::shared_ptr<const engine::Image> sprite =
-        engine::SpriteArt::roundedPanel(64, 64, kCorner, glm::vec4(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), 2.0f);
+    static const std::shared_ptr<const engine::Image> sprite = engine::SpriteArt::roundedPanel(
+        64, 64, kCorner, glm::vec4(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), 2.0f);
     return sprite;
 }
 
@@ -47,18 +47,19 @@ engine::UiImage& HudStyle::flat(engine::SceneObject& parent, const std::string& 
     return engine::Ui::makePanel(parent, name, place, color);
 }
 
-engine::Text& HudStyle::text(engine::SceneObject& parent, const std::string& name, const engine::UiPlacement& place,
-                             const std::string& content, int size, const glm::vec4& color, bool bold) {
+engine::Text& HudStyle::text(engine::SceneObject& parent, const std::string& name,
+                             const engine::UiPlacement& place, const std::string& content, int size,
+                             const glm::vec4& color, bool bold) {
     engine::Text& t = engine::Ui::makeText(parent, name, place, content, size, color);
     t.bold = bold;
     return t;
 }
 
 engine::Button& HudStyle::button(engine::SceneObject& parent, const std::string& name,
-                                 const engine::UiPlacement& place, const std::string& label, const glm::vec4& color,
-                                 std::function<void()> onClick) {
-    engine::Button& b =
-        engine::Ui::makeButton(parent, name, place, label, std::move(onClick), glm::vec4(1.0f), buttonSprite(color));
+                                 const engine::UiPlacement& place, const std::string& label,
+                                 const glm::vec4& color, std::function<void()> onClick) {
+    engine::Button& b = engine::Ui::makeButton(parent, name, place, label, std::move(onClick),
+                                               glm::vec4(1.0f), buttonSprite(color));
     if (auto* image = b.object().getComponent<engine::UiImage>()) slice(*image);
     if (auto* labelObj = b.object().find("Text"))
         if (auto* t = labelObj->getComponent<engine::Text>()) {
@@ -69,11 +70,13 @@ engine::Button& HudStyle::button(engine::SceneObject& parent, const std::string&
 }
 
 engine::Button& HudStyle::iconButton(engine::SceneObject& parent, const std::string& name,
-                                     const engine::UiPlacement& place, std::shared_ptr<const engine::Image> icon,
+                                     const engine::UiPlacement& place,
+                                     std::shared_ptr<const engine::Image> icon,
                                      std::function<void()> onClick) {
     static const std::shared_ptr<const engine::Image> face =
         engine::SpriteArt::circle(96, glm::vec4(1.0f));
-    engine::Button& b = engine::Ui::makeButton(parent, name, place, "", std::move(onClick), kPanel, face);
+    engine::Button& b =
+        engine::Ui::makeButton(parent, name, place, "", std::move(onClick), kPanel, face);
     engine::UiPlacement inner = engine::UiPlacement::fill(14.0f, 14.0f, 14.0f, 14.0f);
     engine::Ui::makeImage(b.object(), "Icon", inner, std::move(icon), kText).raycastTarget = false;
     return b;

@@ -31,20 +31,22 @@ struct HudStyle {
 
     /// A rounded panel of any size (a nine-sliced white sprite tinted `color`).
     static engine::UiImage& panel(engine::SceneObject& parent, const std::string& name,
-                                  const engine::UiPlacement& place, const glm::vec4& color = kPanel);
+                                  const engine::UiPlacement& place,
+                                  const glm::vec4& color = kPanel);
     /// A plain full-rectangle colour (backdrops, fades).
     static engine::UiImage& flat(engine::SceneObject& parent, const std::string& name,
                                  const engine::UiPlacement& place, const glm::vec4& color);
     static engine::Text& text(engine::SceneObject& parent, const std::string& name,
-                              const engine::UiPlacement& place, const std::string& content, int size,
-                              const glm::vec4& color = kText, bool bold = false);
+                              const engine::UiPlacement& place, const std::string& content,
+                              int size, const glm::vec4& color = kText, bool bold = false);
     /// A coloured button with a bold white label.
     static engine::Button& button(engine::SceneObject& parent, const std::string& name,
                                   const engine::UiPlacement& place, const std::string& label,
                                   const glm::vec4& color, std::function<void()> onClick);
     /// A square icon button (pause and the like) on a round dark face.
     static engine::Button& iconButton(engine::SceneObject& parent, const std::string& name,
-                                      const engine::UiPlacement& place, std::shared_ptr<const engine::Image> icon,
+                                      const engine::UiPlacement& place,
+                                      std::shared_ptr<const engine::Image> icon,
                                       std::function<void()> onClick);
 };
 

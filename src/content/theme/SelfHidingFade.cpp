@@ -14,7 +14,8 @@ void SelfHidingFade::onEnable() {
 }
 
 void SelfHidingFade::setAlpha(float a) {
-    for (engine::Graphic* g : object().getComponentsInChildren<engine::Graphic>(true)) g->setAlpha(a);
+    for (engine::Graphic* g : object().getComponentsInChildren<engine::Graphic>(true))
+        g->setAlpha(a);
 }
 
 engine::Routine SelfHidingFade::run() {

@@ -9,14 +9,14 @@ namespace content {
 /// scaled time, so a paused game holds the fade where it is.
 class SelfHidingFade : public engine::Behaviour {
     PRIMAL_COMPONENT(SelfHidingFade)
-public:
+  public:
     float fadeIn = 0.6f;   // seconds
     float hold = 1.1f;     // seconds
     float fadeOut = 0.8f;  // seconds
 
     void onEnable() override;
 
-private:
+  private:
     engine::Routine run();
     void setAlpha(float a);
 };

@@ -30,88 +30,112 @@ std::string clock(int seconds) {
 void topBar(engine::SceneObject& root, UIcontrol& c, const MissionDef& m) {
     engine::SceneObject& bar = engine::Ui::makeRect(root, "Topbar", UiPlacement::fill()).object();
 
-    engine::SceneObject& target = S::panel(bar, "Targetpanel", UiPlacement::at(kTopLeft, {20, -20}, {210, 64})).object();
+    engine::SceneObject& target =
+        S::panel(bar, "Targetpanel", UiPlacement::at(kTopLeft, {20, -20}, {210, 64})).object();
     engine::Ui::makeImage(target, "Targeticon", UiPlacement::at({0.0f, 0.5f}, {12, 0}, {44, 44}),
                           IconArt::make(IconArt::Icon::DinosaurHead, 64), S::kAccent)
         .raycastTarget = false;
-    c.Targettext = &S::text(target, "Targettext", UiPlacement::fill(64, 4, 10, 4), "", 32, S::kText, true);
+    c.Targettext =
+        &S::text(target, "Targettext", UiPlacement::fill(64, 4, 10, 4), "", 32, S::kText, true);
 
     engine::SceneObject& objective =
-        S::panel(bar, "Objectivepanel", UiPlacement::at(kTop, {0, -26}, {560, 44}), S::kPanel).object();
-    c.Leveltargettext = &S::text(objective, "Leveltargettext", UiPlacement::fill(16, 2, 16, 2), "", 20, S::kText, true);
+        S::panel(bar, "Objectivepanel", UiPlacement::at(kTop, {0, -26}, {560, 44}), S::kPanel)
+            .object();
+    c.Leveltargettext = &S::text(objective, "Leveltargettext", UiPlacement::fill(16, 2, 16, 2), "",
+                                 20, S::kText, true);
 
     engine::SceneObject& timer =
         S::panel(bar, "Timerpanel", UiPlacement::at(kTopRight, {-100, -20}, {170, 64})).object();
-    S::text(timer, "Timerlabel", UiPlacement::at({0.0f, 0.5f}, {14, 0}, {50, 30}), "TIME", 15, S::kTextDim, true);
+    S::text(timer, "Timerlabel", UiPlacement::at({0.0f, 0.5f}, {14, 0}, {50, 30}), "TIME", 15,
+            S::kTextDim, true);
     // A mission without a limit keeps its dashes: the timer only writes while time is left.
     std::string start = m.info.Leveltimervalue > 0 ? clock(m.info.Leveltimervalue) : "--:--";
-    c.Leveltimertext = &S::text(timer, "Leveltimertext", UiPlacement::fill(60, 4, 12, 4), start, 32, S::kText, true);
+    c.Leveltimertext = &S::text(timer, "Leveltimertext", UiPlacement::fill(60, 4, 12, 4), start, 32,
+                                S::kText, true);
 }
 
 void controls(engine::SceneObject& root, UIcontrol& c) {
-    engine::SceneObject& group = engine::Ui::makeRect(root, "Allcontrols", UiPlacement::fill()).object();
+    engine::SceneObject& group =
+        engine::Ui::makeRect(root, "Allcontrols", UiPlacement::fill()).object();
     c.Allcontrols = &group;
     S::iconButton(group, "Pausebutton", UiPlacement::at(kTopRight, {-20, -20}, {64, 64}),
                   IconArt::make(IconArt::Icon::Pause, 64), [&c] { c.Showpauseset(); });
 
-    engine::SceneObject& map = S::panel(root, "Mapset", UiPlacement::at(kTopLeft, {20, -96}, {210, 150})).object();
+    engine::SceneObject& map =
+        S::panel(root, "Mapset", UiPlacement::at(kTopLeft, {20, -96}, {210, 150})).object();
     c.Mapset = &map;
-    S::flat(map, "Mapground", UiPlacement::fill(8, 8, 8, 8), {0.20f, 0.30f, 0.22f, 0.55f}).raycastTarget = false;
-    S::text(map, "Maplabel", UiPlacement::at(kTopLeft, {14, -8}, {80, 24}), "MAP", 15, S::kTextDim, true)
+    S::flat(map, "Mapground", UiPlacement::fill(8, 8, 8, 8), {0.20f, 0.30f, 0.22f, 0.55f})
+        .raycastTarget = false;
+    S::text(map, "Maplabel", UiPlacement::at(kTopLeft, {14, -8}, {80, 24}), "MAP", 15, S::kTextDim,
+            true)
         .alignment = engine::Text::Alignment::MiddleLeft;
     engine::Ui::makeImage(map, "Playermarker", UiPlacement::centered({0, -8}, {18, 18}),
                           IconArt::make(IconArt::Icon::Play, 32), S::kAccent)
         .raycastTarget = false;
 }
 
-void introScreen(engine::SceneObject& root, UIcontrol& c, const ThemeDef& theme, const MissionDef& m) {
-    engine::UiImage& screen = S::flat(root, "Introscreen", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 0.9f});
+void introScreen(engine::SceneObject& root, UIcontrol& c, const ThemeDef& theme,
+                 const MissionDef& m) {
+    engine::UiImage& screen =
+        S::flat(root, "Introscreen", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 0.9f});
     engine::SceneObject& o = screen.object();
     c.Introscreen = &o;
-    S::text(o, "Themename", UiPlacement::centered({0, 150}, {900, 40}), theme.name, 26, S::kAccent, true);
-    S::text(o, "Missiontitle", UiPlacement::centered({0, 80}, {900, 90}), "MISSION " + std::to_string(m.number), 72,
-            S::kText, true);
+    S::text(o, "Themename", UiPlacement::centered({0, 150}, {900, 40}), theme.name, 26, S::kAccent,
+            true);
+    S::text(o, "Missiontitle", UiPlacement::centered({0, 80}, {900, 90}),
+            "MISSION " + std::to_string(m.number), 72, S::kText, true);
     S::flat(o, "Rule", UiPlacement::centered({0, 22}, {320, 3}), S::kAccent);
-    S::text(o, "Objective", UiPlacement::centered({0, -30}, {900, 60}), m.info.Leveltargettextstring, 28, S::kText);
-    std::string limit = m.info.Leveltimervalue > 0 ? "TIME LIMIT " + clock(m.info.Leveltimervalue) : "NO TIME LIMIT";
+    S::text(o, "Objective", UiPlacement::centered({0, -30}, {900, 60}),
+            m.info.Leveltargettextstring, 28, S::kText);
+    std::string limit = m.info.Leveltimervalue > 0 ? "TIME LIMIT " + clock(m.info.Leveltimervalue)
+                                                   : "NO TIME LIMIT";
     S::text(o, "Limit", UiPlacement::centered({0, -80}, {900, 30}), limit, 20, S::kTextDim, true);
-    S::text(o, "Getready", UiPlacement::at({0.5f, 0.0f}, {0, 60}, {600, 30}), "GET READY...", 20, S::kTextDim, true);
+    S::text(o, "Getready", UiPlacement::at({0.5f, 0.0f}, {0, 60}, {600, 30}), "GET READY...", 20,
+            S::kTextDim, true);
     o.setActive(false);
 }
 
 void objectivePopup(engine::SceneObject& root, UIcontrol& c, const MissionDef& m) {
-    engine::SceneObject& popup = S::flat(root, "Leveltargetpopup", UiPlacement::fill(), S::kBackdrop).object();
+    engine::SceneObject& popup =
+        S::flat(root, "Leveltargetpopup", UiPlacement::fill(), S::kBackdrop).object();
     c.Leveltargetpopup = &popup;
-    engine::SceneObject& box = S::panel(popup, "Objectivebox", UiPlacement::centered({0, 0}, {600, 400})).object();
+    engine::SceneObject& box =
+        S::panel(popup, "Objectivebox", UiPlacement::centered({0, 0}, {600, 400})).object();
     engine::SceneObject& header =
-        S::panel(box, "Header", UiPlacement::at(kTop, {0, -14}, {572, 60}), {0.16f, 0.12f, 0.05f, 0.95f}).object();
-    S::text(header, "Title", UiPlacement::fill(), "MISSION " + std::to_string(m.number) + " OBJECTIVE", 26,
-            S::kAccent, true);
-    engine::UiImage& picture =
-        engine::Ui::makeImage(box, "Missionpicture", UiPlacement::at({0.0f, 0.5f}, {40, 20}, {150, 150}), nullptr);
+        S::panel(box, "Header", UiPlacement::at(kTop, {0, -14}, {572, 60}),
+                 {0.16f, 0.12f, 0.05f, 0.95f})
+            .object();
+    S::text(header, "Title", UiPlacement::fill(),
+            "MISSION " + std::to_string(m.number) + " OBJECTIVE", 26, S::kAccent, true);
+    engine::UiImage& picture = engine::Ui::makeImage(
+        box, "Missionpicture", UiPlacement::at({0.0f, 0.5f}, {40, 20}, {150, 150}), nullptr);
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     c.Levelobjectiveimage = &picture;
     engine::Text& sentence =
-        S::text(box, "Objectivetext", UiPlacement::at({1.0f, 0.5f}, {-30, 56}, {370, 96}), "", 24, S::kText, true);
+        S::text(box, "Objectivetext", UiPlacement::at({1.0f, 0.5f}, {-30, 56}, {370, 96}), "", 24,
+                S::kText, true);
     sentence.alignment = engine::Text::Alignment::MiddleLeft;
     c.Levelobjectivetext = &sentence;
-    S::text(box, "Targetslabel", UiPlacement::at({1.0f, 0.5f}, {-230, -20}, {170, 36}), "TARGETS", 18, S::kTextDim,
-            true)
+    S::text(box, "Targetslabel", UiPlacement::at({1.0f, 0.5f}, {-230, -20}, {170, 36}), "TARGETS",
+            18, S::kTextDim, true)
         .alignment = engine::Text::Alignment::MiddleLeft;
     engine::Text& count =
-        S::text(box, "Objectivetarget", UiPlacement::at({1.0f, 0.5f}, {-30, -20}, {200, 60}), "0", 54, S::kAccent, true);
+        S::text(box, "Objectivetarget", UiPlacement::at({1.0f, 0.5f}, {-30, -20}, {200, 60}), "0",
+                54, S::kAccent, true);
     count.alignment = engine::Text::Alignment::MiddleLeft;
     c.Levelobjectivetargettext = &count;
-    S::button(box, "Objectiveclosebutton", UiPlacement::at({0.5f, 0.0f}, {0, 34}, {240, 68}), "GOT IT", S::kGo,
-              [&c] { c.CloseLevelobjectivepopup(); });
+    S::button(box, "Objectiveclosebutton", UiPlacement::at({0.5f, 0.0f}, {0, 34}, {240, 68}),
+              "GOT IT", S::kGo, [&c] { c.CloseLevelobjectivepopup(); });
     popup.setActive(false);
 }
 
 void pausePanel(engine::SceneObject& root, UIcontrol& c) {
-    engine::SceneObject& pause = S::flat(root, "Pauseset", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.62f}).object();
+    engine::SceneObject& pause =
+        S::flat(root, "Pauseset", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.62f}).object();
     c.Pauseset = &pause;
-    engine::SceneObject& box = S::panel(pause, "Pausebox", UiPlacement::centered({0, 0}, {440, 340})).object();
+    engine::SceneObject& box =
+        S::panel(pause, "Pausebox", UiPlacement::centered({0, 0}, {440, 340})).object();
     S::text(box, "Title", UiPlacement::at(kTop, {0, -30}, {400, 60}), "PAUSED", 44, S::kText, true);
     S::flat(box, "Rule", UiPlacement::at(kTop, {0, -96}, {200, 3}), S::kAccent);
     S::button(box, "Resumebutton", UiPlacement::centered({0, -10}, {300, 70}), "RESUME", S::kGo,
@@ -122,25 +146,30 @@ void pausePanel(engine::SceneObject& root, UIcontrol& c) {
 }
 
 void overlays(engine::SceneObject& root, UIcontrol& c) {
-    engine::SceneObject& alert =
-        S::panel(root, "Chopperalertmessageobj", UiPlacement::at(kTop, {0, -110}, {700, 72}), S::kStop).object();
-    S::text(alert, "Text", UiPlacement::fill(12, 4, 12, 4), "THE ANIMAL YOU PROTECT HAS FALLEN", 26, S::kText, true);
+    engine::SceneObject& alert = S::panel(root, "Chopperalertmessageobj",
+                                          UiPlacement::at(kTop, {0, -110}, {700, 72}), S::kStop)
+                                     .object();
+    S::text(alert, "Text", UiPlacement::fill(12, 4, 12, 4), "THE ANIMAL YOU PROTECT HAS FALLEN", 26,
+            S::kText, true);
     c.Chopperalertmessageobj = &alert;
     alert.setActive(false);
 }
 
 void blackScreen(engine::SceneObject& root, UIcontrol& c) {
-    engine::UiImage& black = S::flat(root, "Blackscreen", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 1.0f});
+    engine::UiImage& black =
+        S::flat(root, "Blackscreen", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 1.0f});
     black.object().addComponent<SelfHidingFade>();
     black.object().setActive(false);
     c.Blackscreen = &black.object();
 }
 
 void loadingOverlay(engine::SceneObject& root, UIcontrol& c) {
-    engine::SceneObject& set = S::flat(root, "Loadingset", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 1.0f}).object();
+    engine::SceneObject& set =
+        S::flat(root, "Loadingset", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 1.0f}).object();
     S::text(set, "Title", UiPlacement::centered({0, 40}, {600, 70}), "LOADING", 48, S::kText, true);
     S::flat(set, "Rule", UiPlacement::centered({0, -4}, {240, 3}), S::kAccent);
-    engine::Text& hint = S::text(set, "Loadingtext", UiPlacement::centered({0, -60}, {820, 80}), "", 22, S::kTextDim);
+    engine::Text& hint = S::text(set, "Loadingtext", UiPlacement::centered({0, -60}, {820, 80}), "",
+                                 22, S::kTextDim);
     c.Loadingtext = &hint;
     c.Loadingset = &set;
     set.setActive(false);
@@ -148,9 +177,11 @@ void loadingOverlay(engine::SceneObject& root, UIcontrol& c) {
 
 }  // namespace
 
-void buildLevelHud(engine::SceneObject& root, UIcontrol& c, const ThemeDef& theme, const MissionDef& mission) {
+void buildLevelHud(engine::SceneObject& root, UIcontrol& c, const ThemeDef& theme,
+                   const MissionDef& mission) {
     // Drawn in child order: the scope overlay lowest, the loading overlay on top of all.
-    engine::UiImage& scope = engine::Ui::makeImage(root, "Sniperscope", UiPlacement::centered({0, 0}, {1280, 720}), nullptr);
+    engine::UiImage& scope = engine::Ui::makeImage(
+        root, "Sniperscope", UiPlacement::centered({0, 0}, {1280, 720}), nullptr);
     scope.raycastTarget = false;
     c.Sniperscope = &scope;
     topBar(root, c, mission);

@@ -15,6 +15,7 @@ struct ThemeDef;
 /// target and timer, intro screen, black screen, objective popup, pause button and panel,
 /// the controls group, a map panel, the alert banner, the scope overlay and the loading
 /// overlay used on the way home.
-void buildLevelHud(engine::SceneObject& root, UIcontrol& control, const ThemeDef& theme, const MissionDef& mission);
+void buildLevelHud(engine::SceneObject& root, UIcontrol& control, const ThemeDef& theme,
+                   const MissionDef& mission);
 
 }  // namespace content

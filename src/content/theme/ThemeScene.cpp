@@ -60,11 +60,12 @@ void terrain(engine::Scene& scene, const ThemeTerrain& ground, const engine::The
     o.transform().localPosition = ground.origin();
     const engine::HeightField& field = *ground.field();
     float lo = field.minHeight(), hi = field.maxHeight();
-    auto mesh = engine::MeshBuilder::terrain(field, [&](const engine::MeshBuilder::TerrainSample& s) {
-        // The rim is mostly hill: keep the ground colours to the lower two thirds of the range.
-        float h = (s.height - lo) / std::max(hi - lo, 1.0f);
-        return p.terrainColor(h * 0.85f, s.slope);
-    });
+    auto mesh =
+        engine::MeshBuilder::terrain(field, [&](const engine::MeshBuilder::TerrainSample& s) {
+            // The rim is mostly hill: keep the ground colours to the lower two thirds of the range.
+            float h = (s.height - lo) / std::max(hi - lo, 1.0f);
+            return p.terrainColor(h * 0.85f, s.slope);
+        });
     mesh = engine::MeshBuilder::flatShaded(*mesh);
     mesh->name = "Terrain";
     o.addComponent<engine::MeshRenderer>(mesh, vertexColoured("Terrain"));
@@ -79,7 +80,8 @@ bool inWater(const ThemeTerrain& ground, float x, float z, float margin) {
     return false;
 }
 
-void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& ground, const engine::ThemePalette& p) {
+void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& ground,
+             const engine::ThemePalette& p) {
     PropRandom rng(theme.seed * 31u + 7u);
     std::vector<engine::MeshBuilder::Part> parts;
     for (int i = 0; i < 110; ++i) {
@@ -88,21 +90,29 @@ void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& gr
         // Keep the vantage point clear and the water open.
         if (x * x + z * z < 22.0f * 22.0f || inWater(ground, x, z, 2.0f)) continue;
         glm::vec3 at = ground.groundAt(x, z);
-        if (i % 5 == 0) ThemeProps::addRock(parts, p, at, scale, yaw);
-        else if (i % 5 == 1 || i % 5 == 2) ThemeProps::addBush(parts, p, at, scale, yaw);
-        else ThemeProps::addTree(parts, theme.trees, p, at, scale, yaw);
+        if (i % 5 == 0)
+            ThemeProps::addRock(parts, p, at, scale, yaw);
+        else if (i % 5 == 1 || i % 5 == 2)
+            ThemeProps::addBush(parts, p, at, scale, yaw);
+        else
+            ThemeProps::addTree(parts, theme.trees, p, at, scale, yaw);
     }
     // Reeds and scrub ring the water holes.
     for (const auto& pond : ground.ponds())
         for (int i = 0; i < 9; ++i) {
             float a = glm::radians(40.0f * static_cast<float>(i) + rng.range(0.0f, 20.0f));
             float d = pond.radius + rng.range(1.0f, 4.0f);
-            glm::vec3 at = ground.groundAt(pond.centre.x + d * std::cos(a), pond.centre.z + d * std::sin(a));
-            if (i % 2 == 0) ThemeProps::addTree(parts, "reed", p, at, rng.range(0.7f, 1.1f), rng.range(0.0f, 360.0f));
-            else ThemeProps::addBush(parts, p, at, rng.range(0.8f, 1.2f), rng.range(0.0f, 360.0f));
+            glm::vec3 at =
+                ground.groundAt(pond.centre.x + d * std::cos(a), pond.centre.z + d * std::sin(a));
+            if (i % 2 == 0)
+                ThemeProps::addTree(parts, "reed", p, at, rng.range(0.7f, 1.1f),
+                                    rng.range(0.0f, 360.0f));
+            else
+                ThemeProps::addBush(parts, p, at, rng.range(0.8f, 1.2f), rng.range(0.0f, 360.0f));
         }
     engine::SceneObject& o = scene.createObject("Scenery");
-    o.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, "Scenery"), vertexColoured("Scenery"));
+    o.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, "Scenery"),
+                                         vertexColoured("Scenery"));
 }
 
 void water(engine::Scene& scene, const ThemeTerrain& ground, const engine::ThemePalette& p) {
@@ -118,7 +128,8 @@ void water(engine::Scene& scene, const ThemeTerrain& ground, const engine::Theme
         // A flat disc whose rim lies under the banks.
         o.transform().localPosition = pond.centre - glm::vec3(0.0f, 0.05f, 0.0f);
         o.addComponent<engine::MeshRenderer>(
-            engine::MeshBuilder::cylinder(pond.radius * ThemeTerrain::kShoreFactor, 0.1f, 24), material);
+            engine::MeshBuilder::cylinder(pond.radius * ThemeTerrain::kShoreFactor, 0.1f, 24),
+            material);
     }
 }
 
@@ -134,9 +145,9 @@ engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& gro
     return o;
 }
 
-engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& parent, const ThemeDef& theme,
-                                 const ThemeTerrain& ground, const MissionDef& m, int slot,
-                                 const engine::ThemePalette& p) {
+engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& parent,
+                                 const ThemeDef& theme, const ThemeTerrain& ground,
+                                 const MissionDef& m, int slot, const engine::ThemePalette& p) {
     char prefixed[16];
     std::snprintf(prefixed, sizeof prefixed, "Missn%d", m.number);
     engine::SceneObject& root = scene.createObject(prefixed, &parent);
@@ -148,20 +159,25 @@ engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& pare
     std::vector<engine::MeshBuilder::Part> parts;
     for (int i = 0; i < 5; ++i) {
         float a = rng.range(0.0f, 360.0f), d = rng.range(6.0f, 14.0f);
-        float x = centre.x + d * std::cos(glm::radians(a)), z = centre.z + d * std::sin(glm::radians(a));
+        float x = centre.x + d * std::cos(glm::radians(a)),
+              z = centre.z + d * std::sin(glm::radians(a));
         glm::vec3 local = ground.groundAt(x, z) - centre;
-        if (i < 3) ThemeProps::addTree(parts, theme.trees, p, local, rng.range(0.9f, 1.3f), a);
-        else ThemeProps::addRock(parts, p, local, rng.range(0.8f, 1.5f), a);
+        if (i < 3)
+            ThemeProps::addTree(parts, theme.trees, p, local, rng.range(0.9f, 1.3f), a);
+        else
+            ThemeProps::addRock(parts, p, local, rng.range(0.8f, 1.5f), a);
     }
     engine::SceneObject& props = scene.createObject("Props", &root);
-    props.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, prefixed), vertexColoured("Props"));
+    props.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, prefixed),
+                                             vertexColoured("Props"));
 
     // Where the mission's dinosaurs will enter, on open ground around the centre.
     engine::SceneObject& spawns = scene.createObject("Spawnpoints", &root);
     for (int i = 0; i < 3; ++i) {
         float a = glm::radians(120.0f * static_cast<float>(i) + 30.0f);
         float x = centre.x + 4.0f * std::cos(a), z = centre.z + 4.0f * std::sin(a);
-        engine::SceneObject& point = scene.createObject("Spawnpoint" + std::to_string(i + 1), &spawns);
+        engine::SceneObject& point =
+            scene.createObject("Spawnpoint" + std::to_string(i + 1), &spawns);
         point.transform().localPosition = ground.groundAt(x, z) - centre;
     }
     root.setActive(false);
@@ -175,11 +191,16 @@ std::shared_ptr<const engine::Image> missionPicture(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const engine::Image>> cache;
     auto& picture = cache[name];
     if (picture) return picture;
-    if (name == "brain") picture = IconArt::make(IconArt::Icon::Brain, 160, {0.95f, 0.62f, 0.72f, 1.0f});
-    else if (name == "heart") picture = IconArt::make(IconArt::Icon::Heart, 160, {0.90f, 0.20f, 0.22f, 1.0f});
-    else if (name == "lungs") picture = IconArt::make(IconArt::Icon::Lungs, 160, {0.95f, 0.55f, 0.50f, 1.0f});
-    else if (name == "weakpoint") picture = engine::SpriteArt::crosshair(160, {1.0f, 0.78f, 0.25f, 1.0f});
-    else picture = IconArt::make(IconArt::Icon::DinosaurHead, 160, {0.92f, 0.90f, 0.84f, 1.0f});
+    if (name == "brain")
+        picture = IconArt::make(IconArt::Icon::Brain, 160, {0.95f, 0.62f, 0.72f, 1.0f});
+    else if (name == "heart")
+        picture = IconArt::make(IconArt::Icon::Heart, 160, {0.90f, 0.20f, 0.22f, 1.0f});
+    else if (name == "lungs")
+        picture = IconArt::make(IconArt::Icon::Lungs, 160, {0.95f, 0.55f, 0.50f, 1.0f});
+    else if (name == "weakpoint")
+        picture = engine::SpriteArt::crosshair(160, {1.0f, 0.78f, 0.25f, 1.0f});
+    else
+        picture = IconArt::make(IconArt::Icon::DinosaurHead, 160, {0.92f, 0.90f, 0.84f, 1.0f});
     return picture;
 }
 
@@ -219,8 +240,10 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     control.LevelRewardvalues = tables.LevelRewardvalues;
     control.RandomLoadingtexts = tables.RandomLoadingtexts;
     for (const ThemeDef& t : tables.themes)
-        control.Themeambiences.push_back(t.number == theme.number ? themeAmbience(t.number) : nullptr);
-    static const std::shared_ptr<const engine::Image> scope = engine::SpriteArt::sniperScope(1280, 720);
+        control.Themeambiences.push_back(t.number == theme.number ? themeAmbience(t.number)
+                                                                  : nullptr);
+    static const std::shared_ptr<const engine::Image> scope =
+        engine::SpriteArt::sniperScope(1280, 720);
     control.Allsniperscopes.assign(30, scope);
 
     engine::SceneObject& ambience = scene.createObject("Ambience", &controller);
@@ -231,8 +254,8 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
 
     // The HUD shows the mission that will be played; the preselection may sit one past the
     // last mission once all are won.
-    const MissionDef& shown =
-        tables.missions[static_cast<std::size_t>(UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size())) - 1)];
+    const MissionDef& shown = tables.missions[static_cast<std::size_t>(
+        UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size())) - 1)];
     engine::Canvas& hud = engine::Ui::makeCanvas("HUD", 10);
     buildLevelHud(hud.object(), control, theme, shown);
 
@@ -247,7 +270,8 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
 void addThemeScenes(engine::SceneManager& scenes) {
     for (const ThemeDef& theme : gameTables().themes) {
         ThemeDef copy = theme;
-        scenes.add(themeSceneName(theme.number), [copy](engine::Scene& scene) { buildThemeScene(scene, copy); });
+        scenes.add(themeSceneName(theme.number),
+                   [copy](engine::Scene& scene) { buildThemeScene(scene, copy); });
     }
 }
 

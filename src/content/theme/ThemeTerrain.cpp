@@ -8,14 +8,16 @@ namespace content {
 namespace {
 
 float hash(int x, int z, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(z) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(z) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF) * 2.0f - 1.0f;
 }
 
-float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float smooth(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 /// Value noise in -1..1 with one lattice point per unit.
 float valueNoise(float x, float z, std::uint32_t seed) {
@@ -26,23 +28,27 @@ float valueNoise(float x, float z, std::uint32_t seed) {
     return (a + (b - a) * tx) * (1 - tz) + (c + (d - c) * tx) * tz;
 }
 
-float smoothstep(float lo, float hi, float v) { return smooth(std::clamp((v - lo) / (hi - lo), 0.0f, 1.0f)); }
+float smoothstep(float lo, float hi, float v) {
+    return smooth(std::clamp((v - lo) / (hi - lo), 0.0f, 1.0f));
+}
 
 // Water holes sit off the arc of hunting grounds (which spans 55 degrees either side of -Z).
 struct PondSite {
     float x, z, radius;
 };
-constexpr PondSite kPondSites[ThemeTerrain::kMaxPonds] = {{62.0f, -12.0f, 15.0f}, {-64.0f, -4.0f, 13.0f},
-                                                          {18.0f, 58.0f, 14.0f}};
+constexpr PondSite kPondSites[ThemeTerrain::kMaxPonds] = {
+    {62.0f, -12.0f, 15.0f}, {-64.0f, -4.0f, 13.0f}, {18.0f, 58.0f, 14.0f}};
 constexpr float kPondDepth = 4.5f;
 
 }  // namespace
 
-ThemeTerrain::ThemeTerrain(const ThemeDef& theme) : field_(std::make_shared<engine::HeightField>()) {
+ThemeTerrain::ThemeTerrain(const ThemeDef& theme)
+    : field_(std::make_shared<engine::HeightField>()) {
     auto base = [&theme](float x, float z) {
         float n = 0.0f, amplitude = 1.0f, frequency = 1.0f / 70.0f, total = 0.0f;
         for (int octave = 0; octave < 4; ++octave) {
-            n += amplitude * valueNoise(x * frequency, z * frequency, theme.seed + static_cast<std::uint32_t>(octave));
+            n += amplitude * valueNoise(x * frequency, z * frequency,
+                                        theme.seed + static_cast<std::uint32_t>(octave));
             total += amplitude;
             amplitude *= 0.25f + 0.5f * theme.roughness;
             frequency *= 2.1f;

@@ -12,7 +12,7 @@ namespace content {
 /// the player's vantage point sits on a low mound, the hunting grounds spread out in front
 /// (towards -Z) and hills close the view at the edges.
 class ThemeTerrain {
-public:
+  public:
     static constexpr float kSize = 240.0f;  // metres along X and Z
     static constexpr int kSamples = 73;     // per side
 
@@ -38,7 +38,7 @@ public:
     /// The water holes carved into this terrain, beside the hunting grounds.
     const std::vector<Pond>& ponds() const { return ponds_; }
 
-private:
+  private:
     std::shared_ptr<engine::HeightField> field_;
     std::vector<Pond> ponds_;
 };

@@ -14,7 +14,7 @@ using Page = AdManager::PageType;
 
 /// A game manager object with a popup canvas of `popups` children, as the start-up scene has.
 class GameManager : public ::testing::Test {
-protected:
+  protected:
     GameManager() {
         services::Prefs::install(store);
         services::Prefs::SetString("IsGotWelcomeGift", "true");  // no welcome page in these cases
@@ -70,7 +70,8 @@ TEST_F(GameManager, FewerThanFourCanvasChildrenGatherNothing) {
 TEST_F(GameManager, EveryPageEventReachesTheListenersWithItsLevel) {
     make(0, 1);
     std::vector<std::tuple<Page, int, int>> heard;
-    manager->Pageevents.addListener([&](Page p, int lvl, int score) { heard.emplace_back(p, lvl, score); });
+    manager->Pageevents.addListener(
+        [&](Page p, int lvl, int score) { heard.emplace_back(p, lvl, score); });
     manager->RunActions(Page::LvlSelection, 9, 0);
     manager->RunActions(Page::LF, 9, 0);
     ASSERT_EQ(heard.size(), 2u);

@@ -22,7 +22,7 @@ using Part = UIcontrol::LevelInfo::Bodyparttarget;
 /// Stands in for a registered dinosaur: counts the calls the session makes on it by name.
 class FakeDino : public engine::Behaviour {
     PRIMAL_COMPONENT(FakeDino)
-public:
+  public:
     static void bindMethods(engine::MethodTable& t) {
         PRIMAL_BIND(t, FakeDino, Disablecompnents);
         PRIMAL_BIND(t, FakeDino, Enablecompnents);
@@ -42,18 +42,21 @@ class Member : public engine::Behaviour {
 /// A theme scene reduced to the session: the controller with its HUD texts and panels, and
 /// a levels handler with mission roots.
 class LevelSession : public ::testing::Test {
-protected:
+  protected:
     LevelSession() { services::Prefs::install(store); }
     ~LevelSession() override { services::Prefs::install(nullptr); }
 
-    engine::Text& text(const std::string& name) { return world.create(name).addComponent<engine::Text>(); }
+    engine::Text& text(const std::string& name) {
+        return world.create(name).addComponent<engine::Text>();
+    }
     engine::SceneObject& panel(const std::string& name, bool active) {
         auto& o = world.create(name);
         o.setActive(active);
         return o;
     }
 
-    /// Builds the session for `mission` with one definition per entry of `defs` (mission n at n - 1).
+    /// Builds the session for `mission` with one definition per entry of `defs` (mission n at n -
+    /// 1).
     void start(int mission, std::vector<UIcontrol::LevelInfo> defs) {
         UIcontrol::Levelselected = mission;
         world.build([&] {
@@ -89,7 +92,9 @@ protected:
         d.Leveltargettextstring = "TAKE DOWN " + std::to_string(target);
         return d;
     }
-    static std::vector<UIcontrol::LevelInfo> thirty(UIcontrol::LevelInfo d) { return std::vector(30, d); }
+    static std::vector<UIcontrol::LevelInfo> thirty(UIcontrol::LevelInfo d) {
+        return std::vector(30, d);
+    }
 
     engine::SceneObject& root(const std::string& name) { return *world.scene().findObject(name); }
 
@@ -165,17 +170,20 @@ TEST_F(LevelSession, OrganFlagsComeFromTheDefinition) {
     Part part = Part::Other;
     // A fresh scene per mission, as the game loads one.
     world.engine().scenes().add("Mission", [&](engine::Scene& scene) {
-        scene.createObject("Levelcontroller").addComponent<UIcontrol>().Totallevelsinfo = thirty(def(3, 100, part));
+        scene.createObject("Levelcontroller").addComponent<UIcontrol>().Totallevelsinfo =
+            thirty(def(3, 100, part));
     });
     UIcontrol::Levelselected = 2;
-    for (const Case& k : {Case{Part::Heart, false, false, true, false}, Case{Part::Brain, true, false, false, false},
+    for (const Case& k : {Case{Part::Heart, false, false, true, false},
+                          Case{Part::Brain, true, false, false, false},
                           Case{Part::Lungs, false, true, false, false},
                           Case{Part::Weakpoint, false, false, false, true},
                           Case{Part::Other, false, false, false, false}}) {
         part = k.part;
         world.engine().scenes().loadNow(0);
         // The previous mission may have left any flag set; the definition decides them all.
-        UIcontrol::Brainshot = UIcontrol::Lungshot = UIcontrol::Heartshot = UIcontrol::Weakpointshot = true;
+        UIcontrol::Brainshot = UIcontrol::Lungshot = UIcontrol::Heartshot =
+            UIcontrol::Weakpointshot = true;
         world.step();
         EXPECT_EQ(UIcontrol::Brainshot, k.brain) << static_cast<int>(k.part);
         EXPECT_EQ(UIcontrol::Lungshot, k.lungs) << static_cast<int>(k.part);
@@ -276,7 +284,8 @@ TEST_F(LevelSession, OnlyTheSelectedMissionRootIsActivated) {
     start(7, thirty(def(5, 200)));
     EXPECT_EQ(LevelsHandler::Obj, handler);
     EXPECT_TRUE(root("Missn7").activeSelf());
-    for (const char* other : {"Missn6", "Missn30", "Props", "MissnX"}) EXPECT_FALSE(root(other).activeSelf()) << other;
+    for (const char* other : {"Missn6", "Missn30", "Props", "MissnX"})
+        EXPECT_FALSE(root(other).activeSelf()) << other;
 }
 
 TEST_F(LevelSession, SelectionPastTheLastMissionPlaysTheLastOne) {
@@ -299,7 +308,8 @@ TEST_F(LevelSession, FreezeAndReleaseReachEveryRegisteredMember) {
         auto& animal = world.create("Animal");
         animalAnimator = &animal.addComponent<engine::Animator>();
         c->Allrescueanimals.push_back(&animal.addComponent<Member>());
-        c->Allflyingdinos.push_back(&world.create("Flyer").addComponent<Member>());  // no agent: skipped
+        c->Allflyingdinos.push_back(
+            &world.create("Flyer").addComponent<Member>());  // no agent: skipped
     });
     for (FakeDino* d : dinos) c->AllAIbehaviours.push_back(d);
 
@@ -319,7 +329,9 @@ TEST_F(LevelSession, StartReportsTheLevelToTheGameManager) {
     AdManager* manager = nullptr;
     world.build([&] { manager = &world.create("Gamemanager").addComponent<AdManager>(); });
     std::vector<std::pair<AdManager::PageType, int>> events;
-    manager->Pageevents.addListener([&](AdManager::PageType p, int lvl, int) { events.push_back({p, lvl}); });
+    manager->Pageevents.addListener([&](AdManager::PageType p, int lvl, int) {
+        events.push_back({p, lvl});
+    });
     AdManager::Checkisanyupgradepopupopened = true;
     start(7, thirty(def(5, 200)));
     world.step();

@@ -13,7 +13,7 @@ using services::Entry;
 using services::Prefs;
 
 class SavedProgress : public ::testing::Test {
-protected:
+  protected:
     SavedProgress() { Prefs::install(store); }
     ~SavedProgress() override { Prefs::install(nullptr); }
 
