@@ -8,7 +8,6 @@
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
-#include "platform/engine/ui/UiSystem.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Reachability.h"
@@ -72,9 +71,6 @@ void AdManager::awake() {
 void AdManager::Playsplash() {
     // The backdrop also swallows touches, so nothing under the splash can be pressed.
     if (Splashbackdrop) Splashbackdrop->setActive(true);
-    // Overlays draw in the order they were added: bring the UI's in first, so the splash
-    // shows over the popups that open beneath it.
-    engine::UiSystem::current();
     services::SplashVideo::current().play(kSplashVideo, [this] {
         if (instance == this && Splashbackdrop) Splashbackdrop->setActive(false);
     });

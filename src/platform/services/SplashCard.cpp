@@ -67,7 +67,7 @@ void SplashCard::show(const std::string& name) {
             tr{{fw, fh}, {1, 0}, white}, tl{{0, fh}, {0, 0}, white};
         batch.triangles = {bl, br, tr, bl, tr, tl};
         out.batches.push_back(std::move(batch));
-    });
+    }, engine::OverlaySources::kSplashOrder);
 }
 
 void SplashCard::hide() {

@@ -29,30 +29,44 @@ struct DrawList2D {
     std::vector<DrawBatch2D> batches;
 };
 
-/// Something that draws over the 3D view after all cameras (the UI). The renderer asks every
-/// registered source for its batches each rendered frame.
+/// Something that draws over the 3D view after all cameras (the UI, toasts, the splash card).
+/// The renderer asks every registered source for its batches each rendered frame, lowest
+/// `order` first, so a higher order draws on top whatever the order of registration.
 class OverlaySources {
 public:
     using Source = std::function<void(DrawList2D& out, int screenWidth, int screenHeight)>;
-    static int add(Source source) {
-        sources().emplace_back(next_, std::move(source));
+    static constexpr int kUiOrder = 0;
+    static constexpr int kToastOrder = 100;
+    static constexpr int kSplashOrder = 200;
+
+    static int add(Source source, int order = kUiOrder) {
+        auto& s = sources();
+        Entry e{next_, order, std::move(source)};
+        auto at = s.begin();
+        while (at != s.end() && at->order <= order) ++at;
+        s.insert(at, std::move(e));
         return next_++;
     }
     static void remove(int id) {
         auto& s = sources();
         for (auto it = s.begin(); it != s.end(); ++it)
-            if (it->first == id) {
+            if (it->id == id) {
                 s.erase(it);
                 return;
             }
     }
     static void collect(DrawList2D& out, int w, int h) {
-        for (auto& [id, src] : sources()) src(out, w, h);
+        for (auto& e : sources()) e.source(out, w, h);
     }
 
 private:
-    static std::vector<std::pair<int, Source>>& sources() {
-        static std::vector<std::pair<int, Source>> s;
+    struct Entry {
+        int id;
+        int order;
+        Source source;
+    };
+    static std::vector<Entry>& sources() {
+        static std::vector<Entry> s;
         return s;
     }
     static inline int next_ = 1;
