@@ -122,11 +122,12 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesButKeepsExisting) {
 }
 
 TEST_F(LifecycleTest, ObjectsCreatedOrDestroyedDuringUpdateDoNotBreakTheIteration) {
+    static int spawned = 0;  // outlives the spawner, which destroys itself
+    spawned = 0;
     class Spawner : public Behaviour {
         PRIMAL_COMPONENT(Spawner)
     public:
         World* world = nullptr;
-        int spawned = 0;
         void update() override {
             if (spawned < 3) {
                 ++spawned;
@@ -140,7 +141,7 @@ TEST_F(LifecycleTest, ObjectsCreatedOrDestroyedDuringUpdateDoNotBreakTheIteratio
     s.world = &world;
     world.step();
     world.step();
-    EXPECT_EQ(s.spawned, 0 + 1);  // the spawner went at the end of its first update
+    EXPECT_EQ(spawned, 1);  // the spawner went at the end of its first update
     EXPECT_NE(std::find(journal.begin(), journal.end(), "s1.update"), journal.end());
     EXPECT_EQ(world.scene().findObject("spawner"), nullptr);
 }
