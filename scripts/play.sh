@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: running the game headless."
+  echo "No display found: running the game headless (Ctrl+C ends it; see README for --seconds and --report)."
   exec build/primal-scope --headless "$@"
 fi
 exec build/primal-scope "$@"
