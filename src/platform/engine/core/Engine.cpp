@@ -1,6 +1,7 @@
 #include "platform/engine/core/Engine.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "platform/engine/core/Log.h"
@@ -63,10 +64,17 @@ std::vector<Scene*> Engine::liveScenes() const {
 }
 
 SceneObject* Engine::find(std::string_view name) const {
-    for (Scene* s : liveScenes()) {
-        SceneObject* o = s->findObject(name);
-        if (o && o->activeInHierarchy()) return o;
-    }
+    // An inactive namesake earlier in the tree must not hide an active one.
+    std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& o) -> SceneObject* {
+        if (!o.activeInHierarchy()) return nullptr;
+        if (o.name == name) return &o;
+        for (auto& c : o.children())
+            if (auto* f = search(*c)) return f;
+        return nullptr;
+    };
+    for (Scene* s : liveScenes())
+        for (auto& r : s->roots())
+            if (auto* f = search(*r)) return f;
     return nullptr;
 }
 

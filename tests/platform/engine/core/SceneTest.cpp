@@ -81,6 +81,17 @@ TEST(Scenes, AsyncLoadReportsProgressThenActivates) {
     EXPECT_EQ(sm.activeScene().name(), "Loading");
 }
 
+TEST(Scenes, FindByNameSkipsInactiveNamesakes) {
+    World world;
+    auto& hidden = world.create("Canvas");
+    hidden.setActive(false);
+    auto& shown = world.create("Canvas");
+    EXPECT_EQ(world.engine().find("Canvas"), &shown);
+    shown.setActive(false);
+    EXPECT_EQ(world.engine().find("Canvas"), nullptr);
+    EXPECT_EQ(world.scene().findObject("Canvas"), &hidden);  // the scene's own search sees all
+}
+
 TEST(Scenes, ChildPathsFindNestedObjects) {
     World world;
     auto& anky = world.create("Anky");
