@@ -35,6 +35,10 @@ std::vector<std::uint32_t> decodeUtf8(const std::string& s) {
             if ((cc & 0xC0) != 0x80) ok = false;
             cp = (cp << 6) | (cc & 0x3F);
         }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters: without
+        // this they would reach the font as other letters or as nothing it can map.
+        static constexpr std::uint32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) ok = false;
         out.push_back(ok ? cp : 0xFFFD);
         i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
     }
@@ -204,7 +208,8 @@ void Text::populateMesh(UiMesh& mesh, const MeshContext& context) const {
             auto m = font->metrics(px);
             float lineHeight = m.lineHeight() * lineSpacing;
             std::size_t count = s.lines.size();
-            if (verticalOverflow == VerticalOverflow::Truncate && count > 1) {
+            // Lines at zero or negative spacing overlap the first, so they all fit.
+            if (verticalOverflow == VerticalOverflow::Truncate && count > 1 && lineHeight > 0.0f) {
                 float room = r.height / u - (m.ascent - m.descent);
                 std::size_t more =
                     room > 0.0f ? static_cast<std::size_t>(std::floor(room / lineHeight + 1e-4f))

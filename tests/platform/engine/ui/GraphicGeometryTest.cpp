@@ -269,6 +269,38 @@ TEST_F(UiTest, TextWrapsToItsRectAndBestFitShrinksToFit) {
     EXPECT_LE(fitted.hi.x - fitted.lo.x, 200.5f);
 }
 
+TEST_F(UiTest, BrokenUtf8DrawsReplacementsAndZeroSpacingKeepsEveryLine) {
+    Canvas& c = canvas();
+    Text& t = Ui::makeText(c.object(), "Label", UiPlacement::centered({0, 0}, {800, 100}), "", 30,
+                           glm::vec4(1), Text::Alignment::UpperLeft);
+    auto glyphsOf = [&](const std::string& s) {
+        t.text = s;
+        return allVertices(drawList()).size() / 6;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    // Each byte of a sequence that is no character shows as one replacement mark.
+    struct Case {
+        const char* bytes;
+        std::size_t marks;
+    };
+    for (Case k : {Case{"\xC0\xAF", 2},             // overlong '/'
+                   Case{"\xED\xA0\x80", 3},         // a UTF-16 surrogate
+                   Case{"\xF4\x90\x80\x80", 4}}) {  // past U+10FFFF
+        std::string expected = "A";
+        for (std::size_t i = 0; i < k.marks; ++i) expected += fffd;
+        expected += "B";
+        std::size_t want = glyphsOf(expected);
+        EXPECT_EQ(glyphsOf(std::string("A") + k.bytes + "B"), want) << k.marks;
+        EXPECT_EQ(want, k.marks + 2);
+    }
+
+    // Zero spacing stacks the lines on the first one, so truncation keeps them all.
+    t.lineSpacing = 0.0f;
+    EXPECT_EQ(glyphsOf("AB\nCD"), 4u);
+    t.lineSpacing = -1.0f;
+    EXPECT_EQ(glyphsOf("AB\nCD"), 4u);
+}
+
 TEST_F(UiTest, DrawListFollowsHierarchyAndSortingOrderAndMergesSharedPictures) {
     auto sprite = Image::make(8, 8, "icon");
     Canvas& top = canvas("Popups", 10);  // made first, drawn last
