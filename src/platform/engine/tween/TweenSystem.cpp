@@ -1,6 +1,7 @@
 #include "platform/engine/tween/TweenSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/core/DrawList2D.h"
 #include "platform/engine/core/Log.h"
@@ -222,15 +223,20 @@ void TweenSystem::update(float deltaTime) {
             applyAt(r, Easing::evaluate(r.options.easing, r.elapsed / time));
             continue;
         }
-        applyEnd(r);
         if (r.options.loop == TweenLoop::None || time <= 0.0f) {
+            applyEnd(r);
             r.dead = true;
         } else {
-            r.elapsed = std::max(0.0f, r.elapsed - time);
-            if (r.options.loop == TweenLoop::PingPong) {
+            // A frame may pass several loops (a stall, or a loop shorter than a frame): drop
+            // them all, or the leftover grows every frame and the tween sticks at its end.
+            const float legs = std::max(1.0f, std::floor((r.elapsed + kTimeEpsilon) / time));
+            r.elapsed = std::max(0.0f, r.elapsed - legs * time);
+            if (r.options.loop == TweenLoop::PingPong && std::fmod(legs, 2.0f) != 0.0f) {
                 std::swap(r.from, r.to);
                 for (AlphaChannel& c : r.alphas) std::swap(c.from, c.to);
             }
+            // Show where the new loop has got to, not the end it passed.
+            applyAt(r, Easing::evaluate(r.options.easing, r.elapsed / time));
         }
         complete(r);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/core/DrawList2D.h"
 #include "platform/engine/tween/Tween.h"
 #include "support/World.h"
@@ -231,6 +233,20 @@ TEST(Tween, ValuePingPongRunsBackAndForth) {
     EXPECT_TRUE(Tween::isRunning(id));
     Tween::cancel(id);
     EXPECT_FALSE(Tween::anyRunning());
+}
+
+TEST(Tween, LoopShorterThanAFrameKeepsCycling) {
+    World world;
+    float seen = -1.0f, lowest = 10.0f;
+    Tween::value(0.0f, 10.0f,
+                 {.time = 0.01f, .easing = EaseType::Linear, .loop = engine::TweenLoop::Loop},
+                 [&](float v) { seen = v; });
+    world.step(60);  // several loops pass in every frame
+    for (int i = 0; i < 10; ++i) {
+        world.step();
+        lowest = std::min(lowest, seen);
+    }
+    EXPECT_LT(lowest, 9.0f) << "the loop stuck at its end value";
 }
 
 TEST(Tween, CallbackMayStartTheNextTween) {
