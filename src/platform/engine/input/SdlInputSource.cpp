@@ -144,6 +144,9 @@ void SdlInputSource::poll(std::vector<InputEvent>& out) {
                         SDL_GL_GetDrawableSize(window, &w, &h);
                     Screen::setSize(w, h);
                 } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // Every touch is cancelled, and a finger lifted while we are away sends
+                    // no up: without forgetting them its id would stay taken for good.
+                    fingers_.clear();
                     e.type = T::FocusLost;
                     out.push_back(e);
                 }

@@ -86,6 +86,23 @@ TEST_F(SdlInputTest, FingersGetSmallIdsAndBottomLeftPixels) {
     EXPECT_EQ(touch(0).position, glm::vec2(100.0f, 450.0f));
 }
 
+TEST_F(SdlInputTest, FocusLossFreesTheIdsOfFingersThatNeverLift) {
+    finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    world.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    SDL_Event away{};
+    away.type = SDL_WINDOWEVENT;
+    away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&away);
+    world.step(2);  // finger 5's up never comes
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f);
+    world.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 0);  // the smallest id is free again
+}
+
 TEST_F(SdlInputTest, MouseMadeUpFromTouchesIsIgnored) {
     mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID);
     world.step();
