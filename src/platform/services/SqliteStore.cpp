@@ -109,6 +109,15 @@ std::shared_ptr<SqliteStore> SqliteStore::openIn(const std::filesystem::path& da
 }
 
 SqliteStore::~SqliteStore() {
+    // A write that failed for a passing reason (a lock, a full disk) waits for the next write
+    // to be retried; at the last chance there is no next write, so try once more here.
+    if (c_->db && !unsaved_.empty()) {
+        int rc = writeKeys(unsaved_);
+        if (rc != SQLITE_OK)
+            engine::Log::error("------ closing the progress store " + path_.string() + " with " +
+                               std::to_string(unsaved_.size()) +
+                               " unsaved values: " + errorText(c_->db, rc));
+    }
     closeDatabase();
 }
 

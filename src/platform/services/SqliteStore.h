@@ -17,7 +17,9 @@ namespace services {
 /// aside to "<name>.corrupt-<YYYYmmdd-HHMMSS>" (with its -wal and -shm) and a fresh database
 /// takes its place; after a mid-run recovery the values in memory are written into it, so
 /// nothing of the running session is lost. When not even a fresh file can be opened the store
-/// goes on in memory only and logs an error. The folder is created 0700, the files are 0600.
+/// goes on in memory only and logs an error. A write refused for another reason (the file
+/// locked by a second copy, a full disk) is logged and retried with the next write and, at the
+/// latest, when the store closes. The folder is created 0700, the files are 0600.
 class SqliteStore : public KeyValueStore {
   public:
     static constexpr const char* kFileName = "progress.db";

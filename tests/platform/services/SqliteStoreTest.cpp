@@ -196,6 +196,24 @@ TEST_F(SqliteStoreTest, DamageFoundByALaterWriteKeepsTheSessionsValues) {
     EXPECT_EQ(reopened.entries(), want);
 }
 
+// A second copy of the game holds the write lock past the busy wait, so a write fails; when
+// no later write comes to retry it, closing the store must still save it.
+TEST_F(SqliteStoreTest, AWriteThatFailedForALockIsSavedWhenTheStoreCloses) {
+    {
+        SqliteStore store(file());
+        store.setInt("Totalcash", 100);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        store.setInt("Totalcash", 700);
+        EXPECT_TRUE(engine::Log::contains("could not save \"Totalcash\""));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    SqliteStore reopened(file());
+    EXPECT_EQ(reopened.getInt("Totalcash"), 700);
+}
+
 TEST_F(SqliteStoreTest, FolderIsPrivateAndFilesAreOwnerOnly) {
     mode_t old = ::umask(022);
     auto nested = dir / "a" / "primal-scope";
