@@ -8,6 +8,7 @@
 #include "platform/engine/render/QualitySettings.h"
 #include "platform/engine/ui/UiImage.h"
 #include "platform/services/Prefs.h"
+#include "player/Checkslidervalue.h"
 #include "shell/AdManager.h"
 
 Settingspage* Settingspage::Obj = nullptr;
@@ -50,6 +51,9 @@ void Settingspage::awake() {
     Obj = this;
     if (!services::Prefs::HasKey(Qualitylevelis)) services::Prefs::SetInt(Qualitylevelis, 1);
     CheckQualitysettins();
+    // The sensitivity slider under this panel wakes only when the panel first opens; publish
+    // the stored step now, or a run that never opens the settings would look at step 3.
+    Checkslidervalue::Sensitivityvalue = Checkslidervalue::Storedvalue();
     object().setActive(false);
 }
 

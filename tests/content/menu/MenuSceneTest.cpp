@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/services/Prefs.h"
+#include "player/Checkslidervalue.h"
 #include "shell/UIcontrol.h"
 #include "support/World.h"
 
@@ -130,6 +131,17 @@ TEST_F(MenuContent, SettingsByTapsChangeQualityAndSound) {
     tap("Settingsclosebutton");
     EXPECT_FALSE(onScreen("Highbutton"));
     EXPECT_TRUE(onScreen("Menuplaybutton"));
+}
+
+// The slider sits in the settings panel, which hides itself as the menu loads, so its own
+// binding wakes only when the panel first opens; the look needs the stored step before that.
+TEST_F(MenuContent, TheStoredSensitivityIsPublishedWithoutOpeningTheSettings) {
+    Prefs::SetInt("Sensitivityvalue", 7);
+    open();
+    EXPECT_EQ(Checkslidervalue::Sensitivityvalue, 7);
+    tap("Settingsbutton", 0.5f);
+    EXPECT_EQ(text("Menucanvas/Settingspage/Settingsbox/Sensitivityvalue"), "7");
+    EXPECT_EQ(Checkslidervalue::Sensitivityvalue, 7);
 }
 
 TEST_F(MenuContent, ReturningFromAMissionLandsInTheArmouryOfTheHighestOpenMission) {
