@@ -3,23 +3,28 @@
 #include <array>
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/StaticState.h"
 
 namespace engine {
 
 namespace {
+std::array<std::string, 32> builtInNames() {
+    std::array<std::string, 32> t;
+    t[0] = "Default";
+    t[1] = "TransparentFX";
+    t[2] = "Ignore Raycast";
+    t[4] = "Water";
+    t[5] = "UI";
+    return t;
+}
 std::array<std::string, 32>& names() {
-    static std::array<std::string, 32> table = [] {
-        std::array<std::string, 32> t;
-        t[0] = "Default";
-        t[1] = "TransparentFX";
-        t[2] = "Ignore Raycast";
-        t[4] = "Water";
-        t[5] = "UI";
-        return t;
-    }();
+    static std::array<std::string, 32> table = builtInNames();
     return table;
 }
 }  // namespace
+
+// Names a run gives its layers must not leak into the next one.
+PRIMAL_STATIC_RESET(LayerMask, names() = builtInNames());
 
 std::uint32_t LayerMask::getMask(std::initializer_list<std::string_view> layerNames) {
     std::uint32_t mask = 0;

@@ -75,6 +75,18 @@ TEST(Raycast, NearestHitRespectsLayerMaskTriggersAndLength) {
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 0}));
 }
 
+TEST(LayerMask, NamesGivenInOneRunAreGoneInTheNext) {
+    {
+        testing_support::World world;
+        LayerMask::setLayerName(8, "Hitbox");
+        LayerMask::setLayerName(4, "Swamp");
+        EXPECT_EQ(LayerMask::nameToLayer("Hitbox"), 8);
+    }
+    testing_support::World next;
+    EXPECT_EQ(LayerMask::nameToLayer("Hitbox"), -1);
+    EXPECT_EQ(LayerMask::layerToName(4), "Water");
+}
+
 TEST(Raycast, RayStartingInsideAVolumeIgnoresIt) {
     testing_support::World w;
     w.build([&] {
