@@ -27,7 +27,7 @@ void Collider::onActiveChanged(bool active) {
     if (active) {
         if (!enabled_) {
             // Remember the world so a later setEnabled(true) can join it.
-            if (!world_) world_ = &Engine::current().system<PhysicsWorld>();
+            if (!world_) Engine::current().system<PhysicsWorld>().remember(*this);
             return;
         }
         Engine::current().system<PhysicsWorld>().attach(*this);

@@ -772,7 +772,10 @@ bool PhysicsWorld::layerCollision(int a, int b) const {
 }
 
 std::size_t PhysicsWorld::colliderCount() const {
-    return impl_->knownColliders.size();
+    // Known colliders include those switched off or on inactive objects.
+    return static_cast<std::size_t>(
+        std::count_if(impl_->knownColliders.begin(), impl_->knownColliders.end(),
+                      [](Collider* c) { return Access::entry(*c) != nullptr; }));
 }
 std::size_t PhysicsWorld::bodyCount() const {
     return impl_->bodies.size();
@@ -783,9 +786,13 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::attach(Collider& c) {
+    remember(c);
+    impl_->addCollider(c);
+}
+
+void PhysicsWorld::remember(Collider& c) {
     Access::world(c) = this;
     impl_->knownColliders.insert(&c);
-    impl_->addCollider(c);
 }
 
 void PhysicsWorld::detach(Collider& c) {

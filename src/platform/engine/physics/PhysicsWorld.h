@@ -66,6 +66,9 @@ class PhysicsWorld : public EngineSystem {
 
     // Used by the physics components; not for game code.
     void attach(Collider& collider);
+    /// Links a collider that stays out of the world (disabled) so it can join later and is
+    /// unlinked when the world goes first.
+    void remember(Collider& collider);
     void detach(Collider& collider);
     void forget(Collider& collider);
     void attach(RigidBody& body);

@@ -107,10 +107,13 @@ TEST(Raycast, InactiveAndDisabledCollidersAreNotHitUntilBack) {
         target = &box(w, "Target", {0, 0, -10}, {2, 2, 1});
     });
     auto& collider = *target->getComponent<BoxCollider>();
+    auto& physics = w.engine().system<engine::PhysicsWorld>();
     EXPECT_STREQ(hitName({0, 0, 0}, {0, 0, -1}), "Target");
+    EXPECT_EQ(physics.colliderCount(), 2u);
 
     target->setActive(false);
     EXPECT_STREQ(hitName({0, 0, 0}, {0, 0, -1}), "Back");
+    EXPECT_EQ(physics.colliderCount(), 1u);
     w.step(3);
     EXPECT_STREQ(hitName({0, 0, 0}, {0, 0, -1}), "Back");
     target->setActive(true);
