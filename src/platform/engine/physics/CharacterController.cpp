@@ -19,14 +19,6 @@ namespace {
 constexpr float kGap = 0.005f;
 constexpr int kSlideIterations = 4;
 
-bool related(const SceneObject* a, const SceneObject* b) {
-    for (const SceneObject* p = a; p; p = p->parent())
-        if (p == b) return true;
-    for (const SceneObject* p = b; p; p = p->parent())
-        if (p == a) return true;
-    return false;
-}
-
 struct SweepHit {
     bool hit = false;
     btScalar fraction = 1;

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -13,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -34,6 +36,20 @@ inline btQuaternion toBt(const glm::quat& q) {
 }
 inline glm::quat toGlm(const btQuaternion& q) {
     return {q.w(), q.x(), q.y(), q.z()};
+}
+
+/// Whether one object is the other or one of its ancestors: such pairs never collide.
+inline bool related(const SceneObject* a, const SceneObject* b) {
+    for (const SceneObject* p = a; p; p = p->parent())
+        if (p == b) return true;
+    for (const SceneObject* p = b; p; p = p->parent())
+        if (p == a) return true;
+    return false;
+}
+
+/// Bullet's damping is the fraction of velocity lost per second; drag is a rate (1/s).
+inline btScalar dampingFromDrag(float drag) {
+    return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag);
 }
 
 /// World pose of an object, composed down its parent chain in one walk.

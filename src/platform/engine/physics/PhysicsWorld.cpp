@@ -62,22 +62,9 @@ btTransform poseTransform(const Pose& p) {
     return btTransform(toBt(p.rotation), toBt(p.position));
 }
 
-bool related(const SceneObject* a, const SceneObject* b) {
-    for (const SceneObject* p = a; p; p = p->parent())
-        if (p == b) return true;
-    for (const SceneObject* p = b; p; p = p->parent())
-        if (p == a) return true;
-    return false;
-}
-
 bool sameScale(const glm::vec3& a, const glm::vec3& b) {
     return std::abs(a.x - b.x) < 1e-6f && std::abs(a.y - b.y) < 1e-6f &&
            std::abs(a.z - b.z) < 1e-6f;
-}
-
-// Bullet's damping is the fraction of velocity lost per second.
-btScalar dampingFromDrag(float drag) {
-    return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag);
 }
 
 // Contact callbacks reach disabled behaviours too, so a handler can enable its component in

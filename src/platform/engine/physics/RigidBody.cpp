@@ -9,14 +9,9 @@
 
 namespace engine {
 
+using physics_detail::dampingFromDrag;
 using physics_detail::toBt;
 using physics_detail::toGlm;
-
-namespace {
-btScalar damping(float drag) {
-    return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag);
-}
-}  // namespace
 
 RigidBody::RigidBody(const RigidBody& o)
     : Component(o),
@@ -69,12 +64,12 @@ void RigidBody::setUseGravity(bool use) {
 
 void RigidBody::setDrag(float drag) {
     drag_ = std::max(0.0f, drag);
-    if (entry_) entry_->body->setDamping(damping(drag_), damping(angularDrag_));
+    if (entry_) entry_->body->setDamping(dampingFromDrag(drag_), dampingFromDrag(angularDrag_));
 }
 
 void RigidBody::setAngularDrag(float drag) {
     angularDrag_ = std::max(0.0f, drag);
-    if (entry_) entry_->body->setDamping(damping(drag_), damping(angularDrag_));
+    if (entry_) entry_->body->setDamping(dampingFromDrag(drag_), dampingFromDrag(angularDrag_));
 }
 
 void RigidBody::setFreezeRotation(bool freeze) {
