@@ -70,6 +70,15 @@ void EventSystem::processPointer(int pointerId, TouchPhase phase, glm::vec2 posi
 }
 
 void EventSystem::sample(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput) {
+    ++dispatching_;
+    dispatch(pointerId, phase, position, fromInput);
+    if (--dispatching_ == 0 && cancelPending_) {
+        cancelPending_ = false;
+        cancelAll();
+    }
+}
+
+void EventSystem::dispatch(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput) {
     PointerState& p = pointers_[pointerId];
     p.fromInput = fromInput;
     PointerEventData& d = p.data;
@@ -102,6 +111,12 @@ void EventSystem::sample(int pointerId, TouchPhase phase, glm::vec2 position, bo
 }
 
 void EventSystem::cancelAll() {
+    // Asked by a handler (a button that leaves the scene): the pointer being handled is still
+    // in use, so everything is let go once its event is done.
+    if (dispatching_ > 0) {
+        cancelPending_ = true;
+        return;
+    }
     std::vector<int> ids;
     for (auto& [id, p] : pointers_) ids.push_back(id);
     for (int id : ids)

@@ -33,7 +33,8 @@ class EventSystem : public EngineSystem {
     /// Feeds one sample of pointer `pointerId` at `position` (screen pixels). Stationary
     /// samples only refresh what lies under the pointer.
     void processPointer(int pointerId, TouchPhase phase, glm::vec2 position);
-    /// Lets go of every pointer (as Canceled), e.g. when a scene unloads.
+    /// Lets go of every pointer (as Canceled), e.g. when a scene unloads. Called from a pointer
+    /// handler, it waits until that event has been handled.
     void cancelAll();
 
     /// True when the last sample of `pointerId` lay over a raycast target (down or hovering).
@@ -57,12 +58,15 @@ class EventSystem : public EngineSystem {
         bool fromInput = false;             // fed by update(): let go when Input stops listing it
     };
     void sample(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput);
+    void dispatch(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput);
     void press(PointerState& p);
     void move(PointerState& p);
     void release(PointerState& p, bool canceled);
     void updateHover(PointerState& p, SceneObject* target);
 
     std::map<int, PointerState> pointers_;
+    int dispatching_ = 0;         // handlers of a sample are running
+    bool cancelPending_ = false;  // cancelAll() was asked meanwhile
 };
 
 }  // namespace engine

@@ -204,6 +204,26 @@ TEST_F(EventTest, ElementDestroyedWhilePressedIsForgotten) {
     EXPECT_EQ(take(), (V{"down:Popup"}));
 }
 
+TEST_F(EventTest, CancellingEveryPointerFromAClickWaitsForTheClickToFinish) {
+    Canvas& c = canvas();
+    int clicks = 0;
+    Ui::makeButton(c.object(), "Leave", UiPlacement::centered({-300, 0}, {200, 200}), "", [&] {
+        ++clicks;
+        events().cancelAll();  // leaving the screen: nothing stays pressed
+    });
+    UiImage& other = Ui::makePanel(c.object(), "Other", UiPlacement::centered({300, 0}, {200, 200}),
+                                   {1, 1, 1, 1});
+    other.object().addComponent<Recorder>();
+    press({940, 360}, 1);
+    press({340, 360}, 0);
+    release({340, 360}, 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(events().pointer(0), nullptr);
+    EXPECT_EQ(events().pointer(1), nullptr);
+    release({940, 360}, 1);  // already let go: no click
+    EXPECT_EQ(take(), (V{"down:Other", "up:Other"}));
+}
+
 TEST_F(UiTest, TouchesFromInputReachTheUi) {
     auto script = std::make_shared<ScriptInputSource>();
     Input::installSource(script);
