@@ -92,7 +92,8 @@ int runGame(const Options& o) {
         }
     }
     if (headless && o.screenshotPath) display = engine::Display::openOffscreen(o.width, o.height);
-    engine::Engine engine;
+    auto running = std::make_unique<engine::Engine>();
+    engine::Engine& engine = *running;
     engine::Random::seed(o.seed ? *o.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
     auto dataDir = services::dataDirectory(o.dataDir);
@@ -179,6 +180,10 @@ int runGame(const Options& o) {
 
     if (o.reportPath && !writeReport(*o.reportPath, runSeconds)) code = 1;
     engine::Input::clear();
+    // The scenes go first (their last writes still reach the store), then the store closes
+    // while the log still works, so a write it had to hold back gets its last try.
+    running.reset();
+    services::Prefs::install(nullptr);
     return code;
 }
 
