@@ -62,27 +62,9 @@ void Scrollbar::onEnable() {
     updateVisuals();
 }
 
-void Scrollbar::onInitializePotentialDrag(PointerEventData& event) {
-    event.useDragThreshold = false;
-}
-
-void Scrollbar::onPointerDown(PointerEventData& event) {
-    if (!isInteractable()) return;
-    Selectable::onPointerDown(event);
-    grabOffset_ = glm::vec2(0.0f);
-    if (handleRect &&
-        RectTransformUtility::rectangleContainsScreenPoint(*handleRect, event.position)) {
-        if (auto local = RectTransformUtility::screenPointToLocalPointInRectangle(*handleRect,
-                                                                                  event.position))
-            grabOffset_ = *local - handleRect->rect().center();
-    } else {
-        updateDrag(event);  // a press on the track brings the handle's centre to the finger
-    }
-}
-
-void Scrollbar::onDrag(PointerEventData& event) {
-    if (!isInteractable()) return;
-    updateDrag(event);
+// The handle is taken by its centre: a press on the track centres it on the finger.
+glm::vec2 Scrollbar::grabOrigin(const RectTransform& handle) const {
+    return handle.rect().center();
 }
 
 void Scrollbar::updateDrag(const PointerEventData& event) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/TrackControl.h"
 #include "platform/engine/ui/UiEvent.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ class RectTransform;
 
 /// A handle sliding in its parent's rectangle: value 0..1 is its position, size 0..1 its share
 /// of the track. Dragging the handle moves it; pressing the track jumps the handle there.
-class Scrollbar : public Selectable, public DragHandler, public InitializePotentialDragHandler {
+class Scrollbar : public TrackControl {
     PRIMAL_COMPONENT(Scrollbar)
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -27,22 +27,22 @@ class Scrollbar : public Selectable, public DragHandler, public InitializePotent
     float size() const { return size_; }
     void setSize(float size);
 
-    void onPointerDown(PointerEventData& event) override;
-    void onDrag(PointerEventData& event) override;
-    void onInitializePotentialDrag(PointerEventData& event) override;
     void remapReferences(const CloneMap& map) override;
     void onEnable() override;
 
     void updateVisuals();
 
+  protected:
+    RectTransform* grabHandle() const override { return handleRect; }
+    glm::vec2 grabOrigin(const RectTransform& handle) const override;
+    void updateDrag(const PointerEventData& event) override;
+
   private:
     void set(float value, bool notify);
-    void updateDrag(const PointerEventData& event);
     int axis() const;
     bool reversed() const;
 
     float value_ = 0.0f, size_ = 0.2f;
-    glm::vec2 grabOffset_{0.0f};
 };
 
 }  // namespace engine

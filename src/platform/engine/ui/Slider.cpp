@@ -89,31 +89,6 @@ void Slider::onEnable() {
     updateVisuals();
 }
 
-void Slider::onInitializePotentialDrag(PointerEventData& event) {
-    event.useDragThreshold = false;
-}
-
-void Slider::onPointerDown(PointerEventData& event) {
-    if (!isInteractable()) return;
-    Selectable::onPointerDown(event);
-    grabOffset_ = glm::vec2(0.0f);
-    // Grabbing the handle keeps it under the finger where it was taken; anywhere else on the
-    // track the value jumps to the finger.
-    if (handleRect &&
-        RectTransformUtility::rectangleContainsScreenPoint(*handleRect, event.position)) {
-        if (auto local = RectTransformUtility::screenPointToLocalPointInRectangle(*handleRect,
-                                                                                  event.position))
-            grabOffset_ = *local;
-    } else {
-        updateDrag(event);
-    }
-}
-
-void Slider::onDrag(PointerEventData& event) {
-    if (!isInteractable()) return;
-    updateDrag(event);
-}
-
 void Slider::updateDrag(const PointerEventData& event) {
     RectTransform* track = handleRect ? handleRect->parentRect() : nullptr;
     if (!track && fillRect) track = fillRect->parentRect();

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/TrackControl.h"
 #include "platform/engine/ui/UiEvent.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ class RectTransform;
 /// A value between minValue and maxValue chosen by dragging a handle or pressing the track.
 /// The fill rectangle's anchors (or, for a Filled UiImage on it, its fill amount) and the
 /// handle's anchors follow the normalised value inside their parents' rectangles.
-class Slider : public Selectable, public DragHandler, public InitializePotentialDragHandler {
+class Slider : public TrackControl {
     PRIMAL_COMPONENT(Slider)
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -37,25 +37,26 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
     float normalizedValue() const;
     void setNormalizedValue(float normalized);
 
-    void onPointerDown(PointerEventData& event) override;
-    void onDrag(PointerEventData& event) override;
-    void onInitializePotentialDrag(PointerEventData& event) override;
     void remapReferences(const CloneMap& map) override;
     void onEnable() override;
 
     /// Positions the fill and the handle for the current value.
     void updateVisuals();
 
+  protected:
+    RectTransform* grabHandle() const override { return handleRect; }
+    // The handle's pivot sits on the value, so a grab is measured from it.
+    glm::vec2 grabOrigin(const RectTransform&) const override { return glm::vec2(0.0f); }
+    void updateDrag(const PointerEventData& event) override;
+
   private:
     void set(float value, bool notify);
     float clampValue(float v) const;
-    void updateDrag(const PointerEventData& event);
     int axis() const;
     bool reversed() const;
 
     float min_ = 0.0f, max_ = 1.0f, value_ = 0.0f;
     bool whole_ = false;
-    glm::vec2 grabOffset_{0.0f};  // pointer offset from the handle's centre when it was grabbed
 };
 
 }  // namespace engine
