@@ -17,8 +17,8 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       viewport(other.viewport),
       horizontal(other.horizontal),
       vertical(other.vertical),
-      vBar_(other.vBar_),
-      hBar_(other.hBar_) {}
+      vBar_{other.vBar_.bar, other.vBar_.alive, 0},  // the listeners stay the original's
+      hBar_{other.hBar_.bar, other.hBar_.alive, 0} {}
 
 ScrollRect::~ScrollRect() {
     // The bars may already be gone (they are usually children, torn down first); the token
@@ -126,34 +126,36 @@ void ScrollRect::updateScrollbars() {
     UiRect view = viewRect().rect();
     UiRect b = contentBounds();
     glm::vec2 n = normalizedPosition();
-    if (vBar_) {
-        vBar_->setSize(b.height > 0.0f ? std::clamp(view.height / b.height, 0.0f, 1.0f) : 1.0f);
-        vBar_->setValueWithoutNotify(n.y);
+    if (Scrollbar* v = vBar_.get()) {
+        v->setSize(b.height > 0.0f ? std::clamp(view.height / b.height, 0.0f, 1.0f) : 1.0f);
+        v->setValueWithoutNotify(n.y);
     }
-    if (hBar_) {
-        hBar_->setSize(b.width > 0.0f ? std::clamp(view.width / b.width, 0.0f, 1.0f) : 1.0f);
-        hBar_->setValueWithoutNotify(n.x);
+    if (Scrollbar* h = hBar_.get()) {
+        h->setSize(b.width > 0.0f ? std::clamp(view.width / b.width, 0.0f, 1.0f) : 1.0f);
+        h->setValueWithoutNotify(n.x);
     }
 }
 
-void ScrollRect::link(Scrollbar*& slot, int& listener, Scrollbar* bar, int axis) {
-    if (slot && listener) slot->onValueChanged.removeListener(listener);
-    listener = 0;
-    slot = bar;
+void ScrollRect::link(BarLink& slot, Scrollbar* bar, int axis) {
+    if (Scrollbar* old = slot.get(); old && slot.listener)
+        old->onValueChanged.removeListener(slot.listener);
+    slot = {};
     if (!bar) return;
+    slot.bar = bar;
+    slot.alive = bar->aliveToken();
     std::weak_ptr<ScrollRect*> token = self_;
-    listener = bar->onValueChanged.addListener([token, axis](float v) {
+    slot.listener = bar->onValueChanged.addListener([token, axis](float v) {
         if (auto t = token.lock(); t && *t) (*t)->setNormalized(axis, v);
     });
     updateScrollbars();
 }
 
 void ScrollRect::setVerticalScrollbar(Scrollbar* bar) {
-    link(vBar_, vListener_, bar, 1);
+    link(vBar_, bar, 1);
 }
 
 void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) {
-    link(hBar_, hListener_, bar, 0);
+    link(hBar_, bar, 0);
 }
 
 void ScrollRect::onInitializePotentialDrag(PointerEventData&) {
@@ -213,10 +215,9 @@ void ScrollRect::onDisable() {
 void ScrollRect::remapReferences(const CloneMap& map) {
     content = map.remap(content);
     viewport = map.remap(viewport);
-    Scrollbar* v = map.remap(vBar_);
-    Scrollbar* h = map.remap(hBar_);
-    vBar_ = hBar_ = nullptr;  // the copied pointers were the original's links, not ours
-    vListener_ = hListener_ = 0;
+    Scrollbar* v = map.remap(vBar_.get());
+    Scrollbar* h = map.remap(hBar_.get());
+    vBar_ = hBar_ = {};  // the copied links were the original's, not ours
     setVerticalScrollbar(v);
     setHorizontalScrollbar(h);
 }

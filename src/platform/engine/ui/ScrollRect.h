@@ -32,8 +32,9 @@ class ScrollRect : public Behaviour,
     bool vertical = true;
     UiEvent<glm::vec2> onValueChanged;  // normalised position after a change
 
-    Scrollbar* verticalScrollbar() const { return vBar_; }
-    Scrollbar* horizontalScrollbar() const { return hBar_; }
+    /// The linked bars; nullptr once a bar has been destroyed.
+    Scrollbar* verticalScrollbar() const { return vBar_.get(); }
+    Scrollbar* horizontalScrollbar() const { return hBar_.get(); }
     /// Links a scroll bar: it shows the position and moving it scrolls (nullptr unlinks).
     void setVerticalScrollbar(Scrollbar* bar);
     void setHorizontalScrollbar(Scrollbar* bar);
@@ -62,14 +63,19 @@ class ScrollRect : public Behaviour,
     void setNormalized(int axis, float value);
     void clampContent();
     void updateScrollbars();
-    void link(Scrollbar*& slot, int& listener, Scrollbar* bar, int axis);
+    // A linked bar, forgotten once it is destroyed (it may go before the view does).
+    struct BarLink {
+        Scrollbar* bar = nullptr;
+        std::weak_ptr<const bool> alive;
+        int listener = 0;
+        Scrollbar* get() const { return bar && !alive.expired() ? bar : nullptr; }
+    };
+    void link(BarLink& slot, Scrollbar* bar, int axis);
 
     // Bar listeners hold this token rather than `this`: a bar that outlives the scroll view
     // (or is torn down after it) then calls nothing.
     std::shared_ptr<ScrollRect*> self_ = std::make_shared<ScrollRect*>(this);
-    Scrollbar* vBar_ = nullptr;
-    Scrollbar* hBar_ = nullptr;
-    int vListener_ = 0, hListener_ = 0;
+    BarLink vBar_, hBar_;
     bool dragging_ = false;
     glm::vec2 pointerStart_{0.0f};
     glm::vec2 contentStart_{0.0f};

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <memory>
 
 #include "platform/engine/ui/TrackControl.h"
 #include "platform/engine/ui/UiEvent.h"
@@ -32,6 +33,9 @@ class Scrollbar : public TrackControl {
 
     void updateVisuals();
 
+    /// Expires when this bar is destroyed: what links to it (a scroll view) may outlive it.
+    std::weak_ptr<const bool> aliveToken() const { return alive_.token; }
+
   protected:
     RectTransform* grabHandle() const override { return handleRect; }
     glm::vec2 grabOrigin(const RectTransform& handle) const override;
@@ -43,6 +47,12 @@ class Scrollbar : public TrackControl {
     bool reversed() const;
 
     float value_ = 0.0f, size_ = 0.2f;
+    struct Alive {  // each bar its own token, copies included
+        std::shared_ptr<const bool> token = std::make_shared<const bool>(true);
+        Alive() = default;
+        Alive(const Alive&) : Alive() {}
+        Alive& operator=(const Alive&) { return *this; }
+    } alive_;
 };
 
 }  // namespace engine

@@ -137,6 +137,28 @@ TEST_F(ControlsTest, ScrollbarDrivesALinkedScrollViewAndFollowsIt) {
     EXPECT_NEAR(view.verticalNormalizedPosition(), 1.0f, 1e-4f);
 }
 
+TEST_F(ControlsTest, ScrollViewForgetsABarDestroyedBeforeIt) {
+    Canvas& c = canvas();
+    ScrollRect& view =
+        Ui::makeScrollView(c.object(), "Levels", UiPlacement::centered({0, 0}, {600, 400}));
+    view.content->sizeDelta.y = 1200;
+    world.step();
+    Scrollbar* bar = view.verticalScrollbar();
+    ASSERT_NE(bar, nullptr);
+    world.engine().destroy(bar->object());  // a short list drops its bar
+    world.step(2);
+    EXPECT_EQ(view.verticalScrollbar(), nullptr);
+    view.setVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(view.verticalNormalizedPosition(), 0.5f, 1e-4f);
+
+    Scrollbar& other =
+        Ui::makeScrollbar(c.object(), "Other", UiPlacement::centered({400, 0}, {20, 400}),
+                          Scrollbar::Direction::BottomToTop);
+    view.setVerticalScrollbar(&other);  // relinking lets go of the dead bar without touching it
+    world.step();
+    EXPECT_NEAR(other.value(), 0.5f, 1e-4f);
+}
+
 TEST_F(ControlsTest, VerticalLayoutStacksActiveChildrenFromTheTop) {
     Canvas& c = canvas();
     RectTransform& menu =
