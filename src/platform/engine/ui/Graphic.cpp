@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/FiniteInput.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 
 void Graphic::setAlpha(float alpha) {
+    if (!uidetail::acceptFinite(alpha, *this, "setAlpha")) return;
     color.a = std::clamp(alpha, 0.0f, 1.0f);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/FiniteInput.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 
@@ -18,6 +19,7 @@ bool Scrollbar::reversed() const {
 }
 
 void Scrollbar::set(float v, bool notify) {
+    if (!uidetail::acceptFinite(v, *this, "setValue")) return;
     v = std::clamp(v, 0.0f, 1.0f);
     if (numberOfSteps > 1) {
         float steps = static_cast<float>(numberOfSteps - 1);
@@ -38,6 +40,7 @@ void Scrollbar::setValueWithoutNotify(float v) {
 }
 
 void Scrollbar::setSize(float s) {
+    if (!uidetail::acceptFinite(s, *this, "setSize")) return;
     size_ = std::clamp(s, 0.0f, 1.0f);
     updateVisuals();
 }

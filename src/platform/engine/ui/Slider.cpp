@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/FiniteInput.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/UiImage.h"
@@ -24,6 +25,7 @@ float Slider::clampValue(float v) const {
 }
 
 void Slider::set(float v, bool notify) {
+    if (!uidetail::acceptFinite(v, *this, "setValue")) return;
     float nv = clampValue(v);
     if (nv == value_) return;
     value_ = nv;

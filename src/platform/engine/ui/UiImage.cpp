@@ -7,6 +7,7 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/FiniteInput.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ glm::vec2 boxExit(const RadialSetup& s, float degrees) {
 }  // namespace
 
 void UiImage::setFillAmount(float amount) {
+    if (!uidetail::acceptFinite(amount, *this, "setFillAmount")) return;
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
 }
 

@@ -159,6 +159,43 @@ TEST_F(ControlsTest, ScrollViewForgetsABarDestroyedBeforeIt) {
     EXPECT_NEAR(other.value(), 0.5f, 1e-4f);
 }
 
+TEST_F(ControlsTest, SettersKeepTheirValueWhenGivenNaNOrInfinity) {
+    Canvas& c = canvas();
+    Slider& slider = Ui::makeSlider(c.object(), "Volume", UiPlacement::centered({0, 0}, {400, 40}),
+                                    0.0f, 1.0f, false);
+    Scrollbar& bar =
+        Ui::makeScrollbar(c.object(), "Bar", UiPlacement::centered({0, 100}, {20, 300}));
+    UiImage& image = Ui::makePanel(c.object(), "Panel", UiPlacement::centered({0, -100}, {50, 50}),
+                                   {1, 1, 1, 1});
+    CanvasGroup& group = image.object().addComponent<CanvasGroup>();
+    int changes = 0;
+    slider.onValueChanged.addListener([&](float) { ++changes; });
+    bar.onValueChanged.addListener([&](float) { ++changes; });
+    slider.setValue(0.25f);
+    bar.setValue(0.5f);
+    bar.setSize(0.3f);
+    image.setFillAmount(0.75f);
+    image.setAlpha(0.6f);
+    group.setAlpha(0.4f);
+    changes = 0;
+
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        slider.setValue(bad);
+        bar.setValue(bad);
+        bar.setSize(bad);
+        image.setFillAmount(bad);
+        image.setAlpha(bad);
+        group.setAlpha(bad);
+    }
+    EXPECT_EQ(slider.value(), 0.25f);
+    EXPECT_EQ(bar.value(), 0.5f);
+    EXPECT_EQ(bar.size(), 0.3f);
+    EXPECT_EQ(image.fillAmount(), 0.75f);
+    EXPECT_EQ(image.alpha(), 0.6f);
+    EXPECT_EQ(group.alpha(), 0.4f);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(ControlsTest, VerticalLayoutStacksActiveChildrenFromTheTop) {
     Canvas& c = canvas();
     RectTransform& menu =
