@@ -56,7 +56,9 @@ public:
             }
     }
     static void collect(DrawList2D& out, int w, int h) {
-        for (auto& e : sources()) e.source(out, w, h);
+        // A copy: a source may add or remove sources while it draws (a toast that expires).
+        std::vector<Entry> current = sources();
+        for (auto& e : current) e.source(out, w, h);
     }
 
 private:
