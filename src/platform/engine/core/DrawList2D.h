@@ -56,9 +56,16 @@ public:
             }
     }
     static void collect(DrawList2D& out, int w, int h) {
-        // A copy: a source may add or remove sources while it draws (a toast that expires).
-        std::vector<Entry> current = sources();
-        for (auto& e : current) e.source(out, w, h);
+        // By id: a source may add or remove sources while it draws (a toast that expires);
+        // one removed meanwhile is not called, one added waits for the next frame.
+        std::vector<int> ids;
+        for (auto& e : sources()) ids.push_back(e.id);
+        for (int id : ids) {
+            Source source;
+            for (auto& e : sources())
+                if (e.id == id) source = e.source;
+            if (source) source(out, w, h);
+        }
     }
 
 private:

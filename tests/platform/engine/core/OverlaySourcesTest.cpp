@@ -24,4 +24,18 @@ TEST(OverlaySources, HigherOrderDrawsOnTopWhateverTheOrderOfRegistration) {
     for (int id : {splash, ui, ui2}) engine::OverlaySources::remove(id);
 }
 
+TEST(OverlaySources, ASourceMayRemoveAnotherWhileDrawing) {
+    std::string drawn;
+    int second = 0;
+    int first = engine::OverlaySources::add([&](engine::DrawList2D&, int, int) {
+        drawn += 'A';
+        engine::OverlaySources::remove(second);
+    });
+    second = engine::OverlaySources::add([&](engine::DrawList2D&, int, int) { drawn += 'B'; });
+    engine::DrawList2D list;
+    engine::OverlaySources::collect(list, 1280, 720);
+    EXPECT_EQ(drawn, "A");
+    engine::OverlaySources::remove(first);
+}
+
 }  // namespace
