@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/BoneRig.h"
 #include "platform/engine/animation/ClipPlayer.h"
-#include "platform/engine/animation/ProceduralPose.h"
 #include "platform/engine/core/SceneObject.h"
 
 namespace engine {
@@ -28,11 +28,19 @@ void AnimationSystem::animate(float deltaTime) {
 }
 
 void AnimationSystem::objectDestroyed(SceneObject& object) {
-    // A bone may go before the model it belongs to; its posers must stop writing to it.
-    for (SceneObject* p = object.parent(); p; p = p->parent()) {
-        for (ProceduralPose* pose : p->getComponents<ProceduralPose>()) pose->forgetBone(object);
-        for (ClipPlayer* player : p->getComponents<ClipPlayer>()) player->forgetBone(object);
-    }
+    // A bone may go before the model it belongs to, possibly after being moved out of it; its
+    // posers must stop writing to it.
+    auto [first, last] = bones_.equal_range(&object);
+    for (auto it = first; it != last; ++it) it->second->forget(object);
+    bones_.erase(first, last);
+}
+
+void AnimationSystem::watchBone(const SceneObject& bone, BoneRig& rig) {
+    bones_.emplace(&bone, &rig);
+}
+
+void AnimationSystem::unwatch(const BoneRig& rig) {
+    std::erase_if(bones_, [&](const auto& entry) { return entry.second == &rig; });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 class Animator;
+class BoneRig;
 class ClipPlayer;
 
 /// Advances every active, enabled Animator and ClipPlayer once per frame, in the engine's
@@ -24,9 +26,15 @@ class AnimationSystem : public EngineSystem {
     /// Registered animators (active and enabled ones).
     std::size_t animatorCount() const;
 
+    /// Tells `rig` when `bone` is destroyed, even after the bone was moved out of its model.
+    void watchBone(const SceneObject& bone, BoneRig& rig);
+    /// Forgets every bone `rig` watches (the rig is going).
+    void unwatch(const BoneRig& rig);
+
   private:
     std::vector<Animator*> animators_;  // null slots are left while iterating, then compacted
     std::vector<ClipPlayer*> players_;
+    std::unordered_multimap<const SceneObject*, BoneRig*> bones_;
     bool iterating_ = false;
 };
 

@@ -1,9 +1,20 @@
 #include "platform/engine/animation/BoneRig.h"
 
+#include "platform/engine/animation/AnimationSystem.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
 
 namespace engine {
+
+BoneRig::~BoneRig() {
+    unwatch();
+}
+
+void BoneRig::unwatch() {
+    if (bones_.empty() || !Engine::exists()) return;
+    if (auto* system = Engine::current().findSystem<AnimationSystem>()) system->unwatch(*this);
+}
 
 int BoneRig::resolve(SceneObject& root, std::string_view path) {
     for (std::size_t i = 0; i < bones_.size(); ++i)
@@ -12,6 +23,7 @@ int BoneRig::resolve(SceneObject& root, std::string_view path) {
     bone.path = std::string(path);
     if (SceneObject* o = root.find(path)) {
         bone.transform = &o->transform();
+        if (Engine::exists()) Engine::current().system<AnimationSystem>().watchBone(*o, *this);
         bone.restRotation = bone.transform->localRotation;
         bone.restPosition = bone.transform->localPosition;
     } else {

@@ -19,9 +19,11 @@ class BoneRig {
     BoneRig() = default;
     BoneRig(const BoneRig&) {}
     BoneRig& operator=(const BoneRig&) {
+        unwatch();
         bones_.clear();
         return *this;
     }
+    ~BoneRig();
 
     /// Index of the bone at `path` below `root` (empty path: `root` itself), capturing its rest
     /// pose on first use; -1 when there is none (logged once per rig and path).
@@ -37,10 +39,13 @@ class BoneRig {
     void move(int bone, const glm::vec3& delta);
     /// Writes rest x offsets to every bone still alive.
     void apply();
-    /// Stops writing to the bone of `object` (it is being destroyed).
+    /// Stops writing to the bone of `object` (it is being destroyed). The animation system
+    /// calls this for every rig that found the object, wherever it has been moved since.
     void forget(const SceneObject& object);
 
   private:
+    void unwatch();
+
     struct Bone {
         std::string path;
         Transform* transform = nullptr;  // null when missing or gone

@@ -145,6 +145,18 @@ TEST(ProceduralPose, DestroyedBoneIsLeftAlone) {
     EXPECT_EQ(m.root.children().size(), 0u);
 }
 
+TEST(ProceduralPose, BoneMovedOutOfTheModelThenDestroyedIsLeftAlone) {
+    Model m;
+    m.anim->play("Walk");
+    m.world.step();
+    auto& trophy = m.world.create("Trophy");
+    m.neck.transform().setParent(&trophy.transform());
+    m.world.engine().destroy(m.neck);
+    m.world.step(5);  // would write through a dangling bone
+    EXPECT_EQ(trophy.children().size(), 0u);
+    EXPECT_NE(m.root.transform().localPosition, glm::vec3(0.0f, 1.0f, 0.0f)) << "still walking";
+}
+
 // ---- clip player ----
 
 struct Gun {
