@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/animation/AnimationSystem.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "support/World.h"
@@ -406,3 +407,46 @@ TEST(Animator, CloneStartsFromDefaultsWithTheSameController) {
 }
 
 }  // namespace
+
+namespace {
+/// On "Step", switches off its own object and a neighbour's, and makes a new animated object
+/// (so systems and registrations change inside the animation pass).
+class Switcher : public engine::Behaviour {
+    PRIMAL_COMPONENT(Switcher)
+  public:
+    static void bindMethods(engine::MethodTable& t) { PRIMAL_BIND(t, Switcher, Step); }
+    void Step() {
+        ++steps;
+        if (neighbour) neighbour->setActive(false);
+        object().setActive(false);
+        auto& made = engine::Engine::current().scenes().activeScene().createObject("Made");
+        made.addComponent<Animator>(controller);
+    }
+    engine::SceneObject* neighbour = nullptr;
+    std::shared_ptr<const AnimatorController> controller;
+    int steps = 0;
+};
+}  // namespace
+
+TEST(Animator, EventHandlerMaySwitchOffAnimatorsAndMakeNewOnes) {
+    auto c = std::make_shared<AnimatorController>("Steps");
+    c->addState("Trot", 0.01f, true).event(0.5f, "Step");
+    World world;
+    auto& a = world.create("a");
+    auto& b = world.create("b");
+    auto& switchA = a.addComponent<Switcher>();
+    auto& switchB = b.addComponent<Switcher>();
+    switchA.neighbour = &b;
+    switchA.controller = switchB.controller = c;
+    a.addComponent<Animator>(c);
+    b.addComponent<Animator>(c);
+    world.step();
+    EXPECT_EQ(switchA.steps, 1) << "the rest of its events stop once its object is off";
+    EXPECT_EQ(switchB.steps, 0) << "switched off before its turn";
+    auto& system = world.engine().system<engine::AnimationSystem>();
+    EXPECT_EQ(system.animatorCount(), 1u);
+    b.setActive(true);
+    world.step();
+    EXPECT_EQ(switchB.steps, 1);
+    EXPECT_FALSE(b.activeSelf());
+}

@@ -286,6 +286,26 @@ TEST_F(Navigation, PausedEngineMovesNoAgent) {
     EXPECT_GT(glm::distance(agent.transform().position(), held), 1.0f);
 }
 
+TEST_F(Navigation, SceneUnloadTakesItsAgentsAndObstaclesAndTheNextSceneWalks) {
+    NavMeshAgent& old = spawn(onGround(40, 40));
+    ASSERT_TRUE(old.setDestination(onGround(160, 60)));
+    world.build([&] { world.create("Rock").addComponent<engine::NavMeshObstacle>(); });
+    world.stepSeconds(0.3f);
+    NavMeshAgent* fresh = nullptr;
+    auto& scenes = world.engine().scenes();
+    const int next = scenes.add("Next", [&](engine::Scene& scene) {
+        auto& o = scene.createObject("Agent");
+        o.transform().localPosition = onGround(50, 50);
+        fresh = &o.addComponent<NavMeshAgent>();
+    });
+    scenes.loadNow(next);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(nav().agentCount(), 1);
+    ASSERT_TRUE(fresh->setDestination(onGround(70, 50)));
+    walk(*fresh, 10.0f);
+    EXPECT_LT(flatDistance(fresh->transform().position(), onGround(70, 50)), 0.1f);
+}
+
 TEST_F(Navigation, AgentsWaitingForAMeshJoinWhenItIsSet) {
     nav().clear();
     NavMeshAgent& agent = spawn(onGround(50, 50));

@@ -98,3 +98,53 @@ TEST(Triggers, ZoneSwitchedOffWhileInsideReportsTheExit) {
     EXPECT_EQ(ball.summary(), "enter:Zone stay:Zone exit:Zone");
     EXPECT_EQ(ball.count("exit:Zone"), 1);
 }
+
+namespace {
+/// A zone that switches off "First" the first time it enters and destroys anything else.
+class Trap : public engine::Behaviour {
+    PRIMAL_COMPONENT(Trap)
+  public:
+    bool switchedOff = false;
+    void onTriggerEnter(engine::Collider& other) override {
+        if (other.object().name != "First")
+            engine::Engine::current().destroy(other.object());
+        else if (!switchedOff)
+            switchedOff = true, other.object().setActive(false);
+    }
+};
+}  // namespace
+
+TEST(Triggers, HandlerMaySwitchOffOrDestroyWhatEntered) {
+    testing_support::World w;
+    SceneObject *zone = nullptr, *first = nullptr, *second = nullptr;
+    w.build([&] {
+        zone = &w.create("Zone");
+        zone->transform().localPosition = {0, 5, 0};
+        auto& box = zone->addComponent<engine::BoxCollider>();
+        box.size = {6, 2, 6};
+        box.isTrigger = true;
+        zone->addComponent<Trap>();
+        zone->addComponent<Recorder>();
+        for (int i = 0; i < 2; ++i) {
+            SceneObject& ball = w.create(i == 0 ? "First" : "Second");
+            ball.transform().localPosition = {i == 0 ? -1.0f : 1.0f, 10, 0};
+            ball.addComponent<engine::SphereCollider>().radius = 0.25f;
+            ball.addComponent<engine::RigidBody>();
+            ball.addComponent<Recorder>();
+            (i == 0 ? first : second) = &ball;
+        }
+    });
+    w.stepSeconds(2.0f);
+    auto& heard = *zone->getComponent<Recorder>();
+    EXPECT_EQ(heard.count("enter:First"), 1);
+    EXPECT_EQ(heard.count("enter:Second"), 1);
+    EXPECT_EQ(heard.count("exit:Second"), 0) << "a destroyed collider leaves without callbacks";
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(w.scene().findObject("Second"), nullptr);
+    EXPECT_EQ(w.engine().system<engine::PhysicsWorld>().bodyCount(), 0u);
+
+    first->setActive(true);  // back inside the zone, falling on
+    w.stepSeconds(2.0f);
+    EXPECT_EQ(heard.count("enter:First"), 2);
+    EXPECT_EQ(w.engine().system<engine::PhysicsWorld>().bodyCount(), 1u);
+}
