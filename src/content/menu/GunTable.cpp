@@ -6,26 +6,8 @@
 #include "menus/Upgradepage.h"
 
 namespace content {
-namespace {
 
 using Json = nlohmann::json;
-
-int inRange(const TableReader& t, const Json& o, const std::string& field, int lo, int hi,
-            const std::string& where) {
-    int v = t.integer(o, field, where);
-    if (v < lo || v > hi)
-        t.fail(where, field, "must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
-    return v;
-}
-
-float positive(const TableReader& t, const Json& o, const std::string& field,
-               const std::string& where) {
-    float v = t.number(o, field, where);
-    if (!(v > 0.0f)) t.fail(where, field, "must be above 0");
-    return v;
-}
-
-}  // namespace
 
 std::vector<GunDef> readGunTable() {
     TableReader t("guns.json");
@@ -42,13 +24,13 @@ std::vector<GunDef> readGunTable() {
         GunDef g;
         g.name = t.text(o, "name", where);
         if (g.name.empty()) t.fail(where, "name", "must not be empty");
-        g.cost = inRange(t, o, "cost", 0, 10'000'000, where);
-        g.power = inRange(t, o, "power", 0, 100, where);
-        g.damage = inRange(t, o, "damage", 1, 100'000, where);
-        g.fireRate = positive(t, o, "fireRate", where);
-        g.clip = inRange(t, o, "clip", 1, 500, where);
-        g.zoom = positive(t, o, "zoom", where);
-        g.stability = inRange(t, o, "stability", 0, 100, where);
+        g.cost = t.integerIn(o, "cost", 0, 10'000'000, where);
+        g.power = t.integerIn(o, "power", 0, 100, where);
+        g.damage = t.integerIn(o, "damage", 1, 100'000, where);
+        g.fireRate = t.positive(o, "fireRate", where);
+        g.clip = t.integerIn(o, "clip", 1, 500, where);
+        g.zoom = t.positive(o, "zoom", where);
+        g.stability = t.integerIn(o, "stability", 0, 100, where);
         if (!o.contains("infrared") || !o["infrared"].is_boolean())
             t.fail(where, "infrared", "must be true or false");
         g.infrared = o["infrared"].get<bool>();

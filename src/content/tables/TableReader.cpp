@@ -1,5 +1,6 @@
 #include "content/tables/TableReader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -57,6 +58,37 @@ std::string TableReader::textOr(const nlohmann::json& o, const std::string& fiel
                                 const std::string& where) const {
     if (!o.is_object() || !o.contains(field)) return fallback;
     return text(o, field, where);
+}
+
+int TableReader::integerIn(const nlohmann::json& o, const std::string& field, int lo, int hi,
+                           const std::string& where) const {
+    int v = integer(o, field, where);
+    if (v < lo || v > hi) fail(where, field, "must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
+    return v;
+}
+
+int TableReader::integerAtLeast(const nlohmann::json& o, const std::string& field, int minimum,
+                                const std::string& where) const {
+    int v = integer(o, field, where);
+    if (v < minimum) fail(where, field, "must be at least " + std::to_string(minimum));
+    return v;
+}
+
+float TableReader::positive(const nlohmann::json& o, const std::string& field, const std::string& where) const {
+    float v = number(o, field, where);
+    if (!(v > 0.0f)) fail(where, field, "must be above 0");
+    return v;
+}
+
+std::string TableReader::oneOf(const nlohmann::json& o, const std::string& field,
+                               const std::vector<std::string>& allowed, const std::string& where) const {
+    std::string v = text(o, field, where);
+    if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) {
+        std::string list;
+        for (const auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
+        fail(where, field, "is \"" + v + "\"; it must be one of " + list);
+    }
+    return v;
 }
 
 }  // namespace content

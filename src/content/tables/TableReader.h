@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -29,6 +30,16 @@ public:
     std::string text(const nlohmann::json& object, const std::string& field, const std::string& where) const;
     std::string textOr(const nlohmann::json& object, const std::string& field, const std::string& fallback,
                        const std::string& where) const;
+    /// A whole number within [lo, hi].
+    int integerIn(const nlohmann::json& object, const std::string& field, int lo, int hi, const std::string& where) const;
+    /// A whole number of at least `minimum`.
+    int integerAtLeast(const nlohmann::json& object, const std::string& field, int minimum,
+                       const std::string& where) const;
+    /// A number above 0.
+    float positive(const nlohmann::json& object, const std::string& field, const std::string& where) const;
+    /// A text that is one of `allowed`.
+    std::string oneOf(const nlohmann::json& object, const std::string& field, const std::vector<std::string>& allowed,
+                      const std::string& where) const;
     /// Throws a TableError naming this file, `where` and `field`.
     [[noreturn]] void fail(const std::string& where, const std::string& field, const std::string& problem) const;
 

@@ -11,24 +11,6 @@ namespace {
 using Json = nlohmann::json;
 using Part = UIcontrol::LevelInfo::Bodyparttarget;
 
-int atLeast(const TableReader& t, const Json& o, const std::string& field, int minimum,
-            const std::string& where) {
-    int v = t.integer(o, field, where);
-    if (v < minimum) t.fail(where, field, "must be at least " + std::to_string(minimum));
-    return v;
-}
-
-std::string oneOf(const TableReader& t, const Json& o, const std::string& field,
-                  const std::vector<std::string>& allowed, const std::string& where) {
-    std::string v = t.text(o, field, where);
-    if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) {
-        std::string list;
-        for (const auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
-        t.fail(where, field, "is \"" + v + "\"; it must be one of " + list);
-    }
-    return v;
-}
-
 std::vector<ThemeDef> readThemes() {
     TableReader t("themes.json");
     const Json& list = t.array(t.root(), "themes", "the file");
@@ -44,8 +26,8 @@ std::vector<ThemeDef> readThemes() {
         if (d.number != static_cast<int>(i) + 1)
             t.fail(where, "number", "must be " + std::to_string(i + 1) + " (themes in order)");
         d.name = t.text(o, "name", where);
-        d.palette = oneOf(t, o, "palette", palettes, where);
-        d.seed = static_cast<std::uint32_t>(atLeast(t, o, "seed", 0, where));
+        d.palette = t.oneOf(o, "palette", palettes, where);
+        d.seed = static_cast<std::uint32_t>(t.integerAtLeast(o, "seed", 0, where));
         d.hillHeight = t.number(o, "hillHeight", where);
         if (d.hillHeight < 0.0f || d.hillHeight > 60.0f)
             t.fail(where, "hillHeight", "must lie in 0..60 metres");
@@ -57,10 +39,10 @@ std::vector<ThemeDef> readThemes() {
             t.fail(where, "sunEuler", "must hold two numbers (pitch, yaw)");
         d.sunPitch = euler[0].get<float>();
         d.sunYaw = euler[1].get<float>();
-        d.trees = oneOf(t, o, "trees", {"pine", "broadleaf", "dead", "snowpine", "reed"}, where);
+        d.trees = t.oneOf(o, "trees", {"pine", "broadleaf", "dead", "snowpine", "reed"}, where);
         d.ponds = t.integerOr(o, "ponds", 0, where);
         if (d.ponds < 0 || d.ponds > 3) t.fail(where, "ponds", "must lie in 0..3");
-        d.ambience = oneOf(t, o, "ambience", {"forest", "wind"}, where);
+        d.ambience = t.oneOf(o, "ambience", {"forest", "wind"}, where);
         themes.push_back(std::move(d));
     }
     return themes;
@@ -104,13 +86,13 @@ GameTables readGameTables() {
         if (m.theme < 1 || m.theme > themeCount)
             t.fail(where, "theme",
                    "must name a theme of themes.json (1.." + std::to_string(themeCount) + ")");
-        m.info.Totaltarget = atLeast(t, o, "Totaltarget", 1, where);
-        std::string part = oneOf(t, o, "Levelbodyparttarget", parts, where);
+        m.info.Totaltarget = t.integerAtLeast(o, "Totaltarget", 1, where);
+        std::string part = t.oneOf(o, "Levelbodyparttarget", parts, where);
         m.info.Levelbodyparttarget =
             static_cast<Part>(std::find(parts.begin(), parts.end(), part) - parts.begin());
-        m.info.Targethealthvalue = atLeast(t, o, "Targethealthvalue", 1, where);
-        m.info.LevelReward = atLeast(t, o, "LevelReward", 0, where);
-        m.info.Leveltimervalue = atLeast(t, o, "Leveltimervalue", 0, where);
+        m.info.Targethealthvalue = t.integerAtLeast(o, "Targethealthvalue", 1, where);
+        m.info.LevelReward = t.integerAtLeast(o, "LevelReward", 0, where);
+        m.info.Leveltimervalue = t.integerAtLeast(o, "Leveltimervalue", 0, where);
         // Only the first mission may play without a clock: elsewhere a zero limit would open
         // the continue page on the first step.
         if (m.number != 1 && m.info.Leveltimervalue == 0)
@@ -120,8 +102,8 @@ GameTables readGameTables() {
         m.info.Leveltargettextstring = t.text(o, "Leveltargettextstring", where);
         if (m.info.Leveltargettextstring.empty())
             t.fail(where, "Leveltargettextstring", "must not be empty");
-        m.picture = oneOf(t, o, "picture", missionPictureNames(), where);
-        m.infrared = oneOf(t, o, "mode", {"normal", "infrared"}, where) == "infrared";
+        m.picture = t.oneOf(o, "picture", missionPictureNames(), where);
+        m.infrared = t.oneOf(o, "mode", {"normal", "infrared"}, where) == "infrared";
         tables.LevelRewardvalues.push_back(m.info.LevelReward);
         tables.missions.push_back(std::move(m));
     }
