@@ -82,11 +82,7 @@ void SceneManager::dontDestroyOnLoad(SceneObject& object) {
     if (object.scene() == persistent_.get()) return;
     auto owned = object.scene()->detachRoot(object);
     if (!owned) return;
-    std::function<void(SceneObject&)> move = [&](SceneObject& o) {
-        o.scene_ = persistent_.get();
-        for (auto& c : o.children()) move(*c);
-    };
-    move(object);
+    object.setSceneRecursively(persistent_.get());
     persistent_->adoptRoot(std::move(owned));
 }
 

@@ -95,6 +95,11 @@ SceneObject* SceneObject::find(std::string_view path) const {
     return const_cast<SceneObject*>(current);
 }
 
+void SceneObject::setSceneRecursively(Scene* scene) {
+    scene_ = scene;
+    for (auto& c : children_) c->setSceneRecursively(scene);
+}
+
 void SceneObject::markDestroyed() {
     destroyPending_ = true;
     for (auto& c : children_) c->markDestroyed();

@@ -107,6 +107,8 @@ private:
     void refreshActive(bool parentActive);
     void awakeTree();
     void markDestroyed();
+    /// Makes `scene` the owner's scene of this object and every descendant (after a move).
+    void setSceneRecursively(Scene* scene);
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;

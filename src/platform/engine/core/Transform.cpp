@@ -2,7 +2,6 @@
 #include "platform/engine/core/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <functional>
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/engine/core/Log.h"
@@ -181,11 +180,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         destination->adoptRoot(std::move(owned));
     }
     // A subtree moved between scenes follows its new scene.
-    std::function<void(SceneObject&)> setScene = [&](SceneObject& o) {
-        o.scene_ = destination;
-        for (auto& c : o.children_) setScene(*c);
-    };
-    if (self.scene_ != destination) setScene(self);
+    if (self.scene_ != destination) self.setSceneRecursively(destination);
 
     if (worldPositionStays) {
         setPosition(wp);
