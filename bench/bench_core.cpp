@@ -13,13 +13,13 @@ namespace {
 
 class Idle : public engine::Behaviour {
     PRIMAL_COMPONENT(Idle)
-public:
+  public:
     void update() override {}
 };
 
 class Caller : public engine::Behaviour {
     PRIMAL_COMPONENT(Caller)
-public:
+  public:
     static void bindMethods(engine::MethodTable& t) { PRIMAL_BIND(t, Caller, Ping); }
     void Ping() { ++pings; }
     int pings = 0;

@@ -21,7 +21,8 @@ std::unique_ptr<engine::Engine> busyPage() {
         float x = -560.0f + static_cast<float>(i % 10) * 124.0f;
         float y = 300.0f - static_cast<float>(i / 10) * 64.0f;
         engine::Ui::makeButton(canvas.object(), "Button" + std::to_string(i),
-                               engine::UiPlacement::centered({x, y}, {116.0f, 56.0f}), "Mission " + std::to_string(i + 1));
+                               engine::UiPlacement::centered({x, y}, {116.0f, 56.0f}),
+                               "Mission " + std::to_string(i + 1));
     }
     e->step(1.0f / 60.0f);
     return e;
@@ -40,7 +41,8 @@ BENCHMARK(BuildDrawListOf200Elements)->Unit(benchmark::kMicrosecond);
 
 void RaycastThrough200Elements(benchmark::State& state) {
     auto e = busyPage();
-    for (auto _ : state) benchmark::DoNotOptimize(engine::GraphicRaycaster::raycastAll({640.0f, 360.0f}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::GraphicRaycaster::raycastAll({640.0f, 360.0f}));
 }
 BENCHMARK(RaycastThrough200Elements)->Unit(benchmark::kMicrosecond);
 

@@ -26,7 +26,8 @@ const char* usageText() {
     return "usage: primal-scope [--headless] [--data-dir DIR] [--seconds S] [--seed N]\n"
            "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
            "                    [--fullscreen] [--size WxH] [--dev] [--mission N | --scene NAME]\n"
-           "                    [--tap NAME@SECONDS]... [--pref KEY=TEXT]... [--pref-int KEY=N]...\n"
+           "                    [--tap NAME@SECONDS]... [--pref KEY=TEXT]... [--pref-int "
+           "KEY=N]...\n"
            "                    [--network on|off|auto]\n";
 }
 
@@ -59,7 +60,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             o.dataDir = std::string(v);
         } else if (flag == "--seconds") {
             double s;
-            if (!value(v) || !parseDouble(v, s) || s < 0) return fail("--seconds needs a number of seconds >= 0");
+            if (!value(v) || !parseDouble(v, s) || s < 0)
+                return fail("--seconds needs a number of seconds >= 0");
             o.seconds = s;
         } else if (flag == "--seed") {
             long long n;
@@ -68,7 +70,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             o.seed = static_cast<std::uint32_t>(n);
         } else if (flag == "--frame-time") {
             double t;
-            if (!value(v) || !parseDouble(v, t) || t <= 0 || t > 1) return fail("--frame-time needs seconds in (0, 1]");
+            if (!value(v) || !parseDouble(v, t) || t <= 0 || t > 1)
+                return fail("--frame-time needs seconds in (0, 1]");
             o.frameTime = t;
         } else if (flag == "--report") {
             if (!value(v) || v.empty()) return fail("--report needs a file name");
@@ -78,7 +81,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             o.screenshotPath = std::string(v);
         } else if (flag == "--at") {
             double s;
-            if (!value(v) || !parseDouble(v, s) || s < 0) return fail("--at needs a number of seconds >= 0");
+            if (!value(v) || !parseDouble(v, s) || s < 0)
+                return fail("--at needs a number of seconds >= 0");
             o.screenshotAt = s;
             atGiven = true;
         } else if (flag == "--size") {
@@ -86,14 +90,15 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             long long w, h;
             if (!value(text)) return fail("--size needs WIDTHxHEIGHT");
             auto x = text.find('x');
-            if (x == std::string_view::npos || !parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h) ||
-                w < 64 || h < 64 || w > 8192 || h > 8192)
+            if (x == std::string_view::npos || !parseInt(text.substr(0, x), w) ||
+                !parseInt(text.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
                 return fail("--size needs WIDTHxHEIGHT between 64 and 8192");
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
         } else if (flag == "--mission") {
             long long n;
-            if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000) return fail("--mission needs a mission number from 1");
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000)
+                return fail("--mission needs a mission number from 1");
             o.mission = static_cast<int>(n);
         } else if (flag == "--network") {
             if (!value(v)) return fail("--network needs on, off or auto");
@@ -107,13 +112,15 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             if (!value(v)) return fail("--tap needs NAME@SECONDS");
             auto at = v.rfind('@');
             double s;
-            if (at == std::string_view::npos || at == 0 || !parseDouble(v.substr(at + 1), s) || s < 0)
+            if (at == std::string_view::npos || at == 0 || !parseDouble(v.substr(at + 1), s) ||
+                s < 0)
                 return fail("--tap needs NAME@SECONDS");
             o.taps.push_back({std::string(v.substr(0, at)), s});
         } else if (flag == "--pref" || flag == "--pref-int") {
             if (!value(v)) return fail(std::string(flag) + " needs KEY=VALUE");
             auto eq = v.find('=');
-            if (eq == std::string_view::npos || eq == 0) return fail(std::string(flag) + " needs KEY=VALUE");
+            if (eq == std::string_view::npos || eq == 0)
+                return fail(std::string(flag) + " needs KEY=VALUE");
             std::string key(v.substr(0, eq));
             std::string_view text = v.substr(eq + 1);
             if (flag == "--pref") {

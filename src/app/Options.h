@@ -29,9 +29,9 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::optional<std::string> dataDir;
-    std::optional<double> seconds;   // run length in seconds of frame time
+    std::optional<double> seconds;  // run length in seconds of frame time
     std::optional<std::uint32_t> seed;
-    double frameTime = 1.0 / 60.0;   // headless frame time in seconds
+    double frameTime = 1.0 / 60.0;  // headless frame time in seconds
     std::optional<std::string> reportPath;
     std::optional<std::string> screenshotPath;
     double screenshotAt = 0.0;

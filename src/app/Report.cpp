@@ -20,8 +20,10 @@ bool writeReport(const std::string& path, double runSeconds) {
     report["frames"] = e.frameCount();
     nlohmann::json store = nlohmann::json::object();
     for (const auto& entry : services::Prefs::store().entries()) {
-        if (entry.kind == services::Entry::Kind::Int) store[entry.key] = entry.intValue;
-        else store[entry.key] = entry.textValue;
+        if (entry.kind == services::Entry::Kind::Int)
+            store[entry.key] = entry.intValue;
+        else
+            store[entry.key] = entry.textValue;
     }
     report["store"] = store;
     report["buttons"] = engine::Ui::interactableButtonsOnScreen();

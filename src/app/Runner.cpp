@@ -30,18 +30,22 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
-void onStopSignal(int) { stopRequested = 1; }
+void onStopSignal(int) {
+    stopRequested = 1;
+}
 
 void seedPrefs(const Options& o) {
     for (const auto& p : o.prefs) {
-        if (auto* n = std::get_if<int>(&p.value)) services::Prefs::SetInt(p.key, *n);
-        else services::Prefs::SetString(p.key, std::get<std::string>(p.value));
+        if (auto* n = std::get_if<int>(&p.value))
+            services::Prefs::SetInt(p.key, *n);
+        else
+            services::Prefs::SetString(p.key, std::get<std::string>(p.value));
     }
 }
 
 /// Presses the UI objects the command line names, each at its moment.
 class TapScript {
-public:
+  public:
     TapScript(const std::vector<TapAt>& taps, std::shared_ptr<engine::ScriptInputSource> input)
         : input_(std::move(input)) {
         for (const auto& t : taps) pending_.push_back({t, false});
@@ -62,7 +66,7 @@ public:
         }
     }
 
-private:
+  private:
     // A finger the mouse never uses, so scripted taps and a player's mouse do not mix.
     static constexpr int kTapFinger = 7;
     struct Pending {
@@ -151,14 +155,16 @@ int runGame(const Options& o) {
             last = now;
         }
         taps.beforeFrame(runSeconds);
-        bool shootThisFrame = o.screenshotPath && !shotTaken && runSeconds + dt >= o.screenshotAt - 1e-9;
+        bool shootThisFrame =
+            o.screenshotPath && !shotTaken && runSeconds + dt >= o.screenshotAt - 1e-9;
         if (shootThisFrame) render.requestFrame();
         engine.step(static_cast<float>(dt));
         runSeconds += dt;
         if (shootThisFrame) {
             shotTaken = true;
             if (!display || !display->savePng(*o.screenshotPath)) {
-                engine::Log::error("------ screenshot " + *o.screenshotPath + " could not be written ------");
+                engine::Log::error("------ screenshot " + *o.screenshotPath +
+                                   " could not be written ------");
                 code = 1;
             } else {
                 engine::Log::info("------ screenshot written to " + *o.screenshotPath + " ------");
@@ -166,7 +172,8 @@ int runGame(const Options& o) {
         }
         if (!headless) {
             // The input source hears window resizes first and updates the screen size.
-            if (engine::Screen::width() != display->width() || engine::Screen::height() != display->height())
+            if (engine::Screen::width() != display->width() ||
+                engine::Screen::height() != display->height())
                 display->resized(engine::Screen::width(), engine::Screen::height());
             display->present();
             limiter.wait(engine.targetFrameRate > 0 ? engine.targetFrameRate : 60);

@@ -8,8 +8,8 @@
 #include "content/menu/MenuReport.h"
 #include "content/menu/MenuScene.h"
 #include "content/startup/StartupScene.h"
-#include "content/theme/LevelReport.h"
 #include "content/theme/GameTables.h"
+#include "content/theme/LevelReport.h"
 #include "content/theme/ThemeScene.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
@@ -41,7 +41,9 @@ std::string firstScene(std::optional<int> mission, std::string& error) {
     return engine::Engine::current().scenes().nameOf(0);
 }
 
-void setDevMode(bool on) { DevMode::Enabled = on; }
+void setDevMode(bool on) {
+    DevMode::Enabled = on;
+}
 
 void addReportFields(nlohmann::json& report) {
     addLevelReportFields(report);

@@ -38,11 +38,17 @@ PRIMAL_STATIC_RESET(Upgradepage, {
     Upgradepage::Gunindexvalue = 0;
 });
 
-int Upgradepage::CheckCash() { return Prefs::GetInt(Totalcash, 0); }
+int Upgradepage::CheckCash() {
+    return Prefs::GetInt(Totalcash, 0);
+}
 
-void Upgradepage::Addcash(int Cashvalue) { Prefs::SetInt(Totalcash, CheckCash() + Cashvalue); }
+void Upgradepage::Addcash(int Cashvalue) {
+    Prefs::SetInt(Totalcash, CheckCash() + Cashvalue);
+}
 
-void Upgradepage::Deductcash(int Cashvalue) { Prefs::SetInt(Totalcash, CheckCash() - Cashvalue); }
+void Upgradepage::Deductcash(int Cashvalue) {
+    Prefs::SetInt(Totalcash, CheckCash() - Cashvalue);
+}
 
 void Upgradepage::Unlockbikenow(int indexvalue) {
     if (indexvalue < 0 || indexvalue >= kGunCount) {

@@ -17,7 +17,7 @@ class UiImage;
 /// balance and the gun-ownership string, both kept in the persistent store.
 class Upgradepage : public engine::Behaviour {
     PRIMAL_COMPONENT(Upgradepage)
-public:
+  public:
     // ---- class level: key names and progression ----
 
     // Names of the main persistent keys. The continue-page rotation lives under the text

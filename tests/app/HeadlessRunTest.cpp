@@ -19,7 +19,8 @@ struct RunResult {
 
 RunResult runGame(const std::string& args) {
     fs::path err = fs::temp_directory_path() / ("ps-stderr-" + std::to_string(::getpid()));
-    std::string cmd = std::string(PRIMAL_BINARY) + " " + args + " 2>" + err.string() + " >/dev/null";
+    std::string cmd =
+        std::string(PRIMAL_BINARY) + " " + args + " 2>" + err.string() + " >/dev/null";
     int status = std::system(cmd.c_str());
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -35,10 +36,11 @@ nlohmann::json readJson(const fs::path& p) {
 }
 
 class HeadlessRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("ps-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("ps-run-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -48,8 +50,8 @@ protected:
 
 TEST_F(HeadlessRun, TenSecondsWriteAReportWithSceneTimeStoreAndLog) {
     fs::path report = dir / "r.json";
-    auto r = runGame("--headless --seconds 10 --seed 3 --data-dir " + (dir / "data").string() + " --report " +
-                     report.string());
+    auto r = runGame("--headless --seconds 10 --seed 3 --data-dir " + (dir / "data").string() +
+                     " --report " + report.string());
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     auto j = readJson(report);
     EXPECT_TRUE(j["scene"].is_string());
@@ -65,7 +67,8 @@ TEST_F(HeadlessRun, TenSecondsWriteAReportWithSceneTimeStoreAndLog) {
 
 TEST_F(HeadlessRun, StoreKeepsWhatARunWroteForTheNextRun) {
     fs::path report = dir / "r.json";
-    std::string common = "--headless --seconds 1 --data-dir " + (dir / "data").string() + " --report " + report.string();
+    std::string common = "--headless --seconds 1 --data-dir " + (dir / "data").string() +
+                         " --report " + report.string();
     ASSERT_EQ(runGame(common + " --pref-int Totalcash=5000 --pref Greeting=hello").exitCode, 0);
     ASSERT_EQ(runGame(common).exitCode, 0);
     auto j = readJson(report);
@@ -77,7 +80,8 @@ TEST_F(HeadlessRun, CorruptStoreFileIsMovedAsideAndTheGameStarts) {
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "progress.db") << "this is not a database, it is a note";
     fs::path report = dir / "r.json";
-    auto r = runGame("--headless --seconds 1 --data-dir " + (dir / "data").string() + " --report " + report.string());
+    auto r = runGame("--headless --seconds 1 --data-dir " + (dir / "data").string() + " --report " +
+                     report.string());
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     bool movedAside = false;
     for (auto& e : fs::directory_iterator(dir / "data"))
@@ -88,16 +92,18 @@ TEST_F(HeadlessRun, CorruptStoreFileIsMovedAsideAndTheGameStarts) {
 
 TEST_F(HeadlessRun, ScreenshotIsAPngOfTheScreenAtTheAskedTime) {
     fs::path shot = dir / "shot.png";
-    auto r = runGame("--headless --scene Demo --data-dir " + (dir / "data").string() + " --screenshot " +
-                     shot.string() + " --at 1");
+    auto r = runGame("--headless --scene Demo --data-dir " + (dir / "data").string() +
+                     " --screenshot " + shot.string() + " --at 1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     std::ifstream in(shot, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+        return (static_cast<unsigned char>(bytes[at]) << 24) |
+               (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+               static_cast<unsigned char>(bytes[at + 3]);
     };
     EXPECT_EQ(be32(16), 1280u);
     EXPECT_EQ(be32(20), 720u);
@@ -105,8 +111,9 @@ TEST_F(HeadlessRun, ScreenshotIsAPngOfTheScreenAtTheAskedTime) {
 }
 
 TEST_F(HeadlessRun, BadFlagsExitWithCodeTwoAndOneLineNamingTheFlag) {
-    const char* cases[] = {"--bogus", "--seconds", "--seconds -1", "--frame-time 0", "--seed x",
-                           "--pref-int Totalcash=lots", "--at 3", "--tap nothing", "--scene Nowhere"};
+    const char* cases[] = {"--bogus",        "--seconds",     "--seconds -1",
+                           "--frame-time 0", "--seed x",      "--pref-int Totalcash=lots",
+                           "--at 3",         "--tap nothing", "--scene Nowhere"};
     for (const char* args : cases) {
         auto r = runGame(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;

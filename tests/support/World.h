@@ -16,7 +16,7 @@ namespace testing_support {
 /// A headless world for tests: a real engine with a live empty scene, recording services,
 /// scripted input, class-level state reset before and after, stepped at a fixed frame time.
 class World {
-public:
+  public:
     World();
     ~World();
 
@@ -42,7 +42,7 @@ public:
 
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-private:
+  private:
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<engine::ScriptInputSource> input_;
     services::TestServices services_;

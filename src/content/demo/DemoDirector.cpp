@@ -8,7 +8,9 @@
 
 namespace content {
 
-void DemoDirector::bindMethods(engine::MethodTable& t) { PRIMAL_BIND(t, DemoDirector, Tick); }
+void DemoDirector::bindMethods(engine::MethodTable& t) {
+    PRIMAL_BIND(t, DemoDirector, Tick);
+}
 
 void DemoDirector::start() {
     int runs = services::Prefs::GetInt("DemoRuns", 0) + 1;
@@ -28,8 +30,8 @@ engine::Routine DemoDirector::reportEveryTwoSeconds() {
         co_await engine::seconds(2.0f);
         ++reports;
         if (statusText)
-            statusText->text = "Engine demo: " + std::to_string(ticks) + " ticks, " + std::to_string(reports) +
-                               " reports";
+            statusText->text = "Engine demo: " + std::to_string(ticks) + " ticks, " +
+                               std::to_string(reports) + " reports";
         engine::Log::info("------ demo routine: " + std::to_string(ticks) + " ticks at " +
                           std::to_string(static_cast<int>(engine::Time::time())) + " s ------");
     }

@@ -9,7 +9,7 @@ namespace content {
 /// reports every two seconds, so a run shows timers and routines at work.
 class DemoDirector : public engine::Behaviour {
     PRIMAL_COMPONENT(DemoDirector)
-public:
+  public:
     static void bindMethods(engine::MethodTable& t);
 
     void start() override;
@@ -19,7 +19,7 @@ public:
     int reports = 0;
     engine::Text* statusText = nullptr;  // the HUD line the routine keeps up to date
 
-private:
+  private:
     engine::Routine reportEveryTwoSeconds();
 };
 

@@ -29,14 +29,16 @@ std::shared_ptr<engine::HeightField> rollingHills(float size, int samples) {
         for (int c = 0; c < samples; ++c) {
             float x = static_cast<float>(c) / static_cast<float>(samples - 1) * size;
             float z = static_cast<float>(r) / static_cast<float>(samples - 1) * size;
-            float h = 6.0f * std::sin(x * 0.021f) * std::cos(z * 0.017f) + 3.0f * std::sin(x * 0.05f + z * 0.04f) +
+            float h = 6.0f * std::sin(x * 0.021f) * std::cos(z * 0.017f) +
+                      3.0f * std::sin(x * 0.05f + z * 0.04f) +
                       18.0f * std::pow(std::max(0.0f, std::sin(z * 0.006f + 0.4f)), 3.0f);
             field->heights[static_cast<std::size_t>(r * samples + c)] = h + 20.0f;
         }
     return field;
 }
 
-engine::SceneObject& prop(engine::Scene& scene, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+engine::SceneObject& prop(engine::Scene& scene, const std::string& name,
+                          std::shared_ptr<engine::Mesh> mesh,
                           const std::shared_ptr<engine::Material>& material, glm::vec3 position) {
     auto& o = scene.createObject(name);
     o.transform().localPosition = position;
@@ -62,9 +64,10 @@ void buildDemoScene(engine::Scene& scene) {
     terrain.transform().localPosition = {-size / 2, 0.0f, -size / 2};
     auto ground = engine::Material::make("Ground");
     terrain.addComponent<engine::MeshRenderer>(
-        engine::MeshBuilder::terrain(*field, [&](const engine::MeshBuilder::TerrainSample& s) {
-            return palette.terrainColor(s.height01, s.slope);
-        }),
+        engine::MeshBuilder::terrain(*field,
+                                     [&](const engine::MeshBuilder::TerrainSample& s) {
+                                         return palette.terrainColor(s.height01, s.slope);
+                                     }),
         ground);
     auto& collider = terrain.addComponent<engine::TerrainCollider>();
     collider.heightField = field;
@@ -79,24 +82,28 @@ void buildDemoScene(engine::Scene& scene) {
     rock->setColor(palette.rock);
     engine::Random::seed(2024);
     for (int i = 0; i < 40; ++i) {
-        float x = engine::Random::range(-150.0f, 150.0f), z = engine::Random::range(-190.0f, -20.0f);
+        float x = engine::Random::range(-150.0f, 150.0f),
+              z = engine::Random::range(-190.0f, -20.0f);
         float h = engine::Random::range(6.0f, 11.0f);
-        auto& tree = prop(scene, "Tree" + std::to_string(i), engine::MeshBuilder::cylinder(0.35f, h * 0.5f, 6),
-                          trunk, {x, groundAt(x, z) + h * 0.25f, z});
+        auto& tree = prop(scene, "Tree" + std::to_string(i),
+                          engine::MeshBuilder::cylinder(0.35f, h * 0.5f, 6), trunk,
+                          {x, groundAt(x, z) + h * 0.25f, z});
         auto& crown = scene.createObject("Crown", &tree);
         crown.transform().localPosition = {0, h * 0.45f, 0};
-        crown.addComponent<engine::MeshRenderer>(engine::MeshBuilder::cone(h * 0.28f, h * 0.75f, 7), foliage);
+        crown.addComponent<engine::MeshRenderer>(engine::MeshBuilder::cone(h * 0.28f, h * 0.75f, 7),
+                                                 foliage);
     }
     for (int i = 0; i < 12; ++i) {
         float x = engine::Random::range(-80.0f, 80.0f), z = engine::Random::range(-120.0f, -25.0f);
         float s = engine::Random::range(1.0f, 3.5f);
-        prop(scene, "Rock" + std::to_string(i), engine::MeshBuilder::sphere(s, 7, 5), rock, {x, groundAt(x, z), z});
+        prop(scene, "Rock" + std::to_string(i), engine::MeshBuilder::sphere(s, 7, 5), rock,
+             {x, groundAt(x, z), z});
     }
 
     auto marker = engine::Material::make("Marker");
     marker->setColor({0.85f, 0.35f, 0.15f, 1.0f});
-    auto& director = prop(scene, "DemoDirector", engine::MeshBuilder::box({3.0f, 3.0f, 3.0f}), marker,
-                          {0.0f, groundAt(0.0f, -30.0f) + 2.5f, -30.0f});
+    auto& director = prop(scene, "DemoDirector", engine::MeshBuilder::box({3.0f, 3.0f, 3.0f}),
+                          marker, {0.0f, groundAt(0.0f, -30.0f) + 2.5f, -30.0f});
     director.addComponent<DemoDirector>();
 
     auto& sun = scene.createObject("Sun");
@@ -112,14 +119,15 @@ void buildDemoScene(engine::Scene& scene) {
     camera.farClip = 600.0f;
 
     auto& canvas = engine::Ui::makeCanvas("HUD");
-    auto& title = engine::Ui::makeText(canvas.object(), "Title",
-                                       engine::UiPlacement::at({0.5f, 1.0f}, {0.0f, -50.0f}, {900.0f, 60.0f}),
-                                       "PRIMAL SCOPE", 44, {1.0f, 0.95f, 0.85f, 1.0f});
+    auto& title =
+        engine::Ui::makeText(canvas.object(), "Title",
+                             engine::UiPlacement::at({0.5f, 1.0f}, {0.0f, -50.0f}, {900.0f, 60.0f}),
+                             "PRIMAL SCOPE", 44, {1.0f, 0.95f, 0.85f, 1.0f});
     title.bold = true;
-    auto& status = engine::Ui::makeText(canvas.object(), "Status",
-                                        engine::UiPlacement::at({0.0f, 0.0f}, {230.0f, 40.0f}, {420.0f, 40.0f}),
-                                        "Engine demo", 22, {1.0f, 1.0f, 1.0f, 1.0f},
-                                        engine::Text::Alignment::MiddleLeft);
+    auto& status = engine::Ui::makeText(
+        canvas.object(), "Status",
+        engine::UiPlacement::at({0.0f, 0.0f}, {230.0f, 40.0f}, {420.0f, 40.0f}), "Engine demo", 22,
+        {1.0f, 1.0f, 1.0f, 1.0f}, engine::Text::Alignment::MiddleLeft);
     director.getComponent<DemoDirector>()->statusText = &status;
 }
 

@@ -19,7 +19,8 @@ TableReader::TableReader(const std::string& relativePath) : file_(relativePath) 
     }
 }
 
-void TableReader::fail(const std::string& where, const std::string& field, const std::string& problem) const {
+void TableReader::fail(const std::string& where, const std::string& field,
+                       const std::string& problem) const {
     throw TableError("data table " + file_ + ": " + where + ", field \"" + field + "\" " + problem);
 }
 
@@ -30,7 +31,8 @@ const nlohmann::json& TableReader::array(const nlohmann::json& o, const std::str
     return o[field];
 }
 
-int TableReader::integer(const nlohmann::json& o, const std::string& field, const std::string& where) const {
+int TableReader::integer(const nlohmann::json& o, const std::string& field,
+                         const std::string& where) const {
     if (!o.is_object() || !o.contains(field)) fail(where, field, "is missing");
     if (!o[field].is_number_integer()) fail(where, field, "must be a whole number");
     return o[field].get<int>();
@@ -42,20 +44,22 @@ int TableReader::integerOr(const nlohmann::json& o, const std::string& field, in
     return integer(o, field, where);
 }
 
-float TableReader::number(const nlohmann::json& o, const std::string& field, const std::string& where) const {
+float TableReader::number(const nlohmann::json& o, const std::string& field,
+                          const std::string& where) const {
     if (!o.is_object() || !o.contains(field)) fail(where, field, "is missing");
     if (!o[field].is_number()) fail(where, field, "must be a number");
     return o[field].get<float>();
 }
 
-std::string TableReader::text(const nlohmann::json& o, const std::string& field, const std::string& where) const {
+std::string TableReader::text(const nlohmann::json& o, const std::string& field,
+                              const std::string& where) const {
     if (!o.is_object() || !o.contains(field)) fail(where, field, "is missing");
     if (!o[field].is_string()) fail(where, field, "must be a text");
     return o[field].get<std::string>();
 }
 
-std::string TableReader::textOr(const nlohmann::json& o, const std::string& field, const std::string& fallback,
-                                const std::string& where) const {
+std::string TableReader::textOr(const nlohmann::json& o, const std::string& field,
+                                const std::string& fallback, const std::string& where) const {
     if (!o.is_object() || !o.contains(field)) return fallback;
     return text(o, field, where);
 }
@@ -63,7 +67,8 @@ std::string TableReader::textOr(const nlohmann::json& o, const std::string& fiel
 int TableReader::integerIn(const nlohmann::json& o, const std::string& field, int lo, int hi,
                            const std::string& where) const {
     int v = integer(o, field, where);
-    if (v < lo || v > hi) fail(where, field, "must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
+    if (v < lo || v > hi)
+        fail(where, field, "must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
     return v;
 }
 
@@ -74,14 +79,16 @@ int TableReader::integerAtLeast(const nlohmann::json& o, const std::string& fiel
     return v;
 }
 
-float TableReader::positive(const nlohmann::json& o, const std::string& field, const std::string& where) const {
+float TableReader::positive(const nlohmann::json& o, const std::string& field,
+                            const std::string& where) const {
     float v = number(o, field, where);
     if (!(v > 0.0f)) fail(where, field, "must be above 0");
     return v;
 }
 
 std::string TableReader::oneOf(const nlohmann::json& o, const std::string& field,
-                               const std::vector<std::string>& allowed, const std::string& where) const {
+                               const std::vector<std::string>& allowed,
+                               const std::string& where) const {
     std::string v = text(o, field, where);
     if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) {
         std::string list;

@@ -10,7 +10,8 @@ namespace services {
 
 DesktopToast::DesktopToast() {
     overlay_ = engine::OverlaySources::add(
-        [this](engine::DrawList2D& out, int w, int h) { draw(out, w, h); }, engine::OverlaySources::kToastOrder);
+        [this](engine::DrawList2D& out, int w, int h) { draw(out, w, h); },
+        engine::OverlaySources::kToastOrder);
 }
 
 DesktopToast::~DesktopToast() {

@@ -56,18 +56,20 @@ std::shared_ptr<engine::Image> SplashCard::makeCard(int width, int height) {
 void SplashCard::show(const std::string& name) {
     engine::Log::info("------ splash " + name);
     if (overlay_) return;
-    overlay_ = engine::OverlaySources::add([this](engine::DrawList2D& out, int w, int h) {
-        if (!card_ || card_->width != w || card_->height != h) card_ = makeCard(w, h);
-        engine::DrawBatch2D batch;
-        batch.image = card_;
-        float fw = static_cast<float>(w), fh = static_cast<float>(h);
-        glm::vec4 white(1.0f);
-        // Screen origin is bottom-left; v = 0 is the image's top row.
-        engine::Vertex2D bl{{0, 0}, {0, 1}, white}, br{{fw, 0}, {1, 1}, white},
-            tr{{fw, fh}, {1, 0}, white}, tl{{0, fh}, {0, 0}, white};
-        batch.triangles = {bl, br, tr, bl, tr, tl};
-        out.batches.push_back(std::move(batch));
-    }, engine::OverlaySources::kSplashOrder);
+    overlay_ = engine::OverlaySources::add(
+        [this](engine::DrawList2D& out, int w, int h) {
+            if (!card_ || card_->width != w || card_->height != h) card_ = makeCard(w, h);
+            engine::DrawBatch2D batch;
+            batch.image = card_;
+            float fw = static_cast<float>(w), fh = static_cast<float>(h);
+            glm::vec4 white(1.0f);
+            // Screen origin is bottom-left; v = 0 is the image's top row.
+            engine::Vertex2D bl{{0, 0}, {0, 1}, white}, br{{fw, 0}, {1, 1}, white},
+                tr{{fw, fh}, {1, 0}, white}, tl{{0, fh}, {0, 0}, white};
+            batch.triangles = {bl, br, tr, bl, tr, tl};
+            out.batches.push_back(std::move(batch));
+        },
+        engine::OverlaySources::kSplashOrder);
 }
 
 void SplashCard::hide() {

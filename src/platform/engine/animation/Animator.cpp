@@ -102,8 +102,8 @@ Animator::Value* Animator::param(std::string_view name, AnimatorParameterType ty
     AnimatorParameterType actual = controller_->parameters()[i].type;
     if (actual != type) {
         warnOnce(key, "Animator '" + controller_->name() + "' on '" + object().name + "': " + use +
-                          " of parameter '" + std::string(name) + "' (type " +
-                          typeName(actual) + ")");
+                          " of parameter '" + std::string(name) + "' (type " + typeName(actual) +
+                          ")");
         return nullptr;
     }
     return &params_[i];

@@ -8,8 +8,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
-const std::string& Component::name() const { return object_->name; }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+const std::string& Component::name() const {
+    return object_->name;
+}
 
 Behaviour::~Behaviour() {
     // Here, not in ~Component: by then the object no longer knows it was a behaviour.
@@ -30,7 +34,9 @@ void Behaviour::invoke(std::string_view name, float delaySeconds, float repeatSe
     Engine::current().scheduleInvoke(*this, name, delaySeconds, repeatSeconds);
 }
 
-void Behaviour::cancelInvoke(std::string_view name) { Engine::current().cancelInvokes(*this, name); }
+void Behaviour::cancelInvoke(std::string_view name) {
+    Engine::current().cancelInvokes(*this, name);
+}
 
 bool Behaviour::isInvoking(std::string_view name) const {
     return Engine::current().hasInvoke(*this, name);
@@ -40,8 +46,12 @@ int Behaviour::startRoutine(Routine routine) {
     return Engine::current().startRoutine(*this, std::move(routine));
 }
 
-void Behaviour::stopRoutine(int id) { Engine::current().stopRoutine(*this, id); }
-void Behaviour::stopAllRoutines() { Engine::current().stopRoutines(*this); }
+void Behaviour::stopRoutine(int id) {
+    Engine::current().stopRoutine(*this, id);
+}
+void Behaviour::stopAllRoutines() {
+    Engine::current().stopRoutines(*this);
+}
 
 namespace {
 void deliver(SceneObject& object, std::string_view name, const MessageArg& arg) {

@@ -18,7 +18,7 @@ class Routine;
 /// Maps originals to their copies while an object tree is cloned, so references inside the
 /// tree can point at the copies.
 class CloneMap {
-public:
+  public:
     void add(const void* original, void* copy) { map_[original] = copy; }
     /// The copy of `p` when `p` lies inside the cloned tree, otherwise `p` itself.
     template <class T>
@@ -27,13 +27,13 @@ public:
         return it == map_.end() ? p : static_cast<T*>(it->second);
     }
 
-private:
+  private:
     std::unordered_map<const void*, void*> map_;
 };
 
 /// A part attached to exactly one scene object; lives and dies with it.
 class Component {
-public:
+  public:
     Component() = default;
     // Copies carry the tuning values, not the attachment or the lifecycle state.
     Component(const Component&) {}
@@ -55,7 +55,7 @@ public:
     /// True once the component has been woken in a live scene.
     bool awoken() const { return awoken_; }
 
-protected:
+  protected:
     /// Called once when the component is first woken (its object active in a live scene);
     /// engine systems register their components here.
     virtual void onAttach() {}
@@ -63,7 +63,7 @@ protected:
     /// inactive in the hierarchy (and, for behaviours, it was enabled or disabled).
     virtual void onActiveChanged(bool active) {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     friend class Behaviour;
@@ -74,7 +74,7 @@ private:
 
 /// A component with an enabled flag and lifecycle hooks.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
     ~Behaviour() override;
@@ -117,7 +117,7 @@ public:
     void stopRoutine(int id);
     void stopAllRoutines();
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     bool enabled_ = true;
@@ -133,16 +133,22 @@ void sendMessageUpwards(SceneObject& object, std::string_view name, const Messag
 
 /// Declares the class plumbing every component needs: its name, its method table (from an
 /// optional `static void bindMethods(engine::MethodTable&)`) and cloning by copy.
-#define PRIMAL_COMPONENT(Class)                                                             \
-public:                                                                                     \
-    static const char* staticClassName() { return #Class; }                                 \
-    const char* className() const override { return #Class; }                               \
-    const ::engine::MethodTable& methods() const override {                                 \
-        return ::engine::MethodTable::of<Class>();                                          \
-    }                                                                                       \
-    std::unique_ptr<::engine::Component> clone() const override {                           \
-        if constexpr (std::is_copy_constructible_v<Class>) return std::make_unique<Class>(*this); \
-        else return nullptr;                                                                \
-    }                                                                                       \
-                                                                                            \
-private:
+#define PRIMAL_COMPONENT(Class)                                   \
+  public:                                                         \
+    static const char* staticClassName() {                        \
+        return #Class;                                            \
+    }                                                             \
+    const char* className() const override {                      \
+        return #Class;                                            \
+    }                                                             \
+    const ::engine::MethodTable& methods() const override {       \
+        return ::engine::MethodTable::of<Class>();                \
+    }                                                             \
+    std::unique_ptr<::engine::Component> clone() const override { \
+        if constexpr (std::is_copy_constructible_v<Class>)        \
+            return std::make_unique<Class>(*this);                \
+        else                                                      \
+            return nullptr;                                       \
+    }                                                             \
+                                                                  \
+  private:

@@ -22,7 +22,7 @@ struct DrawBatch2D {
     std::vector<Vertex2D> triangles;  // three vertices a triangle
     bool worldSpace = false;          // positions go through `world` and the camera, depth tested
     glm::mat4 world{1.0f};
-    int layer = 5;                    // object layer, for camera culling of world-space batches
+    int layer = 5;  // object layer, for camera culling of world-space batches
 };
 
 struct DrawList2D {
@@ -33,7 +33,7 @@ struct DrawList2D {
 /// The renderer asks every registered source for its batches each rendered frame, lowest
 /// `order` first, so a higher order draws on top whatever the order of registration.
 class OverlaySources {
-public:
+  public:
     using Source = std::function<void(DrawList2D& out, int screenWidth, int screenHeight)>;
     static constexpr int kUiOrder = 0;
     static constexpr int kToastOrder = 100;
@@ -68,7 +68,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id;
         int order;
@@ -83,7 +83,7 @@ private:
 
 /// A component whose opacity a tween can fade (UI graphics implement it).
 class AlphaTarget {
-public:
+  public:
     virtual ~AlphaTarget() = default;
     virtual float alpha() const = 0;
     virtual void setAlpha(float alpha) = 0;

@@ -33,8 +33,12 @@ Engine::~Engine() {
     if (current_ == this) current_ = nullptr;
 }
 
-Engine& Engine::current() { return *current_; }
-bool Engine::exists() { return current_ != nullptr; }
+Engine& Engine::current() {
+    return *current_;
+}
+bool Engine::exists() {
+    return current_ != nullptr;
+}
 
 void Engine::setFixedDeltaTime(float seconds) {
     if (seconds <= 0.0f) {
@@ -44,7 +48,9 @@ void Engine::setFixedDeltaTime(float seconds) {
     fixedDeltaTime_ = seconds;
 }
 
-void Engine::setTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
+void Engine::setTimeScale(float scale) {
+    timeScale_ = std::max(0.0f, scale);
+}
 
 void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
@@ -172,8 +178,10 @@ void Engine::runInvokes() {
         if (inv.cancelled) continue;  // cancelled by an earlier call in this pass
         Behaviour* target = inv.target;
         const MethodTable::Thunk* thunk = inv.thunk;
-        if (inv.repeat > 0.0f) inv.due += inv.repeat;
-        else inv.cancelled = true;
+        if (inv.repeat > 0.0f)
+            inv.due += inv.repeat;
+        else
+            inv.cancelled = true;
         (*thunk)(*target, {});
     }
     std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
@@ -196,12 +204,12 @@ void Engine::runRoutines() {
 void Engine::scheduleInvoke(Behaviour& target, std::string_view name, float delay, float repeat) {
     const MethodTable::Thunk* thunk = target.methods().find(name);
     if (!thunk) {
-        Log::error(std::string("invoke: ") + target.className() + " has no method '" + std::string(name) +
-                   "' bound for calls by name");
+        Log::error(std::string("invoke: ") + target.className() + " has no method '" +
+                   std::string(name) + "' bound for calls by name");
         return;
     }
-    invokes_.push_back({&target, std::string(name), thunk, time_ + std::max(0.0f, delay), repeat,
-                        invokeSeq_++});
+    invokes_.push_back(
+        {&target, std::string(name), thunk, time_ + std::max(0.0f, delay), repeat, invokeSeq_++});
 }
 
 void Engine::cancelInvokes(const Behaviour& target, std::string_view name) {
@@ -274,7 +282,8 @@ void Engine::refreshParticipation(Component& c) {
 
 void Engine::wakeComponent(Component& c) {
     SceneObject& o = c.object();
-    if (c.awoken_ || !o.activeInHierarchy() || o.destroyed() || !o.scene() || !o.scene()->live()) return;
+    if (c.awoken_ || !o.activeInHierarchy() || o.destroyed() || !o.scene() || !o.scene()->live())
+        return;
     c.awoken_ = true;
     c.onAttach();
     if (c.isBehaviour()) {
@@ -288,7 +297,8 @@ void Engine::wakeComponent(Component& c) {
 }
 
 void Engine::wake(SceneObject& object) {
-    for (std::size_t i = 0; i < object.components().size(); ++i) wakeComponent(*object.components()[i]);
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        wakeComponent(*object.components()[i]);
 }
 
 void Engine::wakeTree(SceneObject& object) {

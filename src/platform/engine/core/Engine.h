@@ -20,7 +20,7 @@ class SceneObject;
 /// A subsystem the engine drives at fixed points of its frame (physics, navigation,
 /// animation, audio, input, tweens, rendering). Lower `order` runs first within a phase.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual int order() const { return 0; }
     /// Before anything else in a frame, with the frame's real delta in seconds.
@@ -43,7 +43,7 @@ using Prefab = std::function<SceneObject&(Scene& scene, SceneObject* parent)>;
 /// The engine: time, the frame loop, scenes, scheduled calls, routines and subsystems.
 /// One exists per application run (or per test); reach it with Engine::current().
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -140,7 +140,7 @@ public:
     bool batching() const { return batchDepth_ > 0; }
     void queueWake(SceneObject& object) { pendingWake_.push_back(&object); }
 
-private:
+  private:
     struct Invoke {
         Behaviour* target;
         std::string name;

@@ -43,8 +43,12 @@ struct HeightField {
         float dz = heightAt(x, z + e) - heightAt(x, z - e);
         return glm::normalize(glm::vec3(-dx, 2 * e, -dz));
     }
-    float minHeight() const { return heights.empty() ? 0 : *std::min_element(heights.begin(), heights.end()); }
-    float maxHeight() const { return heights.empty() ? 0 : *std::max_element(heights.begin(), heights.end()); }
+    float minHeight() const {
+        return heights.empty() ? 0 : *std::min_element(heights.begin(), heights.end());
+    }
+    float maxHeight() const {
+        return heights.empty() ? 0 : *std::max_element(heights.begin(), heights.end());
+    }
 };
 
 }  // namespace engine

@@ -20,12 +20,20 @@ LogState& state() {
 
 }  // namespace
 
-void Log::info(std::string_view text) { write(Level::Info, text); }
-void Log::warning(std::string_view text) { write(Level::Warning, text); }
-void Log::error(std::string_view text) { write(Level::Error, text); }
+void Log::info(std::string_view text) {
+    write(Level::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(Level::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(Level::Error, text);
+}
 
 void Log::write(Level level, std::string_view text) {
-    const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+    const char* prefix = level == Level::Error     ? "error: "
+                         : level == Level::Warning ? "warning: "
+                                                   : "";
     std::string line = std::string(prefix) + std::string(text);
     auto& s = state();
     std::lock_guard lock(s.mutex);

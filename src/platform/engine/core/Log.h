@@ -9,7 +9,7 @@ namespace engine {
 /// The engine's debug log: every line goes to stderr (unless muted) and into an in-memory ring
 /// that tests and the headless report read. Safe to call from any thread.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
 
     static void info(std::string_view text);

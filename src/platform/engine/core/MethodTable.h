@@ -15,13 +15,15 @@ using MessageArg = std::variant<std::monostate, int, float, bool, std::string>;
 
 /// Methods of one component class that may be called by name (invoke, sendMessage).
 class MethodTable {
-public:
+  public:
     using Thunk = std::function<void(Component&, const MessageArg&)>;
 
     /// Registers a member function taking nothing or one int, float, bool or text argument.
     template <class C, class R>
     void bind(const char* name, R (C::*method)()) {
-        methods_[name] = [method](Component& c, const MessageArg&) { (static_cast<C&>(c).*method)(); };
+        methods_[name] = [method](Component& c, const MessageArg&) {
+            (static_cast<C&>(c).*method)();
+        };
     }
     template <class C, class R, class A>
     void bind(const char* name, R (C::*method)(A)) {
@@ -42,13 +44,13 @@ public:
     static const MethodTable& of() {
         static const MethodTable table = [] {
             MethodTable t;
-            if constexpr (requires(MethodTable& m) { C::bindMethods(m); }) C::bindMethods(t);
+            if constexpr (requires(MethodTable & m) { C::bindMethods(m); }) C::bindMethods(t);
             return t;
         }();
         return table;
     }
 
-private:
+  private:
     template <class T>
     static T convert(const MessageArg& a) {
         if (auto* v = std::get_if<T>(&a)) return *v;

@@ -11,7 +11,9 @@ std::mt19937& generator() {
 }
 }  // namespace
 
-void Random::seed(std::uint32_t value) { generator().seed(value); }
+void Random::seed(std::uint32_t value) {
+    generator().seed(value);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -26,7 +28,9 @@ float Random::range(float min, float max) {
     return static_cast<float>(min + (max - min) * t);
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+float Random::value() {
+    return range(0.0f, 1.0f);
+}
 
 glm::vec3 Random::insideUnitSphere() {
     for (;;) {

@@ -8,9 +8,10 @@ namespace engine {
 /// The engine's one random generator. Integer ranges exclude the upper bound; float ranges
 /// include both ends. Seeded from the command line for repeatable runs.
 class Random {
-public:
+  public:
     static void seed(std::uint32_t value);
-    /// A whole number in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    /// A whole number in [minInclusive, maxExclusive); returns minInclusive when the range is
+    /// empty.
     static int range(int minInclusive, int maxExclusive);
     /// A number in [min, max].
     static float range(float min, float max);

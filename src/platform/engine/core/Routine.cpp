@@ -37,11 +37,21 @@ bool Routine::tick(Handle h) {
     const Engine& e = Engine::current();
     bool due = false;
     switch (w.kind) {
-        case RoutineWait::Kind::Ready: due = true; break;
-        case RoutineWait::Kind::ScaledTime: due = e.timeExact() >= w.until - 1e-9; break;
-        case RoutineWait::Kind::RealTime: due = e.unscaledTimeExact() >= w.until - 1e-9; break;
-        case RoutineWait::Kind::NextFrame: due = e.frameCount() > w.frame; break;
-        case RoutineWait::Kind::Until: due = !w.predicate || w.predicate(); break;
+        case RoutineWait::Kind::Ready:
+            due = true;
+            break;
+        case RoutineWait::Kind::ScaledTime:
+            due = e.timeExact() >= w.until - 1e-9;
+            break;
+        case RoutineWait::Kind::RealTime:
+            due = e.unscaledTimeExact() >= w.until - 1e-9;
+            break;
+        case RoutineWait::Kind::NextFrame:
+            due = e.frameCount() > w.frame;
+            break;
+        case RoutineWait::Kind::Until:
+            due = !w.predicate || w.predicate();
+            break;
         case RoutineWait::Kind::Nested: {
             auto child = Handle::from_address(w.nested.address());
             if (tick(child)) return true;

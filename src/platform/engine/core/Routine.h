@@ -9,8 +9,8 @@ namespace engine {
 /// What a suspended routine waits for before the engine resumes it.
 struct RoutineWait {
     enum class Kind { Ready, ScaledTime, RealTime, NextFrame, Until, Nested } kind = Kind::Ready;
-    double until = 0.0;           // ScaledTime: engine time; RealTime: unscaled time (seconds)
-    std::int64_t frame = 0;       // NextFrame: resume once the frame count passes this
+    double until = 0.0;               // ScaledTime: engine time; RealTime: unscaled time (seconds)
+    std::int64_t frame = 0;           // NextFrame: resume once the frame count passes this
     std::function<bool()> predicate;  // Until
     std::coroutine_handle<> nested;   // Nested: a child routine run to its end first
 };
@@ -18,7 +18,7 @@ struct RoutineWait {
 /// A C++20 coroutine run by the engine on behalf of a behaviour, resumed after each
 /// update pass once what it awaits is due. Move-only; owns its coroutine until started.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() {
@@ -58,7 +58,7 @@ public:
     /// Returns true while it has not finished.
     static bool tick(Handle h);
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     if (parent) return parent->createChild(std::move(name));
@@ -45,6 +47,8 @@ std::unique_ptr<SceneObject> Scene::detachRoot(SceneObject& object) {
     return nullptr;
 }
 
-void Scene::adoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+void Scene::adoptRoot(std::unique_ptr<SceneObject> object) {
+    roots_.push_back(std::move(object));
+}
 
 }  // namespace engine

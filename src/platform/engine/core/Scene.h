@@ -10,7 +10,7 @@ namespace engine {
 
 /// A loaded scene: a name, its build index and the objects at its root.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     ~Scene();
 
@@ -27,7 +27,7 @@ public:
     /// True once the scene has been built and its objects woken.
     bool live() const { return live_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Transform;
     friend class Engine;

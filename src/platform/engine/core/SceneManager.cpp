@@ -75,7 +75,8 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int buildIndex) {
 
 void SceneManager::dontDestroyOnLoad(SceneObject& object) {
     if (object.parent()) {
-        Log::warning("dontDestroyOnLoad: '" + object.name + "' is not a root object; keeping its root");
+        Log::warning("dontDestroyOnLoad: '" + object.name +
+                     "' is not a root object; keeping its root");
         dontDestroyOnLoad(object.transform().root().object());
         return;
     }
@@ -128,7 +129,8 @@ void SceneManager::tick(float unscaledDelta) {
     for (auto& op : asyncLoads_) {
         if (op->isDone) continue;
         op->progress = std::min(0.9f, op->progress + 0.9f * unscaledDelta / kAsyncSeconds);
-        if (op->progress >= 0.9f && op->allowSceneActivation && load < 0) load = indexOf(op->sceneName);
+        if (op->progress >= 0.9f && op->allowSceneActivation && load < 0)
+            load = indexOf(op->sceneName);
     }
     if (load < 0) return;
     const std::string& name = nameOf(load);

@@ -21,7 +21,7 @@ struct AsyncLoad {
 /// The build list (index → name → builder), scene loading and the scene-loaded event.
 /// Loads requested during a frame happen at the end of that frame.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     using LoadedHandler = std::function<void(Scene&)>;
 
@@ -60,7 +60,7 @@ public:
     SceneManager();
     ~SceneManager();
 
-private:
+  private:
     friend class Engine;
     void tick(float unscaledDelta);  // advances async loads; performs a pending load
     void unloadActive();

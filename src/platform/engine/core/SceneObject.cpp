@@ -6,7 +6,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string n, Scene* scene) : name(std::move(n)), transform_(*this), scene_(scene) {}
+SceneObject::SceneObject(std::string n, Scene* scene)
+    : name(std::move(n)), transform_(*this), scene_(scene) {}
 
 SceneObject::~SceneObject() {
     // Children first, then components, so a component never outlives an object it points into.
@@ -16,7 +17,8 @@ SceneObject::~SceneObject() {
 
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Log::error("setLayer: layer " + std::to_string(layer) + " of '" + name + "' is outside 0..31");
+        Log::error("setLayer: layer " + std::to_string(layer) + " of '" + name +
+                   "' is outside 0..31");
         return;
     }
     layer_ = layer;
@@ -44,15 +46,18 @@ void SceneObject::refreshActive(bool parentActive) {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component& c = *components_[i];
             if (now && !c.awoken()) {
-                if (e.batching()) e.queueWake(*this);
-                else e.wake(*this);
+                if (e.batching())
+                    e.queueWake(*this);
+                else
+                    e.wake(*this);
             } else {
                 e.refreshParticipation(c);
             }
             if (!now && c.isBehaviour()) e.stopRoutines(static_cast<Behaviour&>(c));
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->refreshActive(activeInHierarchy_);
 }
 
 SceneObject& SceneObject::createChild(std::string childName) {
@@ -69,8 +74,10 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (scene_ && scene_->live() && activeInHierarchy_ && Engine::exists()) {
         Engine& e = Engine::current();
-        if (e.batching()) e.queueWake(*this);
-        else e.wake(*this);
+        if (e.batching())
+            e.queueWake(*this);
+        else
+            e.wake(*this);
     }
 }
 

@@ -15,7 +15,7 @@ class Scene;
 /// A node of a scene: name, tag, layer, activation, a transform, children and components.
 /// Owned by its parent or, at the root, by its scene.
 class SceneObject {
-public:
+  public:
     SceneObject(std::string name, Scene* scene);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -96,7 +96,7 @@ public:
     /// Is this object `tag`'s?
     bool compareTag(std::string_view t) const { return tag == t; }
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class Engine;

@@ -12,7 +12,7 @@ struct Screen {
         height_ = h > 0 ? h : 1;
     }
 
-private:
+  private:
     static inline int width_ = 1280;
     static inline int height_ = 720;
 };

@@ -45,11 +45,14 @@ glm::mat4 Transform::localMatrix() const {
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 m = localMatrix();
-    for (const SceneObject* p = owner_->parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+    for (const SceneObject* p = owner_->parent(); p; p = p->parent())
+        m = p->transform().localMatrix() * m;
     return m;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 glm::vec3 Transform::position() const {
     if (!owner_->parent()) return localPosition;
@@ -57,33 +60,51 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-    localPosition = owner_->parent() ? owner_->parent()->transform().inverseTransformPoint(world) : world;
+    localPosition =
+        owner_->parent() ? owner_->parent()->transform().inverseTransformPoint(world) : world;
 }
 
 glm::quat Transform::rotation() const {
     glm::quat q = localRotation;
-    for (const SceneObject* p = owner_->parent(); p; p = p->parent()) q = p->transform().localRotation * q;
+    for (const SceneObject* p = owner_->parent(); p; p = p->parent())
+        q = p->transform().localRotation * q;
     return q;
 }
 
 void Transform::setRotation(const glm::quat& world) {
-    localRotation = owner_->parent() ? glm::inverse(owner_->parent()->transform().rotation()) * world : world;
+    localRotation =
+        owner_->parent() ? glm::inverse(owner_->parent()->transform().rotation()) * world : world;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { localRotation = fromEuler(d); }
-glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& d) { setRotation(fromEuler(d)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return toEuler(localRotation);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& d) {
+    localRotation = fromEuler(d);
+}
+glm::vec3 Transform::eulerAngles() const {
+    return toEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& d) {
+    setRotation(fromEuler(d));
+}
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = localScale;
-    for (const SceneObject* p = owner_->parent(); p; p = p->parent()) s *= p->transform().localScale;
+    for (const SceneObject* p = owner_->parent(); p; p = p->parent())
+        s *= p->transform().localScale;
     return s;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, -1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, -1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorld() * glm::vec4(p, 1.0f));
@@ -91,7 +112,9 @@ glm::vec3 Transform::transformPoint(const glm::vec3& p) const {
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocal() * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::transformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::transformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& d) const {
     return glm::inverse(rotation()) * d;
 }
@@ -103,8 +126,10 @@ void Transform::translate(const glm::vec3& delta, Space space) {
 
 void Transform::rotate(const glm::vec3& degrees, Space space) {
     glm::quat q = fromEuler(degrees);
-    if (space == Space::Self) localRotation = glm::normalize(localRotation * q);
-    else setRotation(glm::normalize(q * rotation()));
+    if (space == Space::Self)
+        localRotation = glm::normalize(localRotation * q);
+    else
+        setRotation(glm::normalize(q * rotation()));
 }
 
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
@@ -126,8 +151,12 @@ Transform* Transform::parent() const {
     return owner_->parent() ? &owner_->parent()->transform() : nullptr;
 }
 
-std::size_t Transform::childCount() const { return owner_->children().size(); }
-Transform& Transform::child(std::size_t index) const { return owner_->children().at(index)->transform(); }
+std::size_t Transform::childCount() const {
+    return owner_->children().size();
+}
+Transform& Transform::child(std::size_t index) const {
+    return owner_->children().at(index)->transform();
+}
 
 Transform* Transform::find(std::string_view path) const {
     SceneObject* o = owner_->find(path);
@@ -152,7 +181,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (target == self.parent()) return;
     for (SceneObject* o = target; o; o = o->parent())
         if (o == &self) {
-            Log::error("setParent: '" + self.name + "' cannot become a child of its own descendant");
+            Log::error("setParent: '" + self.name +
+                       "' cannot become a child of its own descendant");
             return;
         }
     glm::vec3 wp = position();

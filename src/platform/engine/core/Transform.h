@@ -14,7 +14,7 @@ enum class Space { Self, World };
 /// Position, rotation and scale of a scene object relative to its parent.
 /// Axes: right-handed, +Y up, forward is -Z and right is +X (as OpenGL). Angles in degrees.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
     glm::vec3 localPosition{0.0f};
@@ -67,7 +67,7 @@ public:
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& q);
 
-private:
+  private:
     SceneObject* owner_;
 };
 

@@ -61,8 +61,8 @@ class NavMesh {
     std::optional<glm::vec3> samplePosition(const glm::vec3& point, float maxDistance,
                                             int areaMask = kAllAreas) const;
     /// Corners of the shortest walk from `from` to `to` (each snapped to the nearest mesh point
-    /// within 5 m across and 50 m up or down), first and last included. When `to` cannot be reached the walk ends at the
-    /// reachable point nearest to it; empty when either end is off the mesh.
+    /// within 5 m across and 50 m up or down), first and last included. When `to` cannot be reached
+    /// the walk ends at the reachable point nearest to it; empty when either end is off the mesh.
     std::vector<glm::vec3> findPath(const glm::vec3& from, const glm::vec3& to,
                                     int areaMask = kAllAreas) const;
     /// Walks the surface straight from `from` toward `to`; returns where a mesh edge blocks the

@@ -21,8 +21,9 @@ class RigidBody;
 /// behaviours on both objects of each pair (disabled behaviours too, so a handler may
 /// switch its component on; inactive objects hear nothing). A pair reports only when one
 /// side moves by itself: a rigid body, a character controller or a trigger riding a body.
-/// Queries see colliders where the last fixed step (or syncTransforms) put them. Layers 0..31 collide with each other unless
-/// setLayerCollision says otherwise. Get it with Engine::current().system<PhysicsWorld>().
+/// Queries see colliders where the last fixed step (or syncTransforms) put them. Layers 0..31
+/// collide with each other unless setLayerCollision says otherwise. Get it with
+/// Engine::current().system<PhysicsWorld>().
 class PhysicsWorld : public EngineSystem {
   public:
     PhysicsWorld();

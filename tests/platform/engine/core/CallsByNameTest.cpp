@@ -9,7 +9,7 @@ namespace {
 
 class Caller : public Behaviour {
     PRIMAL_COMPONENT(Caller)
-public:
+  public:
     static void bindMethods(engine::MethodTable& t) {
         PRIMAL_BIND(t, Caller, Settarget);
         PRIMAL_BIND(t, Caller, fire);
@@ -27,7 +27,7 @@ public:
 
 class Other : public Behaviour {
     PRIMAL_COMPONENT(Other)
-public:
+  public:
     static void bindMethods(engine::MethodTable& t) { PRIMAL_BIND(t, Other, fire); }
     void fire() { ++fired; }
     int fired = 0;

@@ -14,7 +14,7 @@ std::vector<std::string> journal;
 
 class Recorder : public Behaviour {
     PRIMAL_COMPONENT(Recorder)
-public:
+  public:
     std::string id = "r";
     void awake() override { journal.push_back(id + ".awake"); }
     void onEnable() override { journal.push_back(id + ".onEnable"); }
@@ -32,7 +32,7 @@ public:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     World world;
 };
@@ -63,8 +63,9 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationOnly) {
     o.setActive(false);
     o.setActive(true);
     world.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable", "r.onDisable", "r.onEnable",
-                                                 "r.start", "r.update", "r.lateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"r.awake", "r.onEnable", "r.onDisable", "r.onEnable",
+                                        "r.start", "r.update", "r.lateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ChildUnderInactiveParentWakesWhenParentActivates) {
@@ -82,7 +83,7 @@ TEST_F(LifecycleTest, ChildUnderInactiveParentWakesWhenParentActivates) {
 TEST_F(LifecycleTest, StartRunsBeforeTheFirstFixedStep) {
     class FixedProbe : public Behaviour {
         PRIMAL_COMPONENT(FixedProbe)
-    public:
+      public:
         bool started = false, fixedBeforeStart = false;
         void start() override { started = true; }
         void fixedUpdate() override {
@@ -126,7 +127,7 @@ TEST_F(LifecycleTest, ObjectsCreatedOrDestroyedDuringUpdateDoNotBreakTheIteratio
     spawned = 0;
     class Spawner : public Behaviour {
         PRIMAL_COMPONENT(Spawner)
-    public:
+      public:
         World* world = nullptr;
         void update() override {
             if (spawned < 3) {
@@ -149,7 +150,7 @@ TEST_F(LifecycleTest, ObjectsCreatedOrDestroyedDuringUpdateDoNotBreakTheIteratio
 TEST_F(LifecycleTest, InstantiatedTreeWakesWhenCompleteAndCloneCopiesTuning) {
     class Pointer : public Behaviour {
         PRIMAL_COMPONENT(Pointer)
-    public:
+      public:
         engine::SceneObject* target = nullptr;
         int tuning = 0;
         bool sawChildAtAwake = false;
@@ -170,7 +171,8 @@ TEST_F(LifecycleTest, InstantiatedTreeWakesWhenCompleteAndCloneCopiesTuning) {
     EXPECT_EQ(q->target, copy.find("child"));
     EXPECT_TRUE(q->sawChildAtAwake);
 
-    engine::Prefab prefab = [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
+    engine::Prefab prefab = [](engine::Scene& scene,
+                               engine::SceneObject* parent) -> engine::SceneObject& {
         auto& root = scene.createObject("made", parent);
         root.addComponent<Pointer>();
         scene.createObject("child", &root);

@@ -8,7 +8,9 @@ namespace {
 
 TEST(OverlaySources, HigherOrderDrawsOnTopWhateverTheOrderOfRegistration) {
     std::string drawn;
-    auto mark = [&drawn](char c) { return [&drawn, c](engine::DrawList2D&, int, int) { drawn += c; }; };
+    auto mark = [&drawn](char c) {
+        return [&drawn, c](engine::DrawList2D&, int, int) { drawn += c; };
+    };
     int splash = engine::OverlaySources::add(mark('S'), engine::OverlaySources::kSplashOrder);
     int toast = engine::OverlaySources::add(mark('T'), engine::OverlaySources::kToastOrder);
     int ui = engine::OverlaySources::add(mark('U'));

@@ -10,7 +10,7 @@ namespace {
 
 class Runner : public Behaviour {
     PRIMAL_COMPONENT(Runner)
-public:
+  public:
     int steps = 0;
     bool flag = false;
     Routine scaled() {

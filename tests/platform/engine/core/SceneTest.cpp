@@ -10,7 +10,7 @@ namespace {
 
 class Keeper : public Behaviour {
     PRIMAL_COMPONENT(Keeper)
-public:
+  public:
     static inline int awakes = 0, destroys = 0;
     void awake() override {
         ++awakes;
@@ -21,7 +21,7 @@ public:
 
 class Local : public Behaviour {
     PRIMAL_COMPONENT(Local)
-public:
+  public:
     static inline int destroys = 0;
     void onDestroy() override { ++destroys; }
 };
