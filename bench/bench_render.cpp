@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "content/art/IconArt.h"
+#include "content/art/SpriteArt.h"
+#include "content/art/ThemePalette.h"
 #include "platform/engine/core/DrawList2D.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/HeightField.h"
@@ -22,13 +25,13 @@
 #include "platform/engine/render/QualitySettings.h"
 #include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/render/RenderSystem.h"
-#include "platform/engine/render/art/IconArt.h"
-#include "platform/engine/render/art/SpriteArt.h"
-#include "platform/engine/render/art/ThemePalette.h"
 
 namespace {
 
 using namespace engine;
+using content::IconArt;
+using content::SpriteArt;
+using content::ThemePalette;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kWeaponLayer = 9;

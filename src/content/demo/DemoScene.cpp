@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/art/ThemePalette.h"
 #include "content/demo/DemoDirector.h"
 #include "platform/engine/core/HeightField.h"
 #include "platform/engine/core/Random.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/render/MeshBuilder.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderSettings.h"
-#include "platform/engine/render/art/ThemePalette.h"
 #include "platform/engine/ui/Ui.h"
 
 namespace content {
@@ -49,7 +49,7 @@ engine::SceneObject& prop(engine::Scene& scene, const std::string& name,
 }  // namespace
 
 void buildDemoScene(engine::Scene& scene) {
-    const engine::ThemePalette& palette = engine::ThemePalette::forTheme(1);
+    const content::ThemePalette& palette = content::ThemePalette::forTheme(1);
     engine::RenderSettings::setSkyColors(palette.skyTop, palette.skyHorizon);
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogColor = palette.fog;

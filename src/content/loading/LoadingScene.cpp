@@ -1,5 +1,7 @@
 #include "content/loading/LoadingScene.h"
 
+#include "content/art/IconArt.h"
+#include "content/art/SpriteArt.h"
 #include "content/menu/MenuArt.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
@@ -7,8 +9,6 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"
-#include "platform/engine/render/art/IconArt.h"
-#include "platform/engine/render/art/SpriteArt.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
@@ -36,7 +36,7 @@ void buildLoadingScene(engine::Scene& scene) {
     S::text(c, "Loadingsubtitle", UiPlacement::centered({0, 56}, {900, 30}), "LOADING", 22,
             S::kAccent, true);
 
-    static const auto bar = engine::SpriteArt::horizontalBar(256, 32);
+    static const auto bar = content::SpriteArt::horizontalBar(256, 32);
     engine::Ui::makeImage(c, "Progresstrack", UiPlacement::centered({0, -10}, {720, 26}), bar,
                           {0.14f, 0.18f, 0.22f, 1.0f})
         .raycastTarget = false;
@@ -61,7 +61,7 @@ void buildLoadingScene(engine::Scene& scene) {
     engine::SceneObject& tip =
         S::panel(c, "Hintpanel", UiPlacement::at({0.5f, 0}, {0, 60}, {1000, 92})).object();
     engine::Ui::makeImage(tip, "Hinticon", UiPlacement::at({0, 0.5f}, {22, 0}, {44, 44}),
-                          engine::IconArt::make(engine::IconArt::Icon::DinosaurHead, 64),
+                          content::IconArt::make(content::IconArt::Icon::DinosaurHead, 64),
                           S::kAccent)
         .raycastTarget = false;
     engine::Text& text =

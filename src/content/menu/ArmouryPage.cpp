@@ -1,5 +1,7 @@
 #include <string>
 
+#include "content/art/IconArt.h"
+#include "content/art/SpriteArt.h"
 #include "content/menu/GunModels.h"
 #include "content/menu/GunTable.h"
 #include "content/menu/MenuAnimators.h"
@@ -17,8 +19,6 @@
 #include "platform/engine/render/MeshBuilder.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderSettings.h"
-#include "platform/engine/render/art/IconArt.h"
-#include "platform/engine/render/art/SpriteArt.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
@@ -26,7 +26,7 @@
 namespace content::menu {
 namespace {
 
-using engine::IconArt;
+using content::IconArt;
 using engine::UiPlacement;
 using S = HudStyle;
 using A = engine::Text::Alignment;
@@ -123,7 +123,7 @@ std::pair<engine::Text*, engine::UiImage*> figure(engine::SceneObject& panel,
         S::text(panel, name + "value", UiPlacement::at({1, 1}, {-24, y}, {120, 30}), "0", 26,
                 S::kText, true);
     value.alignment = A::MiddleRight;
-    static const auto bar = engine::SpriteArt::horizontalBar(256, 24);
+    static const auto bar = content::SpriteArt::horizontalBar(256, 24);
     engine::Ui::makeImage(panel, name + "track", UiPlacement::at({0.5f, 1}, {0, y - 36}, {332, 14}),
                           bar, {0.20f, 0.25f, 0.30f, 1.0f})
         .raycastTarget = false;

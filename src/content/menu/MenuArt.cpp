@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/core/Image.h"
-#include "platform/engine/render/art/ImageCanvas.h"
+#include "platform/engine/render/ImageCanvas.h"
 
 namespace content {
 namespace {

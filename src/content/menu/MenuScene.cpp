@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/art/IconArt.h"
 #include "content/menu/BackdropDrift.h"
 #include "content/menu/Fadeflash.h"
 #include "content/menu/GunTable.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"
-#include "platform/engine/render/art/IconArt.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -30,7 +30,7 @@
 namespace content {
 namespace menu {
 
-using engine::IconArt;
+using content::IconArt;
 using engine::UiPlacement;
 using S = HudStyle;
 

@@ -1,12 +1,12 @@
 #include <string>
 
+#include "content/art/IconArt.h"
 #include "content/menu/MenuPages.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "menus/Missionselectionpage.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/render/art/IconArt.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/GridLayout.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -18,7 +18,7 @@
 namespace content::menu {
 namespace {
 
-using engine::IconArt;
+using content::IconArt;
 using engine::UiPlacement;
 using S = HudStyle;
 

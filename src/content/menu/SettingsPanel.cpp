@@ -1,12 +1,12 @@
 #include <string>
 
+#include "content/art/IconArt.h"
+#include "content/art/SpriteArt.h"
 #include "content/menu/MenuPages.h"
 #include "content/theme/HudStyle.h"
 #include "menus/Settingspage.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/render/art/IconArt.h"
-#include "platform/engine/render/art/SpriteArt.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
@@ -16,7 +16,7 @@
 namespace content::menu {
 namespace {
 
-using engine::IconArt;
+using content::IconArt;
 using engine::UiPlacement;
 using S = HudStyle;
 using A = engine::Text::Alignment;
@@ -88,7 +88,7 @@ void buildSettingsPanel(engine::SceneObject& canvas) {
     s.find("Background")->getComponent<engine::UiImage>()->color = {0.20f, 0.25f, 0.30f, 1.0f};
     s.find("Fill Area/Fill")->getComponent<engine::UiImage>()->color = S::kAccent;
     auto* handle = s.find("Handle Slide Area/Handle")->getComponent<engine::UiImage>();
-    handle->sprite = engine::SpriteArt::circle(64);
+    handle->sprite = content::SpriteArt::circle(64);
     handle->rectTransform().sizeDelta = {40.0f, 14.0f};  // a little larger than the track
     engine::Text& value =
         S::text(box, "Sensitivityvalue", UiPlacement::at({1, 1}, {-40, -300}, {60, 40}), "0", 26,

@@ -1,5 +1,6 @@
 #include "content/startup/StartupScene.h"
 
+#include "content/art/IconArt.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "monetisation/WelcomePageHandler.h"
@@ -7,7 +8,6 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/render/Camera.h"
-#include "platform/engine/render/art/IconArt.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
@@ -47,7 +47,7 @@ void welcomePage(engine::SceneObject& canvas) {
     handler.Desc = &desc;
 
     engine::Ui::makeImage(popup, "Coinicon", UiPlacement::centered({-230, -34}, {64, 64}),
-                          engine::IconArt::make(engine::IconArt::Icon::Coin, 96, S::kAccent))
+                          content::IconArt::make(content::IconArt::Icon::Coin, 96, S::kAccent))
         .raycastTarget = false;
     handler.ClaimBtn =
         &S::button(popup, "Claimbutton", UiPlacement::centered({40, -34}, {420, 72}),

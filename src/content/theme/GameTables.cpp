@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "content/art/ThemePalette.h"
 #include "content/tables/TableReader.h"
-#include "platform/engine/render/art/ThemePalette.h"
 
 namespace content {
 namespace {
@@ -16,7 +16,7 @@ std::vector<ThemeDef> readThemes() {
     const Json& list = t.array(t.root(), "themes", "the file");
     if (list.empty()) t.fail("the file", "themes", "must hold at least one theme");
     std::vector<std::string> palettes;
-    for (const auto& p : engine::ThemePalette::all()) palettes.push_back(p.name);
+    for (const auto& p : content::ThemePalette::all()) palettes.push_back(p.name);
     std::vector<ThemeDef> themes;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& o = list[i];

@@ -20,7 +20,7 @@ struct MissionDef {
 struct ThemeDef {
     int number = 0;
     std::string name;
-    std::string palette;  // an engine::ThemePalette name
+    std::string palette;  // an content::ThemePalette name
     std::uint32_t seed = 1;
     float hillHeight = 10.0f;                // metres
     float roughness = 0.4f;                  // 0..1, share of fine detail

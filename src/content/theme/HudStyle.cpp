@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/engine/render/art/SpriteArt.h"
+#include "content/art/SpriteArt.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr float kCorner = 18.0f;
 
 const std::shared_ptr<const engine::Image>& panelSprite() {
-    static const std::shared_ptr<const engine::Image> sprite = engine::SpriteArt::roundedPanel(
+    static const std::shared_ptr<const engine::Image> sprite = content::SpriteArt::roundedPanel(
         64, 64, kCorner, glm::vec4(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), 2.0f);
     return sprite;
 }
@@ -24,7 +24,7 @@ std::shared_ptr<const engine::Image> buttonSprite(const glm::vec4& color) {
     auto key = std::make_tuple(static_cast<int>(color.r * 255), static_cast<int>(color.g * 255),
                                static_cast<int>(color.b * 255));
     auto& sprite = cache[key];
-    if (!sprite) sprite = engine::SpriteArt::button(96, 64, kCorner, color);
+    if (!sprite) sprite = content::SpriteArt::button(96, 64, kCorner, color);
     return sprite;
 }
 
@@ -74,7 +74,7 @@ engine::Button& HudStyle::iconButton(engine::SceneObject& parent, const std::str
                                      std::shared_ptr<const engine::Image> icon,
                                      std::function<void()> onClick) {
     static const std::shared_ptr<const engine::Image> face =
-        engine::SpriteArt::circle(96, glm::vec4(1.0f));
+        content::SpriteArt::circle(96, glm::vec4(1.0f));
     engine::Button& b =
         engine::Ui::makeButton(parent, name, place, "", std::move(onClick), kPanel, face);
     engine::UiPlacement inner = engine::UiPlacement::fill(14.0f, 14.0f, 14.0f, 14.0f);

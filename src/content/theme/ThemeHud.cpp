@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "content/art/IconArt.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "content/theme/SelfHidingFade.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/render/art/IconArt.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
@@ -15,7 +15,7 @@
 namespace content {
 namespace {
 
-using engine::IconArt;
+using content::IconArt;
 using engine::UiPlacement;
 using S = HudStyle;
 

@@ -42,7 +42,8 @@ float PropRandom::range(float lo, float hi) {
 }
 
 void ThemeProps::addTree(std::vector<MeshBuilder::Part>& parts, const std::string& kind,
-                         const engine::ThemePalette& p, const glm::vec3& base, float s, float yaw) {
+                         const content::ThemePalette& p, const glm::vec3& base, float s,
+                         float yaw) {
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
     glm::vec3 turn(0.0f, yaw, 0.0f);
     if (kind == "broadleaf") {
@@ -84,7 +85,7 @@ void ThemeProps::addTree(std::vector<MeshBuilder::Part>& parts, const std::strin
     }
 }
 
-void ThemeProps::addRock(std::vector<MeshBuilder::Part>& parts, const engine::ThemePalette& p,
+void ThemeProps::addRock(std::vector<MeshBuilder::Part>& parts, const content::ThemePalette& p,
                          const glm::vec3& base, float s, float yaw) {
     part(parts, unitBlob(), base + glm::vec3(0.0f, 0.25f * s, 0.0f), glm::vec3(8.0f, yaw, 5.0f),
          glm::vec3(2.2f, 1.3f, 1.7f) * s, p.rock);
@@ -93,7 +94,7 @@ void ThemeProps::addRock(std::vector<MeshBuilder::Part>& parts, const engine::Th
          glm::mix(p.rock, glm::vec4(0, 0, 0, 1), 0.15f));
 }
 
-void ThemeProps::addBush(std::vector<MeshBuilder::Part>& parts, const engine::ThemePalette& p,
+void ThemeProps::addBush(std::vector<MeshBuilder::Part>& parts, const content::ThemePalette& p,
                          const glm::vec3& base, float s, float yaw) {
     part(parts, unitBlob(), base + glm::vec3(0.0f, 0.3f, 0.0f) * s, glm::vec3(0.0f, yaw, 0.0f),
          glm::vec3(1.6f, 0.9f, 1.4f) * s, p.foliageDark);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/art/ThemePalette.h"
 #include "platform/engine/render/MeshBuilder.h"
-#include "platform/engine/render/art/ThemePalette.h"
 
 namespace content {
 
@@ -26,15 +26,15 @@ class ThemeProps {
   public:
     /// Adds a tree of `kind` (pine, broadleaf, dead, snowpine, reed) at `base`.
     static void addTree(std::vector<engine::MeshBuilder::Part>& parts, const std::string& kind,
-                        const engine::ThemePalette& palette, const glm::vec3& base, float scale,
+                        const content::ThemePalette& palette, const glm::vec3& base, float scale,
                         float yaw);
     /// Adds a boulder half sunk into the ground at `base`.
     static void addRock(std::vector<engine::MeshBuilder::Part>& parts,
-                        const engine::ThemePalette& palette, const glm::vec3& base, float scale,
+                        const content::ThemePalette& palette, const glm::vec3& base, float scale,
                         float yaw);
     /// Adds a low clump of undergrowth (ferns, scrub) at `base`.
     static void addBush(std::vector<engine::MeshBuilder::Part>& parts,
-                        const engine::ThemePalette& palette, const glm::vec3& base, float scale,
+                        const content::ThemePalette& palette, const glm::vec3& base, float scale,
                         float yaw);
     /// Bakes parts into one flat-shaded mesh.
     static std::shared_ptr<engine::Mesh> bake(const std::vector<engine::MeshBuilder::Part>& parts,

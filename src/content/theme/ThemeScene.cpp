@@ -3,6 +3,9 @@
 #include <glm/trigonometric.hpp>
 #include <map>
 
+#include "content/art/IconArt.h"
+#include "content/art/SpriteArt.h"
+#include "content/art/ThemePalette.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/ThemeHud.h"
 #include "content/theme/ThemeProps.h"
@@ -17,9 +20,6 @@
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderSettings.h"
-#include "platform/engine/render/art/IconArt.h"
-#include "platform/engine/render/art/SpriteArt.h"
-#include "platform/engine/render/art/ThemePalette.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Ui.h"
 #include "shell/LevelsHandler.h"
@@ -36,7 +36,7 @@ std::shared_ptr<engine::Material> vertexColoured(const std::string& name) {
     return m;
 }
 
-void sky(const ThemeDef& theme, const engine::ThemePalette& p) {
+void sky(const ThemeDef& theme, const content::ThemePalette& p) {
     using RS = engine::RenderSettings;
     RS::setSkyColors(p.skyTop, p.skyHorizon);
     if (RS::skybox) RS::skybox->setColor("_GroundColor", p.skyGround);
@@ -47,7 +47,7 @@ void sky(const ThemeDef& theme, const engine::ThemePalette& p) {
     RS::ambientLight = p.ambient;
 }
 
-void sun(engine::Scene& scene, const ThemeDef& theme, const engine::ThemePalette& p) {
+void sun(engine::Scene& scene, const ThemeDef& theme, const content::ThemePalette& p) {
     engine::SceneObject& o = scene.createObject("Directional Light");
     o.transform().setLocalEulerAngles({theme.sunPitch, theme.sunYaw, 0.0f});
     auto& light = o.addComponent<engine::Light>();
@@ -55,7 +55,7 @@ void sun(engine::Scene& scene, const ThemeDef& theme, const engine::ThemePalette
     light.intensity = 1.1f;
 }
 
-void terrain(engine::Scene& scene, const ThemeTerrain& ground, const engine::ThemePalette& p) {
+void terrain(engine::Scene& scene, const ThemeTerrain& ground, const content::ThemePalette& p) {
     engine::SceneObject& o = scene.createObject("Terrain");
     o.transform().localPosition = ground.origin();
     const engine::HeightField& field = *ground.field();
@@ -81,7 +81,7 @@ bool inWater(const ThemeTerrain& ground, float x, float z, float margin) {
 }
 
 void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& ground,
-             const engine::ThemePalette& p) {
+             const content::ThemePalette& p) {
     PropRandom rng(theme.seed * 31u + 7u);
     std::vector<engine::MeshBuilder::Part> parts;
     for (int i = 0; i < 110; ++i) {
@@ -115,7 +115,7 @@ void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& gr
                                          vertexColoured("Scenery"));
 }
 
-void water(engine::Scene& scene, const ThemeTerrain& ground, const engine::ThemePalette& p) {
+void water(engine::Scene& scene, const ThemeTerrain& ground, const content::ThemePalette& p) {
     if (ground.ponds().empty()) return;
     auto material = engine::Material::make("Water");
     glm::vec4 colour = p.water;
@@ -147,7 +147,7 @@ engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& gro
 
 engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& parent,
                                  const ThemeDef& theme, const ThemeTerrain& ground,
-                                 const MissionDef& m, int slot, const engine::ThemePalette& p) {
+                                 const MissionDef& m, int slot, const content::ThemePalette& p) {
     char prefixed[16];
     std::snprintf(prefixed, sizeof prefixed, "Missn%d", m.number);
     engine::SceneObject& root = scene.createObject(prefixed, &parent);
@@ -187,7 +187,7 @@ engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& pare
 }  // namespace
 
 std::shared_ptr<const engine::Image> missionPicture(const std::string& name) {
-    using engine::IconArt;
+    using content::IconArt;
     static std::map<std::string, std::shared_ptr<const engine::Image>> cache;
     auto& picture = cache[name];
     if (picture) return picture;
@@ -198,7 +198,7 @@ std::shared_ptr<const engine::Image> missionPicture(const std::string& name) {
     else if (name == "lungs")
         picture = IconArt::make(IconArt::Icon::Lungs, 160, {0.95f, 0.55f, 0.50f, 1.0f});
     else if (name == "weakpoint")
-        picture = engine::SpriteArt::crosshair(160, {1.0f, 0.78f, 0.25f, 1.0f});
+        picture = content::SpriteArt::crosshair(160, {1.0f, 0.78f, 0.25f, 1.0f});
     else
         picture = IconArt::make(IconArt::Icon::DinosaurHead, 160, {0.92f, 0.90f, 0.84f, 1.0f});
     return picture;
@@ -219,7 +219,7 @@ std::shared_ptr<engine::AudioClip> themeAmbience(int number) {
 
 void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     const GameTables& tables = gameTables();
-    const engine::ThemePalette& p = engine::ThemePalette::named(theme.palette);
+    const content::ThemePalette& p = content::ThemePalette::named(theme.palette);
     ThemeTerrain ground(theme);
 
     sky(theme, p);
@@ -243,7 +243,7 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
         control.Themeambiences.push_back(t.number == theme.number ? themeAmbience(t.number)
                                                                   : nullptr);
     static const std::shared_ptr<const engine::Image> scope =
-        engine::SpriteArt::sniperScope(1280, 720);
+        content::SpriteArt::sniperScope(1280, 720);
     control.Allsniperscopes.assign(30, scope);
 
     engine::SceneObject& ambience = scene.createObject("Ambience", &controller);

@@ -3,9 +3,9 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/StaticState.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/MaterialLibrary.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderSettings.h"
-#include "platform/engine/render/art/MaterialLibrary.h"
 #include "support/World.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace content {
 
 /// The colours of one landscape theme, for content to build its sky, fog, terrain and props.
 struct ThemePalette {
@@ -37,4 +37,4 @@ struct ThemePalette {
     static const ThemePalette& forTheme(int number);
 };
 
-}  // namespace engine
+}  // namespace content

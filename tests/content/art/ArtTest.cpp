@@ -4,9 +4,9 @@
 #include <set>
 #include <string_view>
 
-#include "platform/engine/render/art/IconArt.h"
-#include "platform/engine/render/art/SpriteArt.h"
-#include "platform/engine/render/art/ThemePalette.h"
+#include "content/art/IconArt.h"
+#include "content/art/SpriteArt.h"
+#include "content/art/ThemePalette.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ Coverage coverage(const Image& img) {
 
 TEST(IconArt, EveryIconIsADistinctShapeWithSoftEdges) {
     std::set<std::size_t> seen;
-    for (int i = 0; i < engine::IconArt::kCount; ++i) {
-        auto icon = static_cast<engine::IconArt::Icon>(i);
-        SCOPED_TRACE(std::string(engine::IconArt::name(icon)));
-        auto img = engine::IconArt::make(icon, 64);
+    for (int i = 0; i < content::IconArt::kCount; ++i) {
+        auto icon = static_cast<content::IconArt::Icon>(i);
+        SCOPED_TRACE(std::string(content::IconArt::name(icon)));
+        auto img = content::IconArt::make(icon, 64);
         ASSERT_EQ(img->width, 64);
         ASSERT_EQ(img->pixels.size(), 64u * 64u * 4u);
         Coverage c = coverage(*img);
@@ -51,7 +51,7 @@ TEST(IconArt, EveryIconIsADistinctShapeWithSoftEdges) {
 }
 
 TEST(SpriteArt, ScopeIsBlackWithAClearLensAndAReticle) {
-    auto img = engine::SpriteArt::sniperScope(320, 200);
+    auto img = content::SpriteArt::sniperScope(320, 200);
     EXPECT_EQ(alphaAt(*img, 0, 0), 255);
     EXPECT_EQ(alphaAt(*img, 319, 199), 255);
     EXPECT_EQ(alphaAt(*img, 160 + 30, 100 + 30), 0) << "lens is see-through";
@@ -61,26 +61,26 @@ TEST(SpriteArt, ScopeIsBlackWithAClearLensAndAReticle) {
 
 TEST(SpriteArt, SpritesHaveTheRequestedSizeAndShape) {
     auto panel =
-        engine::SpriteArt::roundedPanel(100, 40, 12, {0.1f, 0.1f, 0.1f, 0.8f}, {1, 1, 1, 1}, 2);
+        content::SpriteArt::roundedPanel(100, 40, 12, {0.1f, 0.1f, 0.1f, 0.8f}, {1, 1, 1, 1}, 2);
     EXPECT_EQ(alphaAt(*panel, 0, 0), 0) << "rounded corner";
     EXPECT_EQ(alphaAt(*panel, 50, 1), 255) << "border";
     EXPECT_NEAR(alphaAt(*panel, 50, 20), 204, 1);
-    auto ring = engine::SpriteArt::ring(64, 6);
+    auto ring = content::SpriteArt::ring(64, 6);
     EXPECT_EQ(alphaAt(*ring, 32, 32), 0);
     EXPECT_EQ(alphaAt(*ring, 32, 3), 255);
-    auto cross = engine::SpriteArt::crosshair(48);
+    auto cross = content::SpriteArt::crosshair(48);
     EXPECT_GT(alphaAt(*cross, 24, 24), 200) << "centre dot";
-    auto button = engine::SpriteArt::button(120, 48, 14, {0.2f, 0.6f, 0.2f, 1});
+    auto button = content::SpriteArt::button(120, 48, 14, {0.2f, 0.6f, 0.2f, 1});
     EXPECT_EQ(button->width, 120);
     EXPECT_EQ(alphaAt(*button, 60, 24), 255);
-    for (auto img : {engine::SpriteArt::joystickBase(96), engine::SpriteArt::joystickKnob(48),
-                     engine::SpriteArt::radialFill(64, 10),
-                     engine::SpriteArt::horizontalBar(80, 12), engine::SpriteArt::circle(32)})
+    for (auto img : {content::SpriteArt::joystickBase(96), content::SpriteArt::joystickKnob(48),
+                     content::SpriteArt::radialFill(64, 10),
+                     content::SpriteArt::horizontalBar(80, 12), content::SpriteArt::circle(32)})
         EXPECT_GT(coverage(*img).edge, 0) << img->name;
 }
 
 TEST(ThemePalettes, FiveOrMoreThemesWithDistinctSkiesAndSteepRock) {
-    const auto& all = engine::ThemePalette::all();
+    const auto& all = content::ThemePalette::all();
     ASSERT_GE(all.size(), 5u);
     std::set<std::string> names;
     for (const auto& t : all) {
@@ -90,9 +90,9 @@ TEST(ThemePalettes, FiveOrMoreThemesWithDistinctSkiesAndSteepRock) {
         EXPECT_EQ(t.terrainColor(1.0f, 0.0f), t.ground.back().color) << t.name;
     }
     EXPECT_EQ(names.size(), all.size());
-    EXPECT_EQ(engine::ThemePalette::named("volcanic").name, "volcanic");
-    EXPECT_EQ(&engine::ThemePalette::forTheme(1), &all.front());
-    EXPECT_EQ(&engine::ThemePalette::forTheme(static_cast<int>(all.size()) + 1), &all.front());
+    EXPECT_EQ(content::ThemePalette::named("volcanic").name, "volcanic");
+    EXPECT_EQ(&content::ThemePalette::forTheme(1), &all.front());
+    EXPECT_EQ(&content::ThemePalette::forTheme(static_cast<int>(all.size()) + 1), &all.front());
 }
 
 }  // namespace

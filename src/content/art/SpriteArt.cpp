@@ -1,4 +1,4 @@
-#include "platform/engine/render/art/SpriteArt.h"
+#include "content/art/SpriteArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,13 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/engine/render/art/ImageCanvas.h"
+#include "platform/engine/render/ImageCanvas.h"
 
-namespace engine {
+namespace content {
+
+using engine::Image;
+using engine::ImageCanvas;
+namespace sdf = engine::sdf;
 
 namespace {
 glm::vec4 shade(const glm::vec4& c, float k) {
@@ -19,8 +23,9 @@ glm::vec4 lighten(const glm::vec4& c, float t) {
 }
 }  // namespace
 
-std::shared_ptr<Image> SpriteArt::roundedPanel(int w, int h, float radius, const glm::vec4& fill,
-                                               const glm::vec4& borderColor, float border) {
+std::shared_ptr<engine::Image> SpriteArt::roundedPanel(int w, int h, float radius,
+                                                       const glm::vec4& fill,
+                                                       const glm::vec4& borderColor, float border) {
     ImageCanvas cv(w, h);
     glm::vec2 c{cv.width() * 0.5f, cv.height() * 0.5f};
     glm::vec2 half = c - glm::vec2(0.5f);
@@ -36,7 +41,8 @@ std::shared_ptr<Image> SpriteArt::roundedPanel(int w, int h, float radius, const
     return cv.finish("RoundedPanel");
 }
 
-std::shared_ptr<Image> SpriteArt::button(int w, int h, float radius, const glm::vec4& color) {
+std::shared_ptr<engine::Image> SpriteArt::button(int w, int h, float radius,
+                                                 const glm::vec4& color) {
     ImageCanvas cv(w, h);
     const float H = static_cast<float>(cv.height());
     glm::vec2 c{cv.width() * 0.5f, H * 0.5f};
@@ -61,14 +67,14 @@ std::shared_ptr<Image> SpriteArt::button(int w, int h, float radius, const glm::
     return cv.finish("Button");
 }
 
-std::shared_ptr<Image> SpriteArt::circle(int size, const glm::vec4& color) {
+std::shared_ptr<engine::Image> SpriteArt::circle(int size, const glm::vec4& color) {
     ImageCanvas cv(size, size);
     float r = cv.width() * 0.5f;
     cv.fill([=](glm::vec2 p) { return sdf::circle(p, {r, r}, r - 0.5f); }, color);
     return cv.finish("Circle");
 }
 
-std::shared_ptr<Image> SpriteArt::ring(int size, float thickness, const glm::vec4& color) {
+std::shared_ptr<engine::Image> SpriteArt::ring(int size, float thickness, const glm::vec4& color) {
     ImageCanvas cv(size, size);
     float r = cv.width() * 0.5f;
     float mid = r - 0.5f - thickness * 0.5f;
@@ -80,13 +86,14 @@ std::shared_ptr<Image> SpriteArt::ring(int size, float thickness, const glm::vec
     return cv.finish("Ring");
 }
 
-std::shared_ptr<Image> SpriteArt::radialFill(int size, float thickness, const glm::vec4& color) {
+std::shared_ptr<engine::Image> SpriteArt::radialFill(int size, float thickness,
+                                                     const glm::vec4& color) {
     auto img = ring(size, thickness, color);
     img->name = "RadialFill";
     return img;
 }
 
-std::shared_ptr<Image> SpriteArt::horizontalBar(int w, int h, const glm::vec4& color) {
+std::shared_ptr<engine::Image> SpriteArt::horizontalBar(int w, int h, const glm::vec4& color) {
     ImageCanvas cv(w, h);
     const float H = static_cast<float>(cv.height());
     glm::vec2 c{cv.width() * 0.5f, H * 0.5f};
@@ -96,7 +103,7 @@ std::shared_ptr<Image> SpriteArt::horizontalBar(int w, int h, const glm::vec4& c
     return cv.finish("HorizontalBar");
 }
 
-std::shared_ptr<Image> SpriteArt::crosshair(int size, const glm::vec4& color) {
+std::shared_ptr<engine::Image> SpriteArt::crosshair(int size, const glm::vec4& color) {
     ImageCanvas cv(size, size);
     const float s = static_cast<float>(cv.width()), c = s * 0.5f;
     const float gap = s * 0.12f, len = s * 0.30f, w = std::max(1.5f, s * 0.04f);
@@ -112,7 +119,7 @@ std::shared_ptr<Image> SpriteArt::crosshair(int size, const glm::vec4& color) {
     return cv.finish("Crosshair");
 }
 
-std::shared_ptr<Image> SpriteArt::sniperScope(int w, int h, float lensFraction) {
+std::shared_ptr<engine::Image> SpriteArt::sniperScope(int w, int h, float lensFraction) {
     ImageCanvas cv(w, h);
     const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
     const glm::vec2 c{W * 0.5f, H * 0.5f};
@@ -147,7 +154,7 @@ std::shared_ptr<Image> SpriteArt::sniperScope(int w, int h, float lensFraction) 
     return cv.finish("SniperScope");
 }
 
-std::shared_ptr<Image> SpriteArt::joystickBase(int size) {
+std::shared_ptr<engine::Image> SpriteArt::joystickBase(int size) {
     ImageCanvas cv(size, size);
     const float s = static_cast<float>(cv.width()), r = s * 0.5f;
     cv.fill(
@@ -175,7 +182,7 @@ std::shared_ptr<Image> SpriteArt::joystickBase(int size) {
     return cv.finish("JoystickBase");
 }
 
-std::shared_ptr<Image> SpriteArt::joystickKnob(int size) {
+std::shared_ptr<engine::Image> SpriteArt::joystickKnob(int size) {
     ImageCanvas cv(size, size);
     const float r = cv.width() * 0.5f;
     cv.fill(
@@ -196,4 +203,4 @@ std::shared_ptr<Image> SpriteArt::joystickKnob(int size) {
     return cv.finish("JoystickKnob");
 }
 
-}  // namespace engine
+}  // namespace content

@@ -5,7 +5,7 @@
 
 #include "platform/engine/core/Image.h"
 
-namespace engine {
+namespace content {
 
 /// Generated square icons, anti-aliased, on a transparent background. Drawn in one colour
 /// (white by default, so the UI can tint them), except Coin, which shades its colour.
@@ -31,10 +31,10 @@ class IconArt {
         Lungs,
     };
     /// A size×size picture of `icon`.
-    static std::shared_ptr<Image> make(Icon icon, int size,
-                                       const glm::vec4& color = glm::vec4(1.0f));
+    static std::shared_ptr<engine::Image> make(Icon icon, int size,
+                                               const glm::vec4& color = glm::vec4(1.0f));
     static std::string_view name(Icon icon);
     static constexpr int kCount = 17;
 };
 
-}  // namespace engine
+}  // namespace content

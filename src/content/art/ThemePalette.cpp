@@ -1,4 +1,4 @@
-#include "platform/engine/render/art/ThemePalette.h"
+#include "content/art/ThemePalette.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -6,7 +6,9 @@
 
 #include "platform/engine/core/Log.h"
 
-namespace engine {
+namespace content {
+
+using engine::Log;
 
 namespace {
 constexpr glm::vec4 rgb(int r, int g, int b) {
@@ -165,4 +167,4 @@ const ThemePalette& ThemePalette::forTheme(int number) {
     return all()[static_cast<std::size_t>(i)];
 }
 
-}  // namespace engine
+}  // namespace content

@@ -1,4 +1,4 @@
-#include "platform/engine/render/art/MaterialLibrary.h"
+#include "platform/engine/render/MaterialLibrary.h"
 
 #include <fstream>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/engine/render/art/ImageCanvas.h"
+#include "platform/engine/render/ImageCanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/engine/render/art/IconArt.h"
+#include "content/art/IconArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,13 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "platform/engine/render/art/ImageCanvas.h"
+#include "platform/engine/render/ImageCanvas.h"
 
-namespace engine {
+namespace content {
+
+using engine::Image;
+using engine::ImageCanvas;
+namespace sdf = engine::sdf;
 
 namespace {
 
@@ -211,7 +215,7 @@ std::string_view IconArt::name(Icon icon) {
     return i < static_cast<std::size_t>(kCount) ? names[i] : "Icon";
 }
 
-std::shared_ptr<Image> IconArt::make(Icon icon, int size, const glm::vec4& color) {
+std::shared_ptr<engine::Image> IconArt::make(Icon icon, int size, const glm::vec4& color) {
     ImageCanvas cv(size, size);
     const float s = static_cast<float>(cv.width());
     auto scaled = [icon, s](glm::vec2 px) { return shape(icon, px / s) * s; };
@@ -232,4 +236,4 @@ std::shared_ptr<Image> IconArt::make(Icon icon, int size, const glm::vec4& color
     return cv.finish(std::string(name(icon)));
 }
 
-}  // namespace engine
+}  // namespace content
