@@ -26,9 +26,9 @@ const char* usageText() {
     return "usage: primal-scope [--headless] [--data-dir DIR] [--seconds S] [--seed N]\n"
            "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
            "                    [--fullscreen] [--size WxH] [--dev] [--mission N | --scene NAME]\n"
-           "                    [--tap NAME@SECONDS]... [--pref KEY=TEXT]... [--pref-int "
-           "KEY=N]...\n"
-           "                    [--network on|off|auto]\n";
+           "                    [--tap NAME@SECONDS]... [--input FILE] [--pref KEY=TEXT]...\n"
+           "                    [--pref-int KEY=N]..."
+           " [--network on|off|auto]\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -116,6 +116,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                 s < 0)
                 return fail("--tap needs NAME@SECONDS");
             o.taps.push_back({std::string(v.substr(0, at)), s});
+        } else if (flag == "--input") {
+            if (!value(v) || v.empty()) return fail("--input needs a script file");
+            o.inputScript = std::string(v);
         } else if (flag == "--pref" || flag == "--pref-int") {
             if (!value(v)) return fail(std::string(flag) + " needs KEY=VALUE");
             auto eq = v.find('=');

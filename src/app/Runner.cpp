@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -43,43 +44,37 @@ void seedPrefs(const Options& o) {
     }
 }
 
-/// Presses the UI objects the command line names, each at its moment.
-class TapScript {
-  public:
-    TapScript(const std::vector<TapAt>& taps, std::shared_ptr<engine::ScriptInputSource> input)
-        : input_(std::move(input)) {
-        for (const auto& t : taps) pending_.push_back({t, false});
+/// The input a run plays: the --input script, and every --tap as a tap of its own.
+engine::InputScript runInput(const Options& o, const engine::InputScript& fromFile) {
+    engine::InputScript all = fromFile;
+    for (const auto& t : o.taps) {
+        engine::ScriptCommand c;
+        c.kind = engine::ScriptCommand::Kind::Tap;
+        c.at = t.atSeconds;
+        c.name = t.objectName;
+        all.commands.push_back(std::move(c));
     }
-
-    void beforeFrame(double runSeconds) {
-        for (auto& tap : pending_) {
-            if (tap.done || runSeconds + 1e-9 < tap.at.atSeconds) continue;
-            tap.done = true;
-            engine::SceneObject* target = engine::Ui::findByName(tap.at.objectName);
-            if (!target) {
-                engine::Log::warning("------ --tap: no UI object named \"" + tap.at.objectName +
-                                     "\" on screen at " + std::to_string(runSeconds) + " s ------");
-                continue;
-            }
-            engine::Log::info("------ --tap: pressing \"" + tap.at.objectName + "\" ------");
-            input_->tap(engine::Ui::screenCenter(*target), kTapFinger);
-        }
-    }
-
-  private:
-    // A finger the mouse never uses, so scripted taps and a player's mouse do not mix.
-    static constexpr int kTapFinger = 7;
-    struct Pending {
-        TapAt at;
-        bool done;
-    };
-    std::vector<Pending> pending_;
-    std::shared_ptr<engine::ScriptInputSource> input_;
-};
+    std::stable_sort(
+        all.commands.begin(), all.commands.end(),
+        [](const engine::ScriptCommand& a, const engine::ScriptCommand& b) { return a.at < b.at; });
+    return all;
+}
 
 }  // namespace
 
 int runGame(const Options& o) {
+    // A script that does not read stops the run before anything opens.
+    engine::InputScript fromFile;
+    if (o.inputScript) {
+        auto parsed = engine::InputScript::load(*o.inputScript);
+        if (!parsed.ok()) {
+            std::fprintf(stderr, "primal-scope: --input %s: %s\n", o.inputScript->c_str(),
+                         parsed.error.c_str());
+            return 2;
+        }
+        fromFile = std::move(parsed.script);
+    }
+
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 
@@ -121,7 +116,7 @@ int runGame(const Options& o) {
         engine::Input::installSource(sdlInput);
         engine.system<engine::AudioSystem>().openDevice();
     }
-    TapScript taps(o.taps, script);
+    script->setLocator(&engine::Ui::onScreenCenter);
 
     std::string error;
     std::string first;
@@ -138,6 +133,8 @@ int runGame(const Options& o) {
         return 2;
     }
     engine.scenes().loadNow(engine.scenes().indexOf(first));
+    // Script time 0 is the start of the first frame.
+    script->play(runInput(o, fromFile));
 
     engine::FrameLimiter limiter;
     auto last = std::chrono::steady_clock::now();
@@ -154,7 +151,6 @@ int runGame(const Options& o) {
             dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
             last = now;
         }
-        taps.beforeFrame(runSeconds);
         bool shootThisFrame =
             o.screenshotPath && !shotTaken && runSeconds + dt >= o.screenshotAt - 1e-9;
         if (shootThisFrame) render.requestFrame();

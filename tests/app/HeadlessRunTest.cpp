@@ -124,3 +124,40 @@ TEST_F(HeadlessRun, BadFlagsExitWithCodeTwoAndOneLineNamingTheFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessRun, InputScriptWithABadLineIsRefusedBeforeTheRunStarts) {
+    fs::path script = dir / "bad.txt";
+    std::ofstream(script) << "# opens the armoury\n0.3 tpa Armourybutton\n1 tap Nextgun\n";
+    fs::path report = dir / "r.json";
+    auto r = runGame("--headless --scene Menu --seconds 2 --report " + report.string() +
+                     " --input " + script.string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.stderrText.find("line 2"), std::string::npos) << r.stderrText;
+    EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+    EXPECT_FALSE(fs::exists(report));  // nothing ran
+
+    auto missing = runGame("--headless --input " + (dir / "none.txt").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.stderrText.find("none.txt"), std::string::npos) << missing.stderrText;
+}
+
+TEST_F(HeadlessRun, InputScriptAndTapsPlayTogetherByFrameTime) {
+    fs::path script = dir / "menu.txt";
+    std::ofstream(script) << "0.3 tap Armourybutton   # the armoury page opens\n"
+                             "1.6 tap Nosuchbutton\n";
+    fs::path report = dir / "r.json";
+    auto r = runGame("--headless --scene Menu --seconds 2.5 --data-dir " + (dir / "data").string() +
+                     " --report " + report.string() + " --input " + script.string() +
+                     " --tap Nextgun@1.8");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_NE(r.stderrText.find("pressing \"Armourybutton\" (script line 1)"), std::string::npos);
+    EXPECT_NE(r.stderrText.find("no UI object named \"Nosuchbutton\" on screen at 1.6"),
+              std::string::npos);
+    EXPECT_NE(r.stderrText.find("pressing \"Nextgun\""), std::string::npos);
+    auto buttons = readJson(report)["buttons"].dump();
+    EXPECT_NE(buttons.find("Buybutton"), std::string::npos) << buttons;
+}
+
+}  // namespace

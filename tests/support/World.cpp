@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Ui.h"
 
 namespace testing_support {
 
@@ -12,6 +13,7 @@ World::World() {
     engine::Log::setEchoToStderr(false);
     engine_ = std::make_unique<engine::Engine>();
     input_ = std::make_shared<engine::ScriptInputSource>();
+    input_->setLocator(&engine::Ui::onScreenCenter);
     engine::Input::installSource(input_);
     services_ = services::installTestServices();
 }

@@ -10,9 +10,9 @@
 #include "platform/engine/core/Screen.h"
 
 namespace engine {
-namespace {
 
-const char* keyName(SDL_Scancode code) {
+const char* SdlInputSource::keyName(int scancode) {
+    const auto code = static_cast<SDL_Scancode>(scancode);
     static const char* const letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
                                           "j", "k", "l", "m", "n", "o", "p", "q", "r",
                                           "s", "t", "u", "v", "w", "x", "y", "z"};
@@ -64,6 +64,8 @@ const char* keyName(SDL_Scancode code) {
             return nullptr;
     }
 }
+
+namespace {
 
 int mouseButton(Uint8 sdlButton) {
     switch (sdlButton) {

@@ -21,6 +21,9 @@ class SdlInputSource : public InputSource {
 
     void poll(std::vector<InputEvent>& out) override;
 
+    /// The engine key name (Input.h) of an SDL scancode, or nullptr for a key the game ignores.
+    static const char* keyName(int scancode);
+
     /// True once the window was closed or the system asked the application to quit (the
     /// running engine's quit() is called too).
     bool quitRequested() const { return quit_; }

@@ -123,6 +123,16 @@ SceneObject* Ui::findByName(std::string_view name) {
     return nullptr;
 }
 
+std::optional<glm::vec2> Ui::onScreenCenter(std::string_view name) {
+    SceneObject* o = findByName(name);
+    if (!o || !o->getComponent<RectTransform>()) return std::nullopt;
+    glm::vec2 c = screenCenter(*o);
+    if (c.x < 0.0f || c.y < 0.0f || c.x > static_cast<float>(Screen::width()) ||
+        c.y > static_cast<float>(Screen::height()))
+        return std::nullopt;
+    return c;
+}
+
 Canvas& Ui::makeCanvas(const std::string& name, int sortingOrder, SceneObject* parent) {
     SceneObject& o = Engine::current().scenes().activeScene().createObject(name, parent);
     o.setLayer(kUiLayer);

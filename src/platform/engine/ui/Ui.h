@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,9 @@ class Ui {
     static std::vector<std::string> interactableButtonsOnScreen();
     /// The first active object named `name` in an active canvas's tree, topmost canvas first.
     static SceneObject* findByName(std::string_view name);
+    /// The centre of the UI object found by findByName, in screen pixels, when it lies on the
+    /// screen; nothing otherwise. What scripted taps and holds press.
+    static std::optional<glm::vec2> onScreenCenter(std::string_view name);
 
     /// A screen overlay canvas scaled from 1280 x 720 (matching width and height halfway), with
     /// a GraphicRaycaster; a root object of the active scene unless `parent` is given.
