@@ -217,8 +217,11 @@ Upgradepage& buildArmouryPage(engine::Scene& scene, engine::SceneObject& canvas)
     S::iconButton(root, "Armourybackbutton", UiPlacement::at({0, 1}, {20, -20}, {68, 68}),
                   IconArt::make(IconArt::Icon::ArrowLeft, 64),
                   [&page] { page.Backbuttonclicked(); });
-    S::iconButton(root, "Armouryhomebutton", UiPlacement::at({0, 1}, {100, -20}, {68, 68}),
-                  IconArt::make(IconArt::Icon::Home, 64), [&page] { page.ShowMenunow(); });
+    // Escape leaves the armoury for the main menu, as the home button does.
+    markKey(S::iconButton(root, "Armouryhomebutton", UiPlacement::at({0, 1}, {100, -20}, {68, 68}),
+                          IconArt::make(IconArt::Icon::Home, 64), [&page] { page.ShowMenunow(); })
+                .object(),
+            Keybutton::Role::Back);
     page.Availablecahtext =
         &cashChip(root, "Cashchip", UiPlacement::at({1, 1}, {-20, -24}, {220, 60}));
 
@@ -239,6 +242,8 @@ Upgradepage& buildArmouryPage(engine::Scene& scene, engine::SceneObject& canvas)
                                  IconArt::Icon::ArrowLeft, [&page] { page.Prevbuttonclicked(); });
     page.Nextbutton = &arrow(root, "Nextgun", {1, 0.5f}, {-28, 10}, IconArt::Icon::ArrowRight,
                              [&page] { page.Nextbuttonclicked(); });
+    markKey(page.Previousbutton->object(), Keybutton::Role::Previous);
+    markKey(page.Nextbutton->object(), Keybutton::Role::Next);
 
     const UiPlacement action = UiPlacement::at({0.5f, 0}, {kViewCentre, 40}, {340, 88});
     engine::Button& buy = S::button(root, "Buybutton", action, "", {0.88f, 0.52f, 0.12f, 1.0f},
@@ -254,6 +259,7 @@ Upgradepage& buildArmouryPage(engine::Scene& scene, engine::SceneObject& canvas)
                  32, S::kText, true);
     page._Pricetext->alignment = A::MiddleRight;
     page.Buytbutton = &buy.object();
+    markKey(buy.object(), Keybutton::Role::Default);
 
     engine::Button& play =
         S::button(root, "Playbutton", action, "", S::kGo, [&page] { page.Playbuttonclicked(); });
@@ -263,6 +269,7 @@ Upgradepage& buildArmouryPage(engine::Scene& scene, engine::SceneObject& canvas)
                           IconArt::make(IconArt::Icon::Play, 64), S::kText)
         .raycastTarget = false;
     page.Playbutton = &play.object();
+    markKey(play.object(), Keybutton::Role::Default);
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu/PageMotion.h"
+#include "menus/Keybutton.h"
 #include "platform/engine/ui/Ui.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ inline constexpr glm::vec4 kMenuColor{1.0f, 0.70f, 0.40f, 0.55f};      // light 
 inline constexpr glm::vec4 kMissionsColor{0.55f, 1.0f, 0.90f, 0.35f};  // on mission selection
 inline constexpr glm::vec4 kArmouryColor{0.60f, 0.80f, 1.0f, 0.18f};   // over the turntable view
 inline constexpr int kTurntableLayer = 8;
+/// Panels that open over a page: solid, so the page's labels do not show through.
+inline constexpr glm::vec4 kOpaquePanel{0.06f, 0.09f, 0.12f, 1.0f};
 
 /// A page's root: stretched over the canvas, with the page animator and its motion; the page
 /// component goes on it afterwards.
@@ -29,6 +32,8 @@ engine::SceneObject& pageRoot(engine::SceneObject& canvas, const std::string& na
 /// A rounded chip with a coin and the balance; returns the balance text.
 engine::Text& cashChip(engine::SceneObject& parent, const std::string& name,
                        const engine::UiPlacement& place);
+/// Makes `button` the one a key presses on its page (Escape, Enter, the arrows).
+void markKey(engine::SceneObject& button, Keybutton::Role role);
 /// A page title across the top.
 void pageTitle(engine::SceneObject& page, const std::string& title);
 

@@ -4,6 +4,7 @@
 
 #include "content/art/IconArt.h"
 #include "content/menu/BackdropDrift.h"
+#include "content/menu/ButtonFeel.h"
 #include "content/menu/Fadeflash.h"
 #include "content/menu/GunTable.h"
 #include "content/menu/MenuAnimators.h"
@@ -11,6 +12,8 @@
 #include "content/menu/MenuPages.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
+#include "menus/Keybutton.h"
+#include "menus/Menukeys.h"
 #include "menus/Menupage.h"
 #include "menus/Missionselectionpage.h"
 #include "menus/Upgradepage.h"
@@ -55,6 +58,10 @@ engine::Text& cashChip(engine::SceneObject& parent, const std::string& name,
     return value;
 }
 
+void markKey(engine::SceneObject& button, Keybutton::Role role) {
+    button.addComponent<Keybutton>().role = role;
+}
+
 void pageTitle(engine::SceneObject& page, const std::string& title) {
     S::text(page, "Title", UiPlacement::at({0.5f, 1.0f}, {0, -22}, {700, 56}), title, 44, S::kText,
             true);
@@ -82,12 +89,12 @@ Menupage& mainMenu(engine::SceneObject& canvas) {
     S::flat(page, "Taglinerule", UiPlacement::at(kTopLeft, {86, -222}, {300, 4}), S::kAccent)
         .raycastTarget = false;
 
-    S::button(page, "Menuplaybutton", UiPlacement::at(kTopLeft, {80, -270}, {400, 96}), "PLAY",
-              S::kGo, [&menu] { menu.ShowChallengespage(); })
-        .object()
-        .find("Text")
-        ->getComponent<engine::Text>()
-        ->fontSize = 44;
+    engine::SceneObject& play =
+        S::button(page, "Menuplaybutton", UiPlacement::at(kTopLeft, {80, -270}, {400, 96}), "PLAY",
+                  S::kGo, [&menu] { menu.ShowChallengespage(); })
+            .object();
+    play.find("Text")->getComponent<engine::Text>()->fontSize = 44;
+    markKey(play, Keybutton::Role::Default);
     S::button(page, "Armourybutton", UiPlacement::at(kTopLeft, {80, -384}, {400, 76}), "ARMOURY",
               S::kSteel, [&menu] {
                   menu.ShowUpgradenow();
@@ -122,6 +129,29 @@ Menupage& mainMenu(engine::SceneObject& canvas) {
                 20, S::kTextDim, true);
     note.alignment = engine::Text::Alignment::MiddleLeft;
     return menu;
+}
+
+/// "Quit the game?" over the whole menu, with YES and NO; Escape answers NO.
+engine::SceneObject& quitPanel(engine::SceneObject& canvas, Menukeys& keys) {
+    engine::SceneObject& panel =
+        S::flat(canvas, "Quitpanel", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.72f}).object();
+    engine::SceneObject& box =
+        S::panel(panel, "Quitbox", UiPlacement::centered({0, 0}, {560, 270}), kOpaquePanel)
+            .object();
+    S::text(box, "Quittitle", UiPlacement::at({0.5f, 1}, {0, -34}, {500, 56}), "QUIT THE GAME?", 40,
+            S::kText, true);
+    S::flat(box, "Quitrule", UiPlacement::at({0.5f, 1}, {0, -98}, {200, 3}), S::kAccent)
+        .raycastTarget = false;
+    markKey(S::button(box, "Quityesbutton", UiPlacement::at({0.5f, 0}, {-120, 40}, {210, 76}),
+                      "YES", S::kStop, [&keys] { keys.Quitgame(); })
+                .object(),
+            Keybutton::Role::Default);
+    markKey(S::button(box, "Quitnobutton", UiPlacement::at({0.5f, 0}, {120, 40}, {210, 76}), "NO",
+                      S::kSteel, [&keys] { keys.Closequitpage(); })
+                .object(),
+            Keybutton::Role::Back);
+    panel.setActive(false);
+    return panel;
 }
 
 void loadingOverlay(engine::SceneObject& canvas, Menupage& menu, Upgradepage& armoury) {
@@ -186,11 +216,15 @@ void buildMenuScene(engine::Scene& scene) {
     buildSettingsPanel(c);
     loadingOverlay(c, menu, armoury);
 
+    auto& keys = c.addComponent<Menukeys>();
+    keys.Quitpanel = &quitPanel(c, keys);
+
     engine::SceneObject& fade =
         S::flat(c, "Fadeobj", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.0f}).object();
     fade.addComponent<Fadeflash>();
     fade.setActive(false);
     menu.Fadeobj = &fade;
+    ButtonFeel::addToButtons(c);
 }
 
 }  // namespace content

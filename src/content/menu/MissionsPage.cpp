@@ -111,8 +111,11 @@ void buildMissionsPage(engine::SceneObject& canvas) {
     page.Colorvalue = kMissionsColor;
 
     pageTitle(root, "SELECT MISSION");
-    S::iconButton(root, "Missionsbackbutton", UiPlacement::at({0, 1}, {20, -20}, {68, 68}),
-                  IconArt::make(IconArt::Icon::ArrowLeft, 64), [&page] { page.ShowMenunow(); });
+    markKey(
+        S::iconButton(root, "Missionsbackbutton", UiPlacement::at({0, 1}, {20, -20}, {68, 68}),
+                      IconArt::make(IconArt::Icon::ArrowLeft, 64), [&page] { page.ShowMenunow(); })
+            .object(),
+        Keybutton::Role::Back);
     page.Availablecointstext =
         &cashChip(root, "Cashchip", UiPlacement::at({1, 1}, {-20, -24}, {220, 60}));
 
@@ -166,8 +169,8 @@ void buildMissionsPage(engine::SceneObject& canvas) {
     page._scrollrectref = &bar;
 
     S::text(root, "Draghint", UiPlacement::at({0.5f, 0}, {0, 26}, {900, 26}),
-            "DRAG THE LIST TO SEE EVERY MISSION  -  IR: BRING AN INFRARED GUN", 17, S::kTextDim,
-            true);
+            "DRAG OR SCROLL THE LIST TO SEE EVERY MISSION  -  IR: BRING AN INFRARED GUN", 17,
+            S::kTextDim, true);
 }
 
 }  // namespace content::menu

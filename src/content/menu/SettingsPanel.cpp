@@ -47,17 +47,24 @@ void buildSettingsPanel(engine::SceneObject& canvas) {
     engine::SceneObject& root = pageRoot(canvas, "Settingspage", PageMotion::Style::Pop);
     auto& page = root.addComponent<Settingspage>();
     page.Setanim = root.getComponent<engine::Animator>();
-    S::flat(root, "Backdrop", UiPlacement::fill(),
-            S::kBackdrop);  // keeps taps off the menu beneath
+    // Keeps taps off the menu beneath; a click on it, outside the box, closes the panel.
+    engine::UiImage& backdrop =
+        S::flat(root, "Settingsbackdrop", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.62f});
+    auto& outside = backdrop.object().addComponent<engine::Button>();
+    outside.transition = engine::Selectable::Transition::None;
+    outside.addListener([&page] { page.SettingsDown(); });
 
     engine::SceneObject& box =
-        S::panel(root, "Settingsbox", UiPlacement::centered({0, 0}, {720, 540})).object();
+        S::panel(root, "Settingsbox", UiPlacement::centered({0, 0}, {720, 540}), kOpaquePanel)
+            .object();
     S::text(box, "Title", UiPlacement::at({0.5f, 1}, {0, -28}, {500, 50}), "SETTINGS", 40, S::kText,
             true);
     S::flat(box, "Titlerule", UiPlacement::at({0.5f, 1}, {0, -84}, {200, 3}), S::kAccent)
         .raycastTarget = false;
-    S::iconButton(box, "Settingsclosebutton", UiPlacement::at({1, 1}, {-18, -18}, {60, 60}),
-                  IconArt::make(IconArt::Icon::Close, 64), [&page] { page.SettingsDown(); });
+    markKey(S::iconButton(box, "Settingsclosebutton", UiPlacement::at({1, 1}, {-18, -18}, {60, 60}),
+                          IconArt::make(IconArt::Icon::Close, 64), [&page] { page.SettingsDown(); })
+                .object(),
+            Keybutton::Role::Back);
 
     rowLabel(box, "GRAPHICS", -120);
     const char* names[3] = {"Lowbutton", "Medbutton", "Highbutton"};

@@ -1,8 +1,11 @@
 #include "content/startup/StartupScene.h"
 
 #include "content/art/IconArt.h"
+#include "content/menu/ButtonFeel.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
+#include "menus/Keybutton.h"
+#include "menus/Menukeys.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -54,7 +57,10 @@ void welcomePage(engine::SceneObject& canvas) {
                    "CLAIM " + std::to_string(kWelcomeGift) + " COINS", {0.85f, 0.58f, 0.12f, 1.0f},
                    [&handler] { handler.claimBtnClick(); });
     S::button(popup, "Acceptbutton", UiPlacement::centered({110, -128}, {300, 72}), "ACCEPT & PLAY",
-              S::kGo, [&handler] { handler.Acceptbuttonclicked(); });
+              S::kGo, [&handler] { handler.Acceptbuttonclicked(); })
+        .object()
+        .addComponent<Keybutton>()
+        .role = Keybutton::Role::Default;
     S::button(popup, "Exitbutton", UiPlacement::centered({-200, -128}, {220, 72}), "EXIT", S::kStop,
               [&handler] { handler.Closeappclicked(); });
 
@@ -118,6 +124,9 @@ void buildStartupScene(engine::Scene& scene) {
     manager.Loading = &loadingOverlay(canvas.object());
     manager.Splashbackdrop = &splashBackdrop(canvas.object());
     devBanner(canvas.object());
+    // Escape and Enter on the popups, whatever scene is under them.
+    canvas.object().addComponent<Menukeys>();
+    ButtonFeel::addToButtons(canvas.object());
 }
 
 void addStartupScene(engine::SceneManager& scenes) {

@@ -133,6 +133,11 @@ bool Input::mouseEmulatesTouch() {
     return s && s->mouseDrivesTouch();
 }
 
+bool Input::mousePresent() {
+    const InputSystem* s = snapshot();
+    return s && s->mousePresent();
+}
+
 bool Input::anyKey() {
     const InputSystem* s = snapshot();
     return s && s->anyKey();

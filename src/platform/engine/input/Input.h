@@ -54,6 +54,9 @@ class Input {
     static bool backPressed();
     /// True when the mouse stands in for a single finger (desktop without a touch screen).
     static bool mouseEmulatesTouch();
+    /// A real mouse has moved, clicked or scrolled since the last real touch, so its position
+    /// means something: the pointer hovers there.
+    static bool mousePresent();
 
     /// Mouse motion this frame in pixels (+y up). "Mouse X"/"Mouse Y" are this × 0.1.
     static glm::vec2 mouseDelta();

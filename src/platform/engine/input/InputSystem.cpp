@@ -113,6 +113,7 @@ void InputSystem::apply(const InputEvent& e) {
             applyKey(e, name, down);
             if (carry_.size() != waiting) break;  // the button waits; so does everything it drives
             if (!e.relative) mousePosition_ = e.position;
+            mousePresent_ = true;
             if (e.button != 0 || before.held == keys_[name].held) break;
             InputEvent f;
             f.position = mousePosition_;
@@ -129,6 +130,7 @@ void InputSystem::apply(const InputEvent& e) {
             glm::vec2 to = e.relative ? mousePosition_ + e.delta : e.position;
             mouseDelta_ += to - mousePosition_;
             mousePosition_ = to;
+            mousePresent_ = true;
             if (TouchState* t = findTouch(kMouseKey); t && !t->ended && !t->canceled) {
                 InputEvent f;
                 f.type = T::FingerMove;
@@ -139,6 +141,7 @@ void InputSystem::apply(const InputEvent& e) {
         }
         case T::MouseWheel:
             scroll_ += e.delta;
+            mousePresent_ = true;
             break;
         case T::SetAxis:
             axisOverrides_[e.name] = e.value;
@@ -203,6 +206,8 @@ void InputSystem::applyFinger(const InputEvent& e, std::int64_t key) {
     TouchState* t = findTouch(key);
     switch (e.type) {
         case T::FingerDown:
+            // A real finger: nothing hovers on a touch screen until the mouse moves again.
+            if (key != kMouseKey) mousePresent_ = false;
             if (!t) {
                 TouchState n;
                 n.key = key;
@@ -303,6 +308,7 @@ void InputSystem::reset() {
     std::fill(std::begin(mouseHeld_), std::end(mouseHeld_), false);
     std::fill(std::begin(mouseWasHeld_), std::end(mouseWasHeld_), false);
     mouseDelta_ = scroll_ = glm::vec2(0.0f);
+    mousePresent_ = false;
     horizontal_ = vertical_ = rawHorizontal_ = rawVertical_ = 0.0f;
 }
 

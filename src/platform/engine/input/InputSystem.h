@@ -43,6 +43,8 @@ class InputSystem : public EngineSystem {
     glm::vec2 mousePosition() const { return mousePosition_; }
     glm::vec2 mouseDelta() const { return mouseDelta_; }
     glm::vec2 scrollDelta() const { return scroll_; }
+    /// A real mouse has moved, clicked or scrolled, and no real finger has touched since.
+    bool mousePresent() const { return mousePresent_; }
     float axis(std::string_view name, bool raw) const;
     /// `edge`: 0 held, 1 pressed this frame, 2 released this frame.
     bool button(std::string_view name, int edge) const;
@@ -86,6 +88,7 @@ class InputSystem : public EngineSystem {
     bool mouseHeld_[3] = {false, false, false};     // physical or simulated by a touch
     bool mouseWasHeld_[3] = {false, false, false};  // the same, last frame
     glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scroll_{0.0f};
+    bool mousePresent_ = false;
     float horizontal_ = 0.0f, vertical_ = 0.0f;
     float rawHorizontal_ = 0.0f, rawVertical_ = 0.0f;
 };

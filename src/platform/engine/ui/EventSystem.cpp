@@ -63,6 +63,64 @@ void EventSystem::update(float) {
         if (auto it = pointers_.find(id); it != pointers_.end())
             sample(id, TouchPhase::Canceled, it->second.data.position, true);
     for (const Touch& t : touches) sample(t.fingerId, t.phase, t.position, true);
+
+    // A pressed mouse is finger 0 above; only a free one hovers, so a press never sees two
+    // pointers enter the same button.
+    bool hovering = Input::mousePresent() && touches.empty();
+    if (hovering)
+        hoverAt(Input::mousePosition());
+    else
+        stopHover();
+    if (glm::vec2 wheel = Input::mouseScrollDelta();
+        wheel != glm::vec2(0.0f) && Input::mousePresent())
+        scrollAt(Input::mousePosition(), wheel);
+}
+
+void EventSystem::hoverAt(glm::vec2 position) {
+    ++dispatching_;
+    PointerState& p = pointers_[kHoverPointerId];
+    p.fromInput = false;
+    p.data.pointerId = kHoverPointerId;
+    p.data.delta = position - p.data.position;
+    p.data.position = position;
+    auto hits = raycastAll(position);
+    p.data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    updateHover(p, p.data.pointerCurrentRaycast.object);
+    if (--dispatching_ == 0 && cancelPending_) {
+        cancelPending_ = false;
+        cancelAll();
+    }
+}
+
+void EventSystem::stopHover() {
+    auto it = pointers_.find(kHoverPointerId);
+    if (it == pointers_.end()) return;
+    ++dispatching_;
+    updateHover(it->second, nullptr);
+    --dispatching_;
+    pointers_.erase(kHoverPointerId);
+    if (dispatching_ == 0 && cancelPending_) {
+        cancelPending_ = false;
+        cancelAll();
+    }
+}
+
+bool EventSystem::scrollAt(glm::vec2 position, glm::vec2 notches) {
+    auto hits = raycastAll(position);
+    SceneObject* target = findHandler<ScrollHandler>(hits.empty() ? nullptr : hits.front().object);
+    if (!target) return false;
+    PointerEventData d;
+    d.pointerId = kHoverPointerId;
+    d.position = position;
+    d.scrollDelta = notches;
+    d.pointerCurrentRaycast = hits.front();
+    ++dispatching_;
+    execute<ScrollHandler>(target, [&](ScrollHandler& h) { h.onScroll(d); });
+    if (--dispatching_ == 0 && cancelPending_) {
+        cancelPending_ = false;
+        cancelAll();
+    }
+    return true;
 }
 
 void EventSystem::processPointer(int pointerId, TouchPhase phase, glm::vec2 position) {

@@ -20,7 +20,9 @@ namespace engine {
 ///    the press is let go (onPointerUp, no click).
 ///  - Ended: onPointerUp to the pressed object, onPointerClick when released over it, then
 ///    onEndDrag. Canceled: the same without the click.
-/// Enter and exit reach the objects under the pointer and their ancestors while it is down.
+/// Enter and exit reach the objects under the pointer and their ancestors while it is down,
+/// and, while no finger is down and a real mouse is present, those under the hovering mouse
+/// (pointer kHoverPointerId). The wheel goes to the nearest ScrollHandler under the mouse.
 class EventSystem : public EngineSystem {
   public:
     int order() const override { return 100; }
@@ -33,6 +35,15 @@ class EventSystem : public EngineSystem {
     /// Feeds one sample of pointer `pointerId` at `position` (screen pixels). Stationary
     /// samples only refresh what lies under the pointer.
     void processPointer(int pointerId, TouchPhase phase, glm::vec2 position);
+    /// Moves the hovering pointer to `position` (screen pixels): enter and exit, no press.
+    void hoverAt(glm::vec2 position);
+    /// Takes the hovering pointer away: whatever it was over gets its exit.
+    void stopHover();
+    /// Sends `notches` of wheel to the nearest ScrollHandler under `position`; false when none.
+    bool scrollAt(glm::vec2 position, glm::vec2 notches);
+
+    /// The id of the mouse while it hovers with no button down.
+    static constexpr int kHoverPointerId = -1;
     /// Lets go of every pointer (as Canceled), e.g. when a scene unloads. Called from a pointer
     /// handler, it waits until that event has been handled.
     void cancelAll();

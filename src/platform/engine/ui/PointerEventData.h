@@ -13,6 +13,7 @@ struct PointerEventData {
     glm::vec2 position{0.0f};
     glm::vec2 delta{0.0f};                   // moved since the previous sample
     glm::vec2 pressPosition{0.0f};           // where the press began
+    glm::vec2 scrollDelta{0.0f};             // wheel notches this frame, +y away from the user
     SceneObject* pointerPress = nullptr;     // object that took the press (gets up and click)
     SceneObject* rawPointerPress = nullptr;  // topmost object hit by the press
     SceneObject* pointerDrag = nullptr;      // object that takes drag events

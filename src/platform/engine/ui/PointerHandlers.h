@@ -59,6 +59,14 @@ class DragHandler {
     virtual void onDrag(PointerEventData& event) = 0;
 };
 
+/// The mouse wheel turned over the object (or a child without its own ScrollHandler);
+/// PointerEventData::scrollDelta holds the notches.
+class ScrollHandler {
+  public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(PointerEventData& event) = 0;
+};
+
 class EndDragHandler {
   public:
     virtual ~EndDragHandler() = default;

@@ -17,6 +17,7 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       viewport(other.viewport),
       horizontal(other.horizontal),
       vertical(other.vertical),
+      scrollStep(other.scrollStep),
       vBar_{other.vBar_.bar, other.vBar_.alive, 0},  // the listeners stay the original's
       hBar_{other.hBar_.bar, other.hBar_.alive, 0} {}
 
@@ -194,6 +195,26 @@ void ScrollRect::onDrag(PointerEventData& event) {
 
 void ScrollRect::onEndDrag(PointerEventData&) {
     dragging_ = false;
+}
+
+void ScrollRect::onScroll(PointerEventData& event) {
+    if (!content || !isActiveAndEnabled() || dragging_) return;
+    glm::vec2 wheel = event.scrollDelta;
+    // The wheel towards the user (-y) reveals what lies below, or further along a sideways
+    // list: the content moves up, or left.
+    glm::vec2 move(-wheel.x, -wheel.y);
+    if (horizontal && !vertical && std::abs(wheel.y) > std::abs(wheel.x)) move = {wheel.y, 0.0f};
+    if (!horizontal) move.x = 0.0f;
+    if (!vertical) move.y = 0.0f;
+    if (move == glm::vec2(0.0f)) return;
+    content->setAnchoredPosition(content->anchoredPosition() + move * scrollStep);
+    clampContent();
+    updateScrollbars();
+    glm::vec2 n = normalizedPosition();
+    if (n != lastNormalized_) {
+        lastNormalized_ = n;
+        onValueChanged.invoke(n);
+    }
 }
 
 void ScrollRect::lateUpdate() {

@@ -13,9 +13,12 @@ class RectTransform;
 class Scrollbar;
 
 /// Scrolls a content rectangle inside a viewport by dragging it, kept inside the viewport
-/// (clamped, no inertia). Linked scroll bars show and set the position. Put a RectMask2D on
-/// the viewport to hide what is scrolled out.
+/// (clamped, no inertia). Linked scroll bars show and set the position. The mouse wheel moves
+/// it by scrollStep per notch, stopping at the ends; a list that scrolls only sideways takes
+/// the wheel as sideways (towards the end of the list as the wheel turns towards the user).
+/// Put a RectMask2D on the viewport to hide what is scrolled out.
 class ScrollRect : public Behaviour,
+                   public ScrollHandler,
                    public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
@@ -31,6 +34,7 @@ class ScrollRect : public Behaviour,
     bool horizontal = true;
     bool vertical = true;
     UiEvent<glm::vec2> onValueChanged;  // normalised position after a change
+    float scrollStep = 90.0f;           // viewport units per wheel notch
 
     /// The linked bars; nullptr once a bar has been destroyed.
     Scrollbar* verticalScrollbar() const { return vBar_.get(); }
@@ -53,6 +57,7 @@ class ScrollRect : public Behaviour,
     void onBeginDrag(PointerEventData& event) override;
     void onDrag(PointerEventData& event) override;
     void onEndDrag(PointerEventData& event) override;
+    void onScroll(PointerEventData& event) override;
     void lateUpdate() override;
     void onDisable() override;
     void remapReferences(const CloneMap& map) override;

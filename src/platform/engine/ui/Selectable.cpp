@@ -33,7 +33,7 @@ void Selectable::applyTransition() {
         c = &colors.disabledColor;
     else if (isPressed())
         c = &colors.pressedColor;
-    else if (pointerInside_)
+    else if (pointerInside_ || focused)
         c = &colors.highlightedColor;
     g->tintColor = *c * colors.colorMultiplier;
 }

@@ -31,6 +31,7 @@ class Selectable : public Behaviour,
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     Graphic* targetGraphic = nullptr;  // nullptr: the Graphic on this object
+    bool focused = false;  // chosen with the keyboard: shows as highlighted, like a hover
 
     /// interactable, active and enabled, and no enabled CanvasGroup above says otherwise.
     bool isInteractable() const;

@@ -80,15 +80,15 @@ glm::vec2 Ui::screenCenter(SceneObject& object) {
     return RectTransformUtility::localPointToScreenPoint(*rect, rect->rect().center());
 }
 
-std::vector<std::string> Ui::interactableButtonsOnScreen() {
-    std::vector<std::string> names;
-    if (!Engine::exists()) return names;
+std::vector<Button*> Ui::pressableButtons() {
+    std::vector<Button*> out;
+    if (!Engine::exists()) return out;
     UiSystem& ui = UiSystem::current();
     ui.refresh();
     auto canvases = ui.canvasesInDrawOrder();
     struct Found {
         int canvasRank, depth;
-        std::string name;
+        Button* button;
     };
     std::vector<Found> found;
     glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -104,14 +104,20 @@ std::vector<std::string> Ui::interactableButtonsOnScreen() {
             int rank =
                 static_cast<int>(std::find(canvases.begin(), canvases.end(), hits.front().canvas) -
                                  canvases.begin());
-            found.push_back({rank, hits.front().depth, b->object().name});
+            found.push_back({rank, hits.front().depth, b});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.canvasRank != b.canvasRank) return a.canvasRank > b.canvasRank;
         return a.depth > b.depth;
     });
-    for (auto& f : found) names.push_back(f.name);
+    for (auto& f : found) out.push_back(f.button);
+    return out;
+}
+
+std::vector<std::string> Ui::interactableButtonsOnScreen() {
+    std::vector<std::string> names;
+    for (Button* b : pressableButtons()) names.push_back(b->object().name);
     return names;
 }
 

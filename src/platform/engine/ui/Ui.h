@@ -62,6 +62,8 @@ class Ui {
     /// Names of active, interactable Buttons whose centre hits the button itself (or one of
     /// its children) as the topmost raycast target, topmost first.
     static std::vector<std::string> interactableButtonsOnScreen();
+    /// The same buttons themselves, topmost first: what a tap could press right now.
+    static std::vector<Button*> pressableButtons();
     /// The first active object named `name` in an active canvas's tree, topmost canvas first.
     static SceneObject* findByName(std::string_view name);
     /// The centre of the UI object found by findByName, in screen pixels, when it lies on the

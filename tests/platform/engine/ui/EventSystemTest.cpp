@@ -243,3 +243,94 @@ TEST_F(UiTest, TouchesFromInputReachTheUi) {
     EXPECT_EQ(clicks, 1);
     Input::clear();
 }
+
+TEST_F(UiTest, TheFreeMouseHoversButtonsUntilAFingerTouches) {
+    Canvas& c = canvas();
+    Button& play =
+        Ui::makeButton(c.object(), "Play", UiPlacement::centered({-200, 0}, {200, 80}), "PLAY");
+    Button& quit =
+        Ui::makeButton(c.object(), "Quit", UiPlacement::centered({200, 0}, {200, 80}), "QUIT");
+    glm::vec2 playAt = Ui::screenCenter(play.object()), quitAt = Ui::screenCenter(quit.object());
+    auto& input = world.input();
+
+    world.step();  // the mouse has not been seen: nothing hovers at its default position
+    EXPECT_FALSE(play.isPointerInside());
+
+    input.mouseMoveTo(playAt);
+    world.step();
+    EXPECT_TRUE(play.isPointerInside());
+    EXPECT_FALSE(quit.isPointerInside());
+
+    input.mouseMoveTo(quitAt);
+    world.step();
+    EXPECT_FALSE(play.isPointerInside());
+    EXPECT_TRUE(quit.isPointerInside());
+
+    input.mouseMoveTo({5, 5});  // off every button
+    world.step();
+    EXPECT_FALSE(quit.isPointerInside());
+
+    // A press of the mouse is the emulated finger, which enters on its own; on release the
+    // hover takes over again without a second enter.
+    input.mouseMoveTo(playAt);
+    input.mouseDown();
+    world.step(2);
+    EXPECT_TRUE(play.isPressed());
+    input.mouseUp();
+    world.step(2);
+    EXPECT_TRUE(play.isPointerInside());
+    EXPECT_FALSE(play.isPressed());
+
+    // A real finger means a touch screen: the mouse's last place no longer hovers.
+    input.tap(quitAt, 7);
+    world.step(3);
+    EXPECT_FALSE(play.isPointerInside());
+    EXPECT_FALSE(quit.isPointerInside());
+}
+
+TEST_F(UiTest, TheWheelScrollsTheListUnderTheMouseByAStepAndStopsAtTheEnds) {
+    Canvas& c = canvas();
+    // 400 tall, content 1000 tall: 600 to scroll, 90 per notch.
+    ScrollRect& view =
+        Ui::makeScrollView(c.object(), "List", UiPlacement::centered({-200, 0}, {400, 400}));
+    view.horizontal = false;
+    view.content->sizeDelta = {0.0f, 1000.0f};
+    Ui::makeButton(view.content->object(), "Row", UiPlacement::at({0.5f, 1}, {0, -40}, {300, 60}),
+                   "ROW");
+    // A sideways list elsewhere on screen that must not move.
+    ScrollRect& side =
+        Ui::makeScrollView(c.object(), "Side", UiPlacement::centered({350, 0}, {300, 200}));
+    side.vertical = false;
+    side.horizontal = true;
+    side.content->sizeDelta = {900.0f, 0.0f};
+    world.step();
+    auto& input = world.input();
+    const float top = view.content->anchoredPosition().y;
+    const glm::vec2 sideStart = side.content->anchoredPosition();
+
+    input.mouseMoveTo(Ui::screenCenter(*Ui::findByName("Row")));  // over a button in the list
+    input.scroll(-1.0f);  // towards the user: further down the list
+    world.step();
+    EXPECT_NEAR(view.content->anchoredPosition().y - top, view.scrollStep, 1e-3f);
+
+    input.scroll(1.0f);
+    world.step();
+    EXPECT_NEAR(view.content->anchoredPosition().y, top, 1e-3f);
+    input.scroll(3.0f);  // already at the top
+    world.step();
+    EXPECT_NEAR(view.content->anchoredPosition().y, top, 1e-3f);
+
+    for (int i = 0; i < 10; ++i) {
+        input.scroll(-1.0f);
+        world.step();
+    }
+    EXPECT_NEAR(view.content->anchoredPosition().y - top, 600.0f, 1e-3f);
+    EXPECT_NEAR(view.verticalNormalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_EQ(side.content->anchoredPosition(), sideStart);
+
+    // The sideways list takes the wheel sideways: towards the user moves on to the right.
+    input.mouseMoveTo(Ui::screenCenter(side.object()));
+    input.scroll(-1.0f);
+    world.step();
+    EXPECT_NEAR(side.content->anchoredPosition().x - sideStart.x, -side.scrollStep, 1e-3f);
+}
