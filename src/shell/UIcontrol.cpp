@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dinosaurs/Mapcanvasref.h"
+#include "dinosaurs/Themehandler.h"
 #include "menus/Loadinganim.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/animation/Animator.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/core/StaticState.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/render/ColorAdjustEffect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
 #include "shell/AdManager.h"
@@ -101,6 +104,8 @@ void UIcontrol::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, UIcontrol, Gotohomenow);
     PRIMAL_BIND(t, UIcontrol, Gohomeforpopups);
     PRIMAL_BIND(t, UIcontrol, CheckCash);
+    PRIMAL_BIND(t, UIcontrol, ChangeallAItoxraymode);
+    PRIMAL_BIND(t, UIcontrol, ChangeallAItonormalmode);
 }
 
 int UIcontrol::Clampedlevel(int count) {
@@ -160,7 +165,7 @@ void UIcontrol::start() {
     } else {
         engine::Log::error("------ UIcontrol: no mission definitions in this scene ------");
     }
-    // The map panel joins here once the map canvas exists.
+    if (Mapcanvasref::Obj) Mapset = &Mapcanvasref::Obj->object();
 
     CloseLevelobjectivepopup();
     invoke("EnableAllCameracomponents", 5.0f);
@@ -213,9 +218,9 @@ void UIcontrol::Timeisup() {
 }
 
 void UIcontrol::Devshortcuts() {
-    // The x-ray switch and the level-complete page answer these once they exist.
-    if (xrayKey_) engine::Log::info("------ dev: x-ray look not available yet ------");
-    if (normalKey_) engine::Log::info("------ dev: normal look not available yet ------");
+    // The level-complete page answers Space once it exists.
+    if (xrayKey_) ChangeallAItoxraymode();
+    if (normalKey_) ChangeallAItonormalmode();
     if (completeKey_) engine::Log::info("------ dev: level complete not available yet ------");
     xrayKey_ = normalKey_ = completeKey_ = false;
 }
@@ -308,6 +313,37 @@ void UIcontrol::Gohome() {
     setActive(Loadingset, true);
     Loadinganim::Levelname = "Menu";
     engine::Engine::current().scenes().loadSceneAsync("Loading");
+}
+
+void UIcontrol::ChangeallAItoxraymode() {
+    switchLook(true);
+}
+
+void UIcontrol::ChangeallAItonormalmode() {
+    switchLook(false);
+}
+
+void UIcontrol::switchLook(bool xray) {
+    // Copies: a member may leave its registry while it switches.
+    auto dinos = AllAIbehaviours;
+    for (engine::Behaviour* dino : dinos)
+        callOn(dino, xray ? "Applyxraymaterial" : "Applynormalmaterial");
+    auto flyers = Allflyingdinos;
+    for (engine::Behaviour* flyer : flyers)
+        callOn(flyer, xray ? "EnableInfraredmaterialsnow" : "EnableDefaultmaterialsnow");
+    for (auto* effect :
+         engine::Engine::current().findObjectsOfType<engine::ColorAdjustEffect>(true))
+        effect->setEnabled(xray);
+    if (Themehandler::Obj) {
+        if (xray)
+            Themehandler::Obj->ChangetoXraymode();
+        else
+            Themehandler::Obj->Changetonormalmode();
+    }
+    auto tinted = Allinfraredobjects;
+    for (engine::Behaviour* o : tinted)
+        callOn(o, xray ? "ChangetoInfraredcolor" : "Changetonormalcolor");
+    engine::Log::info(xray ? "------ x-ray look ------" : "------ normal look ------");
 }
 
 void UIcontrol::CheckCash() {

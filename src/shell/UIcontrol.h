@@ -121,6 +121,10 @@ class UIcontrol : public engine::Behaviour {
     void Gotohomenow();
     void Gohomeforpopups();
     void CheckCash();
+    /// Switches every registered target, the weapon camera's colour filter, the theme and the
+    /// tinted scenery to the x-ray look, or back to normal.
+    void ChangeallAItoxraymode();
+    void ChangeallAItonormalmode();
 
     /// The definition of the mission being played, or nullptr when the table is empty.
     const LevelInfo* Currentlevelinfo() const;
@@ -135,6 +139,7 @@ class UIcontrol : public engine::Behaviour {
     void Gohome();
     void Devshortcuts();
     void Timeisup();
+    void switchLook(bool xray);
     bool timeUpReported_ = false;
     bool xrayKey_ = false, normalKey_ = false, completeKey_ = false;  // pressed since the last step
 };

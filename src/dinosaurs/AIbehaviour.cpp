@@ -1,0 +1,632 @@
+#include "dinosaurs/AIbehaviour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "dinosaurs/CheckMapobject.h"
+#include "dinosaurs/Facing.h"
+#include "dinosaurs/Materialslots.h"
+#include "dinosaurs/Playerbody.h"
+#include "dinosaurs/Rescueanimal.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/navigation/NavigationSystem.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/ui/UiImage.h"
+#include "shell/DevMode.h"
+#include "shell/UIcontrol.h"
+
+namespace {
+
+float distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(a - b);
+}
+
+bool differs(const glm::vec3& a, const glm::vec3& b) {
+    return distance(a, b) > 0.01f;
+}
+
+void setActive(engine::SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+bool hasReceiver(const engine::SceneObject& o, std::string_view method) {
+    for (const auto& c : o.components())
+        if (c->isBehaviour() && c->methods().find(method)) return true;
+    return false;
+}
+
+}  // namespace
+
+void AIbehaviour::bindMethods(engine::MethodTable& t) {
+    PRIMAL_BIND(t, AIbehaviour, Setwalkstate);
+    PRIMAL_BIND(t, AIbehaviour, Setwalktowardstarget);
+    PRIMAL_BIND(t, AIbehaviour, RuntowardsReachpoint);
+    PRIMAL_BIND(t, AIbehaviour, Showhealthbarnow);
+    PRIMAL_BIND(t, AIbehaviour, CheckPreviousstate);
+    PRIMAL_BIND(t, AIbehaviour, Alertnow);
+    PRIMAL_BIND(t, AIbehaviour, CheckDinoalert);
+    PRIMAL_BIND(t, AIbehaviour, Disablecompnents);
+    PRIMAL_BIND(t, AIbehaviour, Enablecompnents);
+    PRIMAL_BIND(t, AIbehaviour, Shownextweakpart);
+    PRIMAL_BIND(t, AIbehaviour, Hideallweakpoints);
+    PRIMAL_BIND(t, AIbehaviour, Showdeadanim);
+    PRIMAL_BIND(t, AIbehaviour, Checklevelfailcondition);
+    PRIMAL_BIND(t, AIbehaviour, Applydamagetoplayer);
+    PRIMAL_BIND(t, AIbehaviour, ApplydamagetoTargetanimal);
+    PRIMAL_BIND(t, AIbehaviour, Hidehealthbar);
+    PRIMAL_BIND(t, AIbehaviour, Applyxraymaterial);
+    PRIMAL_BIND(t, AIbehaviour, Applynormalmaterial);
+}
+
+const char* AIbehaviour::stateName(AIstate state) {
+    switch (state) {
+        case AIstate::None:
+            return "None";
+        case AIstate::Idle:
+            return "Idle";
+        case AIstate::Walk:
+            return "Walk";
+        case AIstate::Run:
+            return "Run";
+        case AIstate::Runaway:
+            return "Runaway";
+        case AIstate::Movetowardstarget:
+            return "Movetowardstarget";
+        case AIstate::Attak:
+            return "Attak";
+        case AIstate::Hurt:
+            return "Hurt";
+        case AIstate::Dead:
+            return "Dead";
+        case AIstate::Runtowardsreachpoint:
+            return "Runtowardsreachpoint";
+    }
+    return "None";
+}
+
+const char* AIbehaviour::typeName(AIType type) {
+    return type == AIType::Carnival ? "Carnival" : "Henrival";
+}
+
+// ---------------------------------------------------------------- set-up and frame step
+
+void AIbehaviour::start() {
+    Initialpos = transform().position();
+    if (engine::SceneObject* player = Playerbody::find()) Playerobj = &player->transform();
+    if (UIcontrol::Obj) {
+        UIcontrol::Obj->AllAIbehaviours.push_back(this);
+        registered_ = true;
+    }
+    if (!Allbodyparts.empty() && Allbodyparts[0])
+        Defaultmaterial = Allbodyparts[0]->sharedMaterials();
+    if (Targetobj) invoke("Setwalktowardstarget", 6.0f);
+    if (Reachpoint) {
+        engine::Transform& path = Reachpoint->transform();
+        for (std::size_t i = 0; i < path.childCount(); ++i)
+            Allreachpointspath.push_back(&path.child(i));
+        invoke("RuntowardsReachpoint", 2.0f);
+    }
+    Applynormalmaterial();
+    Initialhealth = Health;
+    if (UIcontrol::Brainshot || UIcontrol::Lungshot || UIcontrol::Heartshot)
+        Runspeed = Runspeed + Runspeed * -0.1f;
+    if (Healthbartransform) Healthbartransform->object().setActive(false);
+    IsIntrofinished = false;
+    if (UIcontrol::Levelselected == 1)
+        Showhealthbarnow();
+    else
+        invoke("Showhealthbarnow", 5.0f);
+    UIcontrol::Noofdinosalive += 1;
+    if (UIcontrol::Weakpointshot) {
+        Shownextweakpart();
+        for (engine::SceneObject* o : Allotherbodyparts) setActive(o, false);
+        for (engine::SceneObject* o : Mainbodyparts) setActive(o, false);
+    }
+}
+
+void AIbehaviour::onDestroy() {
+    if (registered_ && UIcontrol::Obj) {
+        auto& list = UIcontrol::Obj->AllAIbehaviours;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+void AIbehaviour::lateUpdate() {
+    if (IsDead || Dontrunupdate || !IsIntrofinished || UIcontrol::Isresumepageopened) return;
+    if (!_Agent || !_Agent->enabled()) return;
+
+    if (DevMode::Enabled && engine::Input::getKeyDown("left ctrl")) {
+        _CurrentAIstate = AIstate::Runaway;
+        cancelInvoke("Setwalkstate");
+    }
+    if (_CurrentAIstate != Previousstate) {
+        Previousstate = _CurrentAIstate;
+        StateChanged = false;
+    }
+    if (!IsAlert && Playerobj) {
+        float now = engine::Time::time();
+        if (now > nextActionTime) {
+            nextActionTime += period;
+            if (distance(transform().position(), Playerobj->position()) < Alertrange)
+                CheckDinoalert();
+        }
+    }
+    runState();
+    turnHealthbar();
+}
+
+void AIbehaviour::runState() {
+    switch (_CurrentAIstate) {
+        case AIstate::None:
+            break;
+        case AIstate::Idle:
+            idleState();
+            break;
+        case AIstate::Walk:
+            walkState();
+            break;
+        case AIstate::Run:
+            runToPlayerState();
+            break;
+        case AIstate::Runaway:
+            runawayState();
+            break;
+        case AIstate::Movetowardstarget:
+            moveTowardsTargetState();
+            break;
+        case AIstate::Attak:
+            attackState();
+            break;
+        case AIstate::Hurt:
+            hurtState();
+            break;
+        case AIstate::Dead:
+            Deadstate();
+            break;
+        case AIstate::Runtowardsreachpoint:
+            reachPointState();
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- state handlers
+
+void AIbehaviour::idleState() {
+    if (StateChanged) return;
+    setTrigger("Idle", 1, 4);
+    setSpeed(Idlespeed);
+    setDestination(transform().position());
+    invoke("Setwalkstate", engine::Random::range(3.0f, 5.0f));
+    if (Thisaudiosource) Thisaudiosource->stop();
+    StateChanged = true;
+}
+
+void AIbehaviour::walkState() {
+    if (!StateChanged) {
+        if (_Anim) _Anim->rebind();
+        setTrigger("Move", 1, 3);
+        if (Randomlocation) {
+            setDestination(Initialpos);
+            Randomlocation = false;
+        } else {
+            setDestination(RandomNavmeshLocation(50.0f));
+            Randomlocation = true;
+        }
+        setSpeed(Walkspeed);
+        playClip(0, true);
+        StateChanged = true;
+        return;
+    }
+    if (retryWalk_ && engine::Time::time() >= retryAt_) {
+        // The last sample found no mesh: the dinosaur stayed put; look again.
+        setDestination(RandomNavmeshLocation(50.0f));
+        return;
+    }
+    float left = _Agent ? _Agent->remainingDistance() : 0.0f;
+    if (left > 2.0f && left < 5.0f && _Agent &&
+        differs(transform().position(), _Agent->destination()))
+        _CurrentAIstate = AIstate::Idle;
+}
+
+void AIbehaviour::runToPlayerState() {
+    if (!StateChanged) {
+        cancelInvoke("Setwalkstate");
+        if (_Agent) {
+            _Agent->setEnabled(true);
+            _Agent->setStopped(false);
+        }
+        setTrigger("Run", 1, 3);
+        setSpeed(Runspeed);
+        playClip(0, true);
+        StateChanged = true;
+    }
+    if (!Targetobj) {
+        if (!Playerobj) return;
+        setDestination(Playerobj->position());
+        if (distance(transform().position(), Playerobj->position()) <= Attackrange)
+            _CurrentAIstate = AIstate::Attak;
+    } else {
+        setDestination(Targetobj->transform().position());
+        glm::vec3 head =
+            Headposition ? Headposition->transform().position() : transform().position();
+        if (distance(head, Targetobj->transform().position()) < Targetattackrange)
+            _CurrentAIstate = AIstate::Attak;
+    }
+}
+
+void AIbehaviour::runawayState() {
+    if (!StateChanged) {
+        cancelInvoke("Setwalkstate");
+        setTrigger("Run", 1, 3);
+        setSpeed(Runspeed);
+        setDestination(RandomNavmeshLocationAwayfromplayer(100.0f));
+        playClip(0, true);
+        StateChanged = true;
+        return;
+    }
+    float left = _Agent ? _Agent->remainingDistance() : 0.0f;
+    bool arriving = left > 2.0f && left < 5.0f && _Agent &&
+                    differs(transform().position(), _Agent->destination());
+    bool retry = retryWalk_ && engine::Time::time() >= retryAt_;
+    if (arriving || retry) setDestination(RandomNavmeshLocationAwayfromplayer(100.0f));
+}
+
+void AIbehaviour::moveTowardsTargetState() {
+    if (!Targetobj) return;
+    if (!StateChanged) {
+        cancelInvoke("Setwalkstate");
+        setTrigger("Move", 1, 3);
+        if (Randomlocation) {
+            setDestination(Initialpos);
+            Randomlocation = false;
+        } else {
+            setDestination(Targetobj->transform().position());
+            Randomlocation = true;
+        }
+        setSpeed(Walkspeed);
+        StateChanged = true;
+    }
+    glm::vec3 head = Headposition ? Headposition->transform().position() : transform().position();
+    if (distance(Targetobj->transform().position(), head) < Targetattackrange)
+        _CurrentAIstate = AIstate::Attak;
+}
+
+void AIbehaviour::attackState() {
+    if (!StateChanged) {
+        setTrigger("Attack", 1, 3);
+        setSpeed(0.0f);
+        if (_Agent) _Agent->setStopped(true);
+        playClip(1, false);
+        StateChanged = true;
+    }
+    if (!Targetobj) {
+        if (!Playerobj) return;
+        if (distance(transform().position(), Playerobj->position()) > Attackrange) {
+            if (_Agent) _Agent->setStopped(false);
+            _CurrentAIstate = AIstate::Run;
+            return;
+        }
+        faceToward(Playerobj->position());
+    } else {
+        glm::vec3 head =
+            Headposition ? Headposition->transform().position() : transform().position();
+        if (distance(head, Targetobj->transform().position()) > Targetattackrange) {
+            if (_Agent) _Agent->setStopped(false);
+            _CurrentAIstate = AIstate::Run;
+            return;
+        }
+        if (_Agent) _Agent->setStopped(true);
+        faceToward(Targetobj->transform().position());
+    }
+}
+
+void AIbehaviour::hurtState() {
+    if (StateChanged) return;
+    trigger("Hurt");
+    setSpeed(0.0f);
+    if (_Agent) _Agent->setStopped(true);
+    invoke("CheckPreviousstate", 0.5f);
+    playClip(2, true);
+    StateChanged = true;
+}
+
+void AIbehaviour::reachPointState() {
+    if (!Reachpoint) return;
+    if (!StateChanged) {
+        cancelInvoke("Setwalkstate");
+        setTrigger("Run", 1, 2);
+        if (pathcount < static_cast<int>(Allreachpointspath.size()))
+            setDestination(Allreachpointspath[static_cast<std::size_t>(pathcount)]->position());
+        setSpeed(Runspeed);
+        StateChanged = true;
+    }
+    int count = static_cast<int>(Allreachpointspath.size());
+    if (pathcount < count &&
+        distance(transform().position(),
+                 Allreachpointspath[static_cast<std::size_t>(pathcount)]->position()) < 10.0f &&
+        pathcount < count - 1) {
+        pathcount += 1;
+        setDestination(Allreachpointspath[static_cast<std::size_t>(pathcount)]->position());
+    }
+    glm::vec3 head = Headposition ? Headposition->transform().position() : transform().position();
+    if (distance(Reachpoint->transform().position(), head) < Targetattackrange)
+        _CurrentAIstate = AIstate::Idle;
+}
+
+// ---------------------------------------------------------------- helpers
+
+void AIbehaviour::faceToward(const glm::vec3& point) {
+    Facing::turnBody(transform(), point);
+}
+
+void AIbehaviour::turnHealthbar() {
+    if (Healthbartransform && Playerobj)
+        healthbarpos = Facing::turnBar(*Healthbartransform, Playerobj->position());
+}
+
+void AIbehaviour::setDestination(const glm::vec3& point) {
+    if (_Agent && _Agent->enabled()) _Agent->setDestination(point);
+}
+
+void AIbehaviour::setSpeed(float speed) {
+    if (_Agent) _Agent->speed = speed;
+}
+
+void AIbehaviour::trigger(const std::string& name) {
+    if (_Anim) _Anim->setTrigger(name);
+}
+
+void AIbehaviour::setTrigger(const char* word, int low, int high) {
+    trigger(std::string(word) + std::to_string(engine::Random::range(low, high)));
+}
+
+void AIbehaviour::playClip(std::size_t index, bool loop) {
+    if (!Thisaudiosource || index >= Allclips.size() || !Allclips[index]) return;
+    Thisaudiosource->setClip(Allclips[index]);
+    Thisaudiosource->loop = loop;
+    Thisaudiosource->play();
+}
+
+glm::vec3 AIbehaviour::randomPoint(float radius, const engine::Transform& axes) {
+    glm::vec3 here = transform().position();
+    float u = engine::Random::range(-radius, radius);
+    float v = engine::Random::range(-radius, radius);
+    glm::vec3 candidate = here + axes.forward() * u + axes.right() * v;
+    auto& nav = engine::Engine::current().system<engine::NavigationSystem>();
+    if (auto hit = nav.samplePosition(candidate, 10.0f, 1)) {
+        retryWalk_ = false;
+        return *hit;
+    }
+    // Sending the dinosaur to the world origin would march it across the map: it keeps its
+    // place and the state looks again shortly.
+    retryWalk_ = true;
+    retryAt_ = engine::Time::time() + period;
+    return here;
+}
+
+glm::vec3 AIbehaviour::RandomNavmeshLocation(float radius) {
+    return randomPoint(radius, transform());
+}
+
+glm::vec3 AIbehaviour::RandomNavmeshLocationAwayfromplayer(float radius) {
+    return randomPoint(radius, Playerobj ? *Playerobj : transform());
+}
+
+// ---------------------------------------------------------------- calls by name
+
+void AIbehaviour::Setwalkstate() {
+    _CurrentAIstate = AIstate::Walk;
+}
+
+void AIbehaviour::Setwalktowardstarget() {
+    _CurrentAIstate = AIstate::Movetowardstarget;
+}
+
+void AIbehaviour::RuntowardsReachpoint() {
+    _CurrentAIstate = AIstate::Runtowardsreachpoint;
+}
+
+void AIbehaviour::Showhealthbarnow() {
+    if (Healthbartransform) Healthbartransform->object().setActive(true);
+    IsIntrofinished = true;
+}
+
+void AIbehaviour::CheckPreviousstate() {
+    _CurrentAIstate = _CurrentAItype == AIType::Carnival ? AIstate::Attak : AIstate::Runaway;
+}
+
+void AIbehaviour::Alertnow() {
+    if (Ishurt) return;
+    Ishurt = true;
+    _CurrentAIstate = _CurrentAItype == AIType::Carnival ? AIstate::Attak : AIstate::Runaway;
+}
+
+void AIbehaviour::CheckDinoalert() {
+    if (IsAlert || IsDead || Reachpoint) return;
+    IsAlert = true;
+    _CurrentAIstate = _CurrentAItype == AIType::Carnival ? AIstate::Run : AIstate::Runaway;
+}
+
+void AIbehaviour::Disablecompnents() {
+    Dontrunupdate = true;
+    if (_Agent) _Agent->setEnabled(false);
+    if (_Anim) _Anim->setEnabled(false);
+}
+
+void AIbehaviour::Enablecompnents() {
+    if (IsDead) return;
+    Dontrunupdate = false;
+    if (_Agent) _Agent->setEnabled(true);
+    if (_Anim) _Anim->setEnabled(true);
+}
+
+void AIbehaviour::Hidehealthbar() {
+    if (Healthbartransform) Healthbartransform->object().setActive(false);
+}
+
+// ---------------------------------------------------------------- damage and death
+
+void AIbehaviour::CheckHealth(int Damage, Hitbox::Bodypart bodypart) {
+    if (IsDead) return;
+    if (bodypart == Hitbox::Bodypart::Weakpoint) {
+        Health -= static_cast<int>(std::ceil(static_cast<float>(Initialhealth) / 3.0f));
+        weakpointcount += 1;
+        Shownextweakpart();
+    } else {
+        Health -= Damage;
+    }
+    CheckDinoalert();
+    if (Healthbarimg && Initialhealth != 0)
+        Healthbarimg->setFillAmount(static_cast<float>(Health) / static_cast<float>(Initialhealth));
+    if (Health > 0) return;
+
+    IsDead = true;
+    switch (bodypart) {
+        case Hitbox::Bodypart::Heart:
+            ThisAIbodypart = AIbodypart::Heart;
+            UIcontrol::Noofheartshots += 1;
+            break;
+        case Hitbox::Bodypart::Brain:
+            ThisAIbodypart = AIbodypart::Brain;
+            UIcontrol::NoofBrainshots += 1;
+            break;
+        case Hitbox::Bodypart::Lungs:
+            ThisAIbodypart = AIbodypart::Lungs;
+            UIcontrol::Nooflungshots += 1;
+            break;
+        case Hitbox::Bodypart::Weakpoint:
+            ThisAIbodypart = AIbodypart::Weakpoint;
+            UIcontrol::Noofweakpointshots += 1;
+            break;
+        default:
+            ThisAIbodypart = AIbodypart::Other;
+            break;
+    }
+    Deadstate();
+    Hidehealthbar();
+}
+
+void AIbehaviour::Shownextweakpart() {
+    if (weakpointcount >= static_cast<int>(AllWeakpoints.size())) return;
+    for (engine::SceneObject* o : AllWeakpoints) setActive(o, false);
+    setActive(AllWeakpoints[static_cast<std::size_t>(weakpointcount)], true);
+}
+
+void AIbehaviour::Hideallweakpoints() {
+    for (engine::SceneObject* o : AllWeakpoints)
+        if (o && !o->children().empty()) o->children().front()->setActive(false);
+}
+
+void AIbehaviour::Deadstate() {
+    if (deathHandled_) return;
+    deathHandled_ = true;
+    if (Considerastarget) {
+        bool counts = UIcontrol::Brainshot       ? ThisAIbodypart == AIbodypart::Brain
+                      : UIcontrol::Lungshot      ? ThisAIbodypart == AIbodypart::Lungs
+                      : UIcontrol::Heartshot     ? ThisAIbodypart == AIbodypart::Heart
+                      : UIcontrol::Weakpointshot ? ThisAIbodypart == AIbodypart::Weakpoint
+                                                 : true;
+        if (counts) UIcontrol::Noofdinoskilled += 1;
+        if (UIcontrol::Obj) UIcontrol::Obj->Settarget();
+    }
+    setActive(Colliderobj, false);
+    if (auto* marker = object().getComponent<CheckMapobject>()) marker->Stopmarker();
+
+    if (UIcontrol::Leveltarget == UIcontrol::Noofdinoskilled) {
+        if (_Agent) {
+            _Agent->setStopped(true);
+            _Agent->speed = 0.0f;
+            _Agent->setEnabled(false);
+        }
+        if (_Anim) _Anim->setEnabled(false);
+        int target = UIcontrol::Leveltarget;
+        bool met = UIcontrol::Brainshot       ? UIcontrol::NoofBrainshots == target
+                   : UIcontrol::Heartshot     ? UIcontrol::Noofheartshots == target
+                   : UIcontrol::Lungshot      ? UIcontrol::Nooflungshots == target
+                   : UIcontrol::Weakpointshot ? UIcontrol::Noofweakpointshots == target
+                                              : true;
+        if (met) {
+            engine::SceneObject* player = Playerobj ? &Playerobj->object() : Playerbody::find();
+            if (player && hasReceiver(*player, "Enablefinalbulletnow")) {
+                engine::sendMessage(*player, "Enablefinalbulletnow");
+                return;  // the bullet camera shows this death when it arrives
+            }
+            engine::Log::info("------ no final-bullet camera: the last kill shows at once ------");
+        } else {
+            engine::Log::info("------ Show level fail ------");
+            if (UIcontrol::Obj) Playerbody::invokeIfBound(UIcontrol::Obj, "ShowLevelFail", 5.0f);
+        }
+    }
+    Showdeadanim();
+}
+
+void AIbehaviour::Showdeadanim() {
+    if (deathShown_) return;
+    deathShown_ = true;
+    if (_Agent) _Agent->setEnabled(false);
+    if (_Anim) {
+        _Anim->setEnabled(true);
+        _Anim->rebind();
+    }
+    setTrigger("Dead", 1, 3);
+    StateChanged = true;
+    playClip(2, false);
+    Hidehealthbar();
+    UIcontrol::Noofdinosalive -= 1;
+    invoke("Checklevelfailcondition", 4.5f);
+    if (!AllWeakpoints.empty()) Hideallweakpoints();
+}
+
+void AIbehaviour::Checklevelfailcondition() {
+    if (UIcontrol::Noofdinosalive <= 0 && UIcontrol::Obj && !UIcontrol::Obj->Levelfinishedstatus) {
+        engine::Log::info("------ every creature of the mission is dead ------");
+        Playerbody::invokeIfBound(UIcontrol::Obj, "ShowLevelFail", 0.0f);
+    }
+}
+
+void AIbehaviour::Applydamagetoplayer() {
+    if (!Playerobj) return;
+    if (distance(transform().position(), Playerobj->position()) <= Attackrange)
+        engine::sendMessage(Playerobj->object(), "DamagePlayer", 10);
+}
+
+void AIbehaviour::ApplydamagetoTargetanimal() {
+    if (!Targetobj) return;
+    auto* animal = Targetobj->getComponent<Rescueanimal>();
+    if (!animal) return;
+    animal->Addattacker(this);
+    animal->CheckHealth(5);
+}
+
+// ---------------------------------------------------------------- look
+
+void AIbehaviour::Applyxraymaterial() {
+    Assignmaterialslots(Allbodyparts, Xraymaterail);
+    if (UIcontrol::Weakpointshot) return;
+    for (engine::SceneObject* o : Allotherbodyparts) setActive(o, false);
+    for (engine::SceneObject* o : Mainbodyparts) {
+        auto* box = o ? o->getComponent<Hitbox>() : nullptr;
+        if (!box) continue;
+        using Part = Hitbox::Bodypart;
+        if ((box->Thisbodypart == Part::Brain && UIcontrol::Brainshot) ||
+            (box->Thisbodypart == Part::Lungs && UIcontrol::Lungshot) ||
+            (box->Thisbodypart == Part::Heart && UIcontrol::Heartshot))
+            o->setActive(true);
+    }
+}
+
+void AIbehaviour::Applynormalmaterial() {
+    Assignmaterialslots(Allbodyparts, Defaultmaterial);
+    if (UIcontrol::Weakpointshot) return;
+    for (engine::SceneObject* o : Allotherbodyparts) setActive(o, true);
+    for (engine::SceneObject* o : Mainbodyparts) setActive(o, false);
+}

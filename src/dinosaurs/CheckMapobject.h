@@ -1,0 +1,34 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+
+/// A target's marker on the minimap: an icon seen by the map camera, at the target's ground
+/// position when it is within 58 m of that camera and pinned on the map's rim otherwise.
+class CheckMapobject : public engine::Behaviour {
+    PRIMAL_COMPONENT(CheckMapobject)
+  public:
+    /// Distance from the map camera beyond which markers sit on the rim, metres.
+    static constexpr float kRim = 58.0f;
+
+    engine::SceneObject* Playerobj = nullptr;
+    engine::SceneObject* Iconobj = nullptr;
+    bool DontChecknow = false;
+    engine::SceneObject* _playerref = nullptr;  // the player body; gives the map camera
+    glm::vec3 playerpos{0.0f}, newpos{0.0f}, currentpos{0.0f}, Mappos{0.0f};
+
+    /// Where the icon goes for an owner at `owner` seen from a map camera at `camera`.
+    static glm::vec3 Markerposition(const glm::vec3& owner, const glm::vec3& camera);
+    /// The owner died: the marker stops, its icon hides and the component is disabled.
+    void Stopmarker();
+
+    void start() override;
+    void lateUpdate() override;
+
+  private:
+    engine::SceneObject* mapCamera_ = nullptr;
+};

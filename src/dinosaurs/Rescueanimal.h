@@ -1,0 +1,50 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class SceneObject;
+class Transform;
+class UiImage;
+}  // namespace engine
+
+class AIbehaviour;
+
+/// The animal the player must protect: its health and floating bar, the strikes of the
+/// carnivores sent against it, and the failed mission when it dies.
+class Rescueanimal : public engine::Behaviour {
+    PRIMAL_COMPONENT(Rescueanimal)
+  public:
+    static void bindMethods(engine::MethodTable& t);
+
+    engine::Animator* _Anim = nullptr;  // triggers "Hurt", "Dead"
+    int Health = 100;
+    bool IsDead = false;
+    std::vector<float> Attackrangesarray;  // per species index: an attacker's Targetattackrange
+    std::vector<AIbehaviour*> AllAIplayers;
+    engine::Transform* Healthbartransform = nullptr;
+    engine::UiImage* Healthbarimg = nullptr;
+    int Initialhealth = 100;
+    engine::SceneObject* Playerobj = nullptr;
+    glm::vec3 healthbarpos{0.0f};
+
+    void CheckHealth(int Damagevalue);
+    void Showhealthbarnow();
+    void Hidehealthbar();
+    void Enableallcomponents();
+    void Disableallcomponents();
+    /// Adds `dino` to AllAIplayers unless it is there already.
+    void Addattacker(AIbehaviour* dino);
+    /// Forgets `dino` (it is being destroyed).
+    void Removeattacker(AIbehaviour* dino);
+
+    void start() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+  private:
+    bool registered_ = false;
+};

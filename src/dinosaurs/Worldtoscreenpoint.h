@@ -1,0 +1,24 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+/// A billboard: keeps `target` turned toward the player and exposes its screen position.
+class Worldtoscreenpoint : public engine::Behaviour {
+    PRIMAL_COMPONENT(Worldtoscreenpoint)
+  public:
+    engine::Transform* target = nullptr;
+    engine::Camera* cam = nullptr;
+    glm::vec3 screenPos{0.0f};
+    glm::vec3 healthbarpos{0.0f};
+    engine::SceneObject* Playerobj = nullptr;
+
+    void start() override;
+    void update() override;
+};
