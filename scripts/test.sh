@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite through ctest.
+# Installs what is missing, checks the layers and the formatting, builds and runs the whole
+# test suite through ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# Cheap checks first: includes that break the layers, and sources clang-format would change.
+scripts/check-includes.sh
+scripts/check-format.sh
 CMAKE_ARGS="-DPRIMAL_WERROR=ON ${CMAKE_ARGS:-}" scripts/build.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -1,41 +1,14 @@
 #include "support/World.h"
 
-#include <cmath>
-
-#include "platform/engine/input/Input.h"
-#include "platform/engine/ui/Ui.h"
-
 namespace testing_support {
 
 World::World() {
-    engine::StaticState::resetAll();
-    engine::Log::clear();
-    engine::Log::setEchoToStderr(false);
-    engine_ = std::make_unique<engine::Engine>();
-    input_ = std::make_shared<engine::ScriptInputSource>();
-    input_->setLocator(&engine::Ui::onScreenCenter);
-    engine::Input::installSource(input_);
     services_ = services::installTestServices();
 }
 
 World::~World() {
-    engine_.reset();
-    engine::StaticState::resetAll();
-}
-
-void World::build(const std::function<void()>& build) {
-    engine_->beginBatch();
-    build();
-    engine_->endBatch();
-}
-
-void World::step(int frames, float frameTime) {
-    for (int i = 0; i < frames; ++i) engine_->step(frameTime);
-}
-
-void World::stepSeconds(float seconds, float frameTime) {
-    int frames = static_cast<int>(std::lround(seconds / frameTime));
-    step(frames, frameTime);
+    // Objects go while the services they may call in onDestroy are still installed.
+    shutDown();
 }
 
 }  // namespace testing_support

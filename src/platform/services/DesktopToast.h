@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
-#include "platform/engine/core/DrawList2D.h"
+#include "platform/engine/core/Overlays.h"
 #include "platform/services/Toast.h"
 
 namespace services {
 
-/// Toasts on the desktop: the message in blocky letters on a dark strip near the bottom of
+/// Toasts on the desktop: the message in the UI font on a dark strip near the bottom of
 /// the screen, drawn through the overlay sources; also written to the log.
 class DesktopToast : public Toast {
   public:
@@ -25,7 +25,6 @@ class DesktopToast : public Toast {
   private:
     std::string message_;
     double until_ = 0.0;
-    std::shared_ptr<engine::Image> image_;
     int overlay_ = 0;
 };
 

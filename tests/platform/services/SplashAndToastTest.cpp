@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/DrawList2D.h"
-#include "platform/services/BlockFont.h"
+#include "platform/engine/core/Overlays.h"
+#include "platform/engine/ui/Font.h"
 #include "platform/services/DesktopToast.h"
 #include "platform/services/RecordingSplashVideo.h"
 #include "platform/services/RecordingToast.h"
@@ -46,57 +46,49 @@ TEST(SplashVideo, AResetForgetsAShowingSplash) {
     EXPECT_EQ(done, 10);
 }
 
-TEST(SplashCard, CoversTheScreenWithOneBatchWhileShowing) {
+// The horizontal and vertical extent of a batch's vertices.
+struct Extent {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+};
+Extent extent(const engine::DrawBatch2D& batch) {
+    Extent e;
+    for (const auto& v : batch.triangles) {
+        e.x0 = std::min(e.x0, v.position.x), e.x1 = std::max(e.x1, v.position.x);
+        e.y0 = std::min(e.y0, v.position.y), e.y1 = std::max(e.y1, v.position.y);
+    }
+    return e;
+}
+
+TEST(SplashCard, CoversTheScreenWithTheTitleCentredWhileShowing) {
     World world;
     services::SplashCard card;
     bool done = false;
     card.play("SplashVideo.mp4", [&] { done = true; });
     engine::DrawList2D list;
     engine::OverlaySources::collect(list, 640, 360);
-    ASSERT_EQ(list.batches.size(), 1u);
-    const auto& batch = list.batches[0];
-    ASSERT_TRUE(batch.image);
-    EXPECT_EQ(batch.image->width, 640);
-    EXPECT_EQ(batch.triangles.size(), 6u);
-    float maxX = 0, maxY = 0;
-    for (const auto& v : batch.triangles)
-        maxX = std::max(maxX, v.position.x), maxY = std::max(maxY, v.position.y);
-    EXPECT_EQ(maxX, 640.0f);
-    EXPECT_EQ(maxY, 360.0f);
+    ASSERT_GE(list.batches.size(), 3u);  // background, title (with its shadow), rule
+    const auto& background = list.batches[0];
+    ASSERT_TRUE(background.image);
+    EXPECT_EQ(background.image->width, 640);
+    Extent all = extent(background);
+    EXPECT_EQ(all.x0, 0.0f);
+    EXPECT_EQ(all.y1, 360.0f);
+    EXPECT_LT(background.image->pixels[0], 40);  // a dark card
+    // The title is drawn with the UI font's atlas, centred and inside the middle band.
+    const auto& title = list.batches[2];
+    ASSERT_TRUE(title.image);
+    EXPECT_EQ(title.image, engine::Font::ui(true)->atlas());
+    Extent t = extent(title);
+    EXPECT_NEAR((t.x0 + t.x1) * 0.5f, 320.0f, 8.0f);
+    EXPECT_GT(t.x1 - t.x0, 640.0f * 0.5f);
+    EXPECT_LE(t.x1 - t.x0, 640.0f * 0.72f);
+    EXPECT_GT(t.y0, 90.0f);
+    EXPECT_LT(t.y1, 270.0f);
     world.stepSeconds(2.1f);
     EXPECT_TRUE(done);
     engine::DrawList2D after;
     engine::OverlaySources::collect(after, 640, 360);
     EXPECT_TRUE(after.batches.empty());
-}
-
-TEST(SplashCard, TitleIsDrawnInTheMiddleOnADarkBackground) {
-    auto img = services::SplashCard::makeCard(640, 360);
-    auto pixel = [&](int x, int y) {
-        return &img->pixels[(static_cast<std::size_t>(y) * 640 + x) * 4];
-    };
-    EXPECT_LT(pixel(5, 5)[0], 40);  // dark corners
-    EXPECT_LT(pixel(634, 354)[1], 40);
-    // The first letter "P" of the title: its top-left cell is filled, its top-right is not.
-    int cells = services::BlockFont::measure("PRIMAL SCOPE");
-    int scale = std::min(640 * 7 / 10 / cells, 360 / 4 / 7);
-    int x = (640 - cells * scale) / 2, y = (360 - 7 * scale) / 2;
-    EXPECT_GT(pixel(x + scale / 2, y + scale / 2)[0], 200);
-    EXPECT_LT(pixel(x + 4 * scale + scale / 2, y + scale / 2)[0], 40);
-}
-
-TEST(BlockFont, MeasuresAndDrawsCapitalsForAnyCase) {
-    EXPECT_EQ(services::BlockFont::measure(""), 0);
-    EXPECT_EQ(services::BlockFont::measure("A"), 5);
-    EXPECT_EQ(services::BlockFont::measure("AB"), 11);
-    for (int row = 0; row < 7; ++row)
-        for (int col = 0; col < 5; ++col)
-            EXPECT_EQ(services::BlockFont::filled('e', col, row),
-                      services::BlockFont::filled('E', col, row));
-    EXPECT_TRUE(services::BlockFont::filled('L', 0, 6));
-    EXPECT_FALSE(services::BlockFont::filled('L', 4, 0));
-    // Without a glyph: a question mark.
-    EXPECT_EQ(services::BlockFont::filled('#', 2, 6), services::BlockFont::filled('?', 2, 6));
 }
 
 TEST(Toast, DesktopShowsTheNewestMessageForTwoAndAHalfSeconds) {
@@ -108,8 +100,13 @@ TEST(Toast, DesktopShowsTheNewestMessageForTwoAndAHalfSeconds) {
     EXPECT_EQ(toast.showing(), "Coins added");
     engine::DrawList2D list;
     toast.draw(list, 1280, 720);
-    ASSERT_EQ(list.batches.size(), 1u);
-    EXPECT_LT(list.batches[0].triangles[0].position.y, 360.0f);  // in the lower half
+    ASSERT_EQ(list.batches.size(), 2u);  // the strip, then the message in the UI font
+    Extent strip = extent(list.batches[0]), text = extent(list.batches[1]);
+    EXPECT_LT(strip.y1, 360.0f);  // in the lower half
+    EXPECT_NEAR((text.x0 + text.x1) * 0.5f, 640.0f, 8.0f);
+    EXPECT_GT(text.x0, strip.x0);
+    EXPECT_LT(text.x1, strip.x1);
+    EXPECT_EQ(list.batches[1].image, engine::Font::ui(false)->atlas());
     world.stepSeconds(2.6f);
     EXPECT_EQ(toast.showing(), "");
     engine::DrawList2D after;

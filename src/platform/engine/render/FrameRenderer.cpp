@@ -11,8 +11,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/engine/core/DrawList2D.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Overlays.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/render/Camera.h"

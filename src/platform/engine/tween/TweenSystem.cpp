@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/core/DrawList2D.h"
+#include "platform/engine/core/AlphaTarget.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
 

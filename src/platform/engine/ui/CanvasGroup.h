@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/engine/core/AlphaTarget.h"
 #include "platform/engine/core/Component.h"
-#include "platform/engine/core/DrawList2D.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -145,6 +146,76 @@ Font::Metrics Font::metrics(int pixelSize) const {
     stbtt_GetFontVMetrics(&info, &a, &d, &g);
     return {static_cast<float>(a) * scale, static_cast<float>(d) * scale,
             static_cast<float>(g) * scale};
+}
+
+std::vector<std::uint32_t> Font::decodeUtf8(std::string_view s) {
+    std::vector<std::uint32_t> out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80           ? 0
+                    : (c >> 5) == 0x6  ? 1
+                    : (c >> 4) == 0xE  ? 2
+                    : (c >> 3) == 0x1E ? 3
+                                       : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+            out.push_back(0xFFFD);  // broken sequence: show a replacement and move on
+            ++i;
+            continue;
+        }
+        std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters: without
+        // this they would reach the font as other letters or as nothing it can map.
+        static constexpr std::uint32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) ok = false;
+        out.push_back(ok ? cp : 0xFFFD);
+        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
+    }
+    return out;
+}
+
+float Font::measureLine(std::string_view utf8, int pixelSize) const {
+    auto cps = decodeUtf8(utf8);
+    float w = 0.0f;
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        w += advance(cps[i], pixelSize);
+        if (i + 1 < cps.size()) w += kerning(cps[i], cps[i + 1], pixelSize);
+    }
+    return w;
+}
+
+void Font::drawLine(DrawList2D& out, std::string_view utf8, glm::vec2 pen, int pixelSize,
+                    const glm::vec4& color) {
+    auto cps = decodeUtf8(utf8);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::uint64_t before = generation_;
+        DrawBatch2D batch;
+        float x = std::round(pen.x), baseline = std::round(pen.y);
+        for (std::size_t i = 0; i < cps.size(); ++i) {
+            Glyph g = glyph(cps[i], pixelSize);
+            if (g.size.x > 0.0f) {
+                glm::vec2 lo(x + g.offset.x, baseline + g.offset.y - g.size.y);
+                glm::vec2 hi = lo + g.size;
+                Vertex2D bl{lo, {g.uvMin.x, g.uvMax.y}, color};
+                Vertex2D br{{hi.x, lo.y}, g.uvMax, color};
+                Vertex2D tr{hi, {g.uvMax.x, g.uvMin.y}, color};
+                Vertex2D tl{{lo.x, hi.y}, g.uvMin, color};
+                batch.triangles.insert(batch.triangles.end(), {bl, br, tr, bl, tr, tl});
+            }
+            x += g.advance;
+            if (i + 1 < cps.size()) x += kerning(cps[i], cps[i + 1], pixelSize);
+        }
+        if (generation_ != before) continue;  // the atlas was cleared under us: lay out again
+        batch.image = atlas_;
+        out.batches.push_back(std::move(batch));
+        return;
+    }
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/core/Image.h"
+#include "platform/engine/core/Overlays.h"
 
 namespace engine {
 
@@ -44,6 +46,16 @@ class Font {
     float advance(std::uint32_t codepoint, int pixelSize) const;
     float kerning(std::uint32_t left, std::uint32_t right, int pixelSize) const;
     Metrics metrics(int pixelSize) const;
+
+    /// Width in pixels of one line of UTF-8 text at `pixelSize`.
+    float measureLine(std::string_view utf8, int pixelSize) const;
+    /// Appends one batch drawing a line of UTF-8 text in screen pixels (+y up), the pen
+    /// starting at `pen` on the baseline: how overlays that are not UI objects write text.
+    void drawLine(DrawList2D& out, std::string_view utf8, glm::vec2 pen, int pixelSize,
+                  const glm::vec4& color);
+
+    /// Code points of UTF-8 text; a broken sequence reads as U+FFFD and decoding goes on.
+    static std::vector<std::uint32_t> decodeUtf8(std::string_view text);
     /// The atlas; its pixels change (and its version goes up) as glyphs are added.
     std::shared_ptr<const Image> atlas() const { return atlas_; }
     /// Goes up whenever the atlas was cleared to make room; glyph uvs from before are stale.

@@ -2,8 +2,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/engine/core/AlphaTarget.h"
 #include "platform/engine/core/Component.h"
-#include "platform/engine/core/DrawList2D.h"
+#include "platform/engine/core/Overlays.h"
 #include "platform/engine/ui/UiMesh.h"
 
 namespace engine {

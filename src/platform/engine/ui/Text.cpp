@@ -13,38 +13,6 @@ namespace engine {
 
 namespace {
 
-std::vector<std::uint32_t> decodeUtf8(const std::string& s) {
-    std::vector<std::uint32_t> out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80           ? 0
-                    : (c >> 5) == 0x6  ? 1
-                    : (c >> 4) == 0xE  ? 2
-                    : (c >> 3) == 0x1E ? 3
-                                       : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
-            out.push_back(0xFFFD);  // broken sequence: show a replacement and move on
-            ++i;
-            continue;
-        }
-        std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters: without
-        // this they would reach the font as other letters or as nothing it can map.
-        static constexpr std::uint32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) ok = false;
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
-    }
-    return out;
-}
-
 using Line = std::vector<std::uint32_t>;
 
 float measure(const Font& font, const Line& line, int px) {
@@ -140,7 +108,7 @@ std::uint64_t bits(float f) {
 float Text::preferredWidth() const {
     auto font = Font::ui(bold);
     if (!font || fontSize <= 0) return 0.0f;
-    auto cps = decodeUtf8(text);
+    auto cps = Font::decodeUtf8(text);
     Shaped s = shape(*font, cps, fontSize, 1.0f, false, glm::vec2(1e9f), lineSpacing);
     return s.widest;
 }
@@ -148,7 +116,7 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     auto font = Font::ui(bold);
     if (!font || fontSize <= 0) return 0.0f;
-    auto cps = decodeUtf8(text);
+    auto cps = Font::decodeUtf8(text);
     Shaped s = shape(*font, cps, fontSize, 1.0f, false, glm::vec2(1e9f), lineSpacing);
     auto m = font->metrics(fontSize);
     return (static_cast<float>(s.lines.size()) - 1.0f) * m.lineHeight() * lineSpacing +
@@ -179,7 +147,7 @@ void Text::populateMesh(UiMesh& mesh, const MeshContext& context) const {
     };
     std::uint64_t key = layoutKey();
     if (key != cacheKey_ || cacheText_ != text) {
-        auto cps = decodeUtf8(text);
+        auto cps = Font::decodeUtf8(text);
         int size = std::max(fontSize, 1);
         if (bestFit) {
             // Largest size that fits, found by bisection on the measured layout.

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/core/DrawList2D.h"
 #include "platform/engine/core/Image.h"
+#include "platform/engine/core/Overlays.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/engine/core/DrawList2D.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Overlays.h"
 
 namespace engine {
 

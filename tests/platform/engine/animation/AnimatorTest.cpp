@@ -5,12 +5,12 @@
 #include "platform/engine/animation/AnimationSystem.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::Animator;
 using engine::AnimatorController;
 using engine::AnimatorParameterType;
-using testing_support::World;
+using testing_support::EngineWorld;
 
 namespace {
 
@@ -54,7 +54,7 @@ class Receiver : public engine::Behaviour {
 };
 
 struct DinoWorld {
-    World world;
+    EngineWorld world;
     engine::SceneObject& dino = world.create("Anky");
     Animator& anim = dino.addComponent<Animator>(dinoController());
     std::string state(int layer = 0) const {
@@ -170,14 +170,14 @@ TEST(Animator, DampedFloatConvergesWithoutOvershoot) {
     w.anim.setFloat("speed", 0.0f);
     float previous = 0.0f;
     for (int i = 0; i < 180; ++i) {
-        w.anim.setFloat("speed", 1.0f, 0.3f, World::kFrameTime);
+        w.anim.setFloat("speed", 1.0f, 0.3f, EngineWorld::kFrameTime);
         float v = w.anim.getFloat("speed");
         ASSERT_GT(v, previous);
         ASSERT_LE(v, 1.0f);
         previous = v;
     }
     EXPECT_GT(previous, 0.99f);
-    w.anim.setFloat("speed", 0.25f, 0.0f, World::kFrameTime);
+    w.anim.setFloat("speed", 0.25f, 0.0f, EngineWorld::kFrameTime);
     EXPECT_FLOAT_EQ(w.anim.getFloat("speed"), 0.25f) << "no damping sets at once";
 }
 
@@ -186,7 +186,7 @@ TEST(Animator, EventsCallMethodsByNameOncePerCrossingAcrossLoops) {
     // 0.01 s loops: every 1/60 s frame wraps more than once.
     c->addState("Trot", 0.01f, true).event(0.5f, "Footstep");
     c->addState("Bite", 0.5f, false).event(0.4f, "Applydamagetoplayer", 10);
-    World world;
+    EngineWorld world;
     auto& dino = world.create("dino");
     auto& first = dino.addComponent<Receiver>();
     auto& second = dino.addComponent<Receiver>();
@@ -207,7 +207,7 @@ TEST(Animator, EventsCallMethodsByNameOncePerCrossingAcrossLoops) {
 TEST(Animator, EventAtTheStartFiresOnEntryAndEveryLoop) {
     auto c = std::make_shared<AnimatorController>("Start");
     c->addState("Walk", 1.0f, true).event(0.0f, "Footstep");
-    World world;
+    EngineWorld world;
     auto& dino = world.create("dino");
     auto& r = dino.addComponent<Receiver>();
     dino.addComponent<Animator>(c);
@@ -223,7 +223,7 @@ TEST(Animator, LoopingExitTimeOnlyOpensOncePerLoop) {
     c->addState("Walk", 1.0f, true);
     c->addState("Stand", 1.0f, true);
     c->addTransition("Walk", "Stand").exitTime(0.5f).ifBool("Tired", true);
-    World world;
+    EngineWorld world;
     auto& anim = world.create("dino").addComponent<Animator>(c);
     world.stepSeconds(0.7f);
     anim.setBool("Tired", true);  // just after this loop's exit point
@@ -257,7 +257,7 @@ TEST(Animator, DisabledAnimatorAndPausedEngineStandStill) {
         c->addState("Walk", 1.0f, true).event(0.5f, "Footstep");
         c->addState("Attack", 1.0f, false);
         c->addTransition("Walk", "Attack").trigger("Attack1");
-        World world;
+        EngineWorld world;
         auto& dino = world.create("dino");
         auto& r = dino.addComponent<Receiver>();
         auto& anim = dino.addComponent<Animator>(c);
@@ -346,7 +346,7 @@ TEST(Animator, SpeedParameterScalesItsState) {
     auto c = std::make_shared<AnimatorController>("Water");
     c->addParameter("Speedmul", AnimatorParameterType::Float, 1.0f);
     c->addState("Swim", 1.0f, true).speedParameter("Speedmul");
-    World world;
+    EngineWorld world;
     auto& anim = world.create("dino").addComponent<Animator>(c);
     anim.setFloat("Speedmul", 0.75f);
     world.stepSeconds(1.0f);
@@ -377,7 +377,7 @@ TEST(Animator, UnknownNamesAreLoggedOnceAndIgnored) {
 }
 
 TEST(Animator, ControllerRefusesBrokenPieces) {
-    World world;
+    EngineWorld world;
     auto c = std::make_shared<AnimatorController>("Broken");
     c->addState("Idle", 1.0f, true);
     c->addTransition("Idle", "Nowhere").trigger("Go");
@@ -431,7 +431,7 @@ class Switcher : public engine::Behaviour {
 TEST(Animator, EventHandlerMaySwitchOffAnimatorsAndMakeNewOnes) {
     auto c = std::make_shared<AnimatorController>("Steps");
     c->addState("Trot", 0.01f, true).event(0.5f, "Step");
-    World world;
+    EngineWorld world;
     auto& a = world.create("a");
     auto& b = world.create("b");
     auto& switchA = a.addComponent<Switcher>();

@@ -6,11 +6,11 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/ClipPlayer.h"
 #include "platform/engine/animation/ProceduralPose.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::AnimatorController;
 using engine::PoseChannel;
-using testing_support::World;
+using testing_support::EngineWorld;
 
 namespace {
 
@@ -24,7 +24,7 @@ float degreesAbout(const glm::quat& q, const glm::vec3& axis) {
 }
 
 struct Model {
-    World world;
+    EngineWorld world;
     engine::SceneObject& body = world.create("Anky");
     engine::SceneObject& root = world.create("root", &body);
     engine::SceneObject& neck = world.create("neck", &root);
@@ -160,7 +160,7 @@ TEST(ProceduralPose, BoneMovedOutOfTheModelThenDestroyedIsLeftAlone) {
 // ---- clip player ----
 
 struct Gun {
-    World world;
+    EngineWorld world;
     engine::SceneObject& gun = world.create("Sniper");
     engine::SceneObject& mag = world.create("mag", &gun);
     engine::ClipPlayer& clips = gun.addComponent<engine::ClipPlayer>();

@@ -10,7 +10,7 @@
 
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSynth.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::AudioClip;
 using engine::AudioSynth;
@@ -90,7 +90,7 @@ TEST(AudioClipTest, SynthesizeSamplesTheWaveAndClamps) {
 }
 
 TEST(AudioClipTest, SynthesizeRefusesAnEmptyLength) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     EXPECT_EQ(AudioClip::synthesize("none", 0.0f, [](float) { return 0.0f; }), nullptr);
     EXPECT_TRUE(engine::Log::contains("'none'"));
 }
@@ -118,7 +118,7 @@ void writeWav(const std::filesystem::path& path, int rate, int channels,
 }
 
 TEST(AudioClipTest, LoadWavConvertsToFloatAt44100) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto dir = std::filesystem::temp_directory_path() / "primal_audio_test";
     std::filesystem::create_directories(dir);
 
@@ -149,7 +149,7 @@ TEST(AudioClipTest, LoadWavConvertsToFloatAt44100) {
 }
 
 TEST(AudioClipTest, MissingWavLogsAndGivesNothing) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     EXPECT_EQ(AudioClip::loadWav("/nonexistent/roar.wav"), nullptr);
     EXPECT_TRUE(engine::Log::contains("/nonexistent/roar.wav"));
 }

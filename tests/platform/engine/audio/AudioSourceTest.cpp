@@ -6,7 +6,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/audio/AudioSystem.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -14,7 +14,7 @@ using engine::AudioSynth;
 
 namespace {
 
-constexpr float kFrame = testing_support::World::kFrameTime;
+constexpr float kFrame = testing_support::EngineWorld::kFrameTime;
 
 class AudioSourceTest : public ::testing::Test {
   protected:
@@ -36,7 +36,7 @@ class AudioSourceTest : public ::testing::Test {
         return frames;
     }
 
-    testing_support::World world;
+    testing_support::EngineWorld world;
 };
 
 struct PlayCase {

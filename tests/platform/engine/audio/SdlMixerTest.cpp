@@ -8,7 +8,7 @@
 #include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/audio/SdlMixer.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(SdlMixerTest, CallbackMixesAStartedVoice) {
 }
 
 TEST_F(SdlMixerTest, SourcePlaysThroughTheDeviceAndItsVoiceEnds) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto& system = world.engine().system<engine::AudioSystem>();
     if (!system.openDevice()) GTEST_SKIP() << "no audio device";
     EXPECT_TRUE(system.deviceOpen());
@@ -53,7 +53,7 @@ TEST_F(SdlMixerTest, SourcePlaysThroughTheDeviceAndItsVoiceEnds) {
 
 TEST_F(SdlMixerTest, UnopenableDeviceFallsBackToSilence) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto& system = world.engine().system<engine::AudioSystem>();
     EXPECT_FALSE(system.openDevice());
     EXPECT_FALSE(system.deviceOpen());

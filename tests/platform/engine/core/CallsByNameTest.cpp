@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::Behaviour;
-using testing_support::World;
+using testing_support::EngineWorld;
 
 namespace {
 
@@ -34,7 +34,7 @@ class Other : public Behaviour {
 };
 
 TEST(CallsByName, InvokeFiresAtItsTimeAndCanBeCancelled) {
-    World world;
+    EngineWorld world;
     auto& c = world.create("ui").addComponent<Caller>();
     c.invoke("Settarget", 1.0f);
     EXPECT_TRUE(c.isInvoking("Settarget"));
@@ -52,7 +52,7 @@ TEST(CallsByName, InvokeFiresAtItsTimeAndCanBeCancelled) {
 }
 
 TEST(CallsByName, RepeatingInvokeAndPauseDelaysScaledCalls) {
-    World world;
+    EngineWorld world;
     auto& c = world.create("ui").addComponent<Caller>();
     c.invokeRepeating("fire", 0.5f, 0.5f);
     world.stepSeconds(2.01f);
@@ -66,7 +66,7 @@ TEST(CallsByName, RepeatingInvokeAndPauseDelaysScaledCalls) {
 }
 
 TEST(CallsByName, InvokeRunsWhileInactiveAndDiesWithTheObject) {
-    World world;
+    EngineWorld world;
     auto& o = world.create("ui");
     auto& c = o.addComponent<Caller>();
     c.invoke("Settarget", 0.2f);
@@ -82,7 +82,7 @@ TEST(CallsByName, InvokeRunsWhileInactiveAndDiesWithTheObject) {
 }
 
 TEST(CallsByName, UnknownNameIsALoggedErrorNotACall) {
-    World world;
+    EngineWorld world;
     auto& c = world.create("ui").addComponent<Caller>();
     c.invoke("Nosuchmethod", 0.1f);
     EXPECT_FALSE(c.isInvoking("Nosuchmethod"));
@@ -90,7 +90,7 @@ TEST(CallsByName, UnknownNameIsALoggedErrorNotACall) {
 }
 
 TEST(CallsByName, SendMessageReachesEveryComponentAndUpwardsReachesAncestors) {
-    World world;
+    EngineWorld world;
     auto& root = world.create("root");
     auto& mid = world.create("mid", &root);
     auto& leaf = world.create("leaf", &mid);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::Behaviour;
-using testing_support::World;
+using testing_support::EngineWorld;
 
 namespace {
 
@@ -34,7 +34,7 @@ class Recorder : public Behaviour {
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override { journal.clear(); }
-    World world;
+    EngineWorld world;
 };
 
 TEST_F(LifecycleTest, CreationActivationAndFirstFrameRunInEngineOrder) {
@@ -128,7 +128,7 @@ TEST_F(LifecycleTest, ObjectsCreatedOrDestroyedDuringUpdateDoNotBreakTheIteratio
     class Spawner : public Behaviour {
         PRIMAL_COMPONENT(Spawner)
       public:
-        World* world = nullptr;
+        EngineWorld* world = nullptr;
         void update() override {
             if (spawned < 3) {
                 ++spawned;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/core/DrawList2D.h"
+#include "platform/engine/core/Overlays.h"
 
 namespace {
 

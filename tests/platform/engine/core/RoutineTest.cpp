@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::Behaviour;
 using engine::Routine;
-using testing_support::World;
+using testing_support::EngineWorld;
 
 namespace {
 
@@ -39,7 +39,7 @@ class Runner : public Behaviour {
 };
 
 TEST(Routines, ScaledWaitsFollowGameTimeAndStandStillWhilePaused) {
-    World world;
+    EngineWorld world;
     auto& r = world.create("r").addComponent<Runner>();
     r.startRoutine(r.scaled());
     EXPECT_EQ(r.steps, 1);  // runs at once up to its first wait
@@ -58,7 +58,7 @@ TEST(Routines, ScaledWaitsFollowGameTimeAndStandStillWhilePaused) {
 }
 
 TEST(Routines, RealTimeWaitsRunOnWhilePaused) {
-    World world;
+    EngineWorld world;
     auto& r = world.create("r").addComponent<Runner>();
     world.engine().setTimeScale(0.0f);
     r.startRoutine(r.real());
@@ -67,7 +67,7 @@ TEST(Routines, RealTimeWaitsRunOnWhilePaused) {
 }
 
 TEST(Routines, PredicatesNestingAndStopOnDeactivation) {
-    World world;
+    EngineWorld world;
     auto& o = world.create("r");
     auto& r = o.addComponent<Runner>();
     r.startRoutine(r.waitFlag());

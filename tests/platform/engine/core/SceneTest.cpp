@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/Random.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::Behaviour;
-using testing_support::World;
+using testing_support::EngineWorld;
 
 namespace {
 
@@ -26,7 +26,7 @@ class Local : public Behaviour {
     void onDestroy() override { ++destroys; }
 };
 
-void addScenes(World& world) {
+void addScenes(EngineWorld& world) {
     auto& sm = world.engine().scenes();
     sm.add("Start", [](engine::Scene& s) {
         s.createObject("AdManager").addComponent<Keeper>();
@@ -37,7 +37,7 @@ void addScenes(World& world) {
 }
 
 TEST(Scenes, BuildListLoadsByIndexAndNameAndKeepsPersistentObjects) {
-    World world;
+    EngineWorld world;
     Keeper::awakes = Keeper::destroys = Local::destroys = 0;
     addScenes(world);
     auto& sm = world.engine().scenes();
@@ -64,7 +64,7 @@ TEST(Scenes, BuildListLoadsByIndexAndNameAndKeepsPersistentObjects) {
 }
 
 TEST(Scenes, AsyncLoadReportsProgressThenActivates) {
-    World world;
+    EngineWorld world;
     addScenes(world);
     auto& sm = world.engine().scenes();
     sm.loadNow(1);
@@ -82,7 +82,7 @@ TEST(Scenes, AsyncLoadReportsProgressThenActivates) {
 }
 
 TEST(Scenes, FindByNameSkipsInactiveNamesakes) {
-    World world;
+    EngineWorld world;
     auto& hidden = world.create("Canvas");
     hidden.setActive(false);
     auto& shown = world.create("Canvas");
@@ -93,7 +93,7 @@ TEST(Scenes, FindByNameSkipsInactiveNamesakes) {
 }
 
 TEST(Scenes, ChildPathsFindNestedObjects) {
-    World world;
+    EngineWorld world;
     auto& anky = world.create("Anky");
     auto& root = world.create("root", &anky);
     auto& pelvis = world.create("pelvis", &root);
@@ -104,7 +104,7 @@ TEST(Scenes, ChildPathsFindNestedObjects) {
 }
 
 TEST(Scenes, TransformsComposeThroughParents) {
-    World world;
+    EngineWorld world;
     auto& parent = world.create("p");
     auto& child = world.create("c", &parent);
     parent.transform().localPosition = {10, 0, 0};

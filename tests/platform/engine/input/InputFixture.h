@@ -5,7 +5,7 @@
 
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/ScriptInputSource.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 // A world with a scripted input source installed; `script` calls land on the next step().
 class InputTest : public ::testing::Test {
@@ -23,6 +23,6 @@ class InputTest : public ::testing::Test {
         return {};
     }
 
-    testing_support::World world;
+    testing_support::EngineWorld world;
     std::shared_ptr<engine::ScriptInputSource> script;
 };

@@ -228,7 +228,7 @@ TEST(InputWithoutSystemTest, QueriesAnswerNothing) {
     EXPECT_FALSE(Input::getButtonDown("Fire1"));
     EXPECT_EQ(Input::getAxis("Horizontal"), 0.0f);
     EXPECT_FALSE(Input::backPressed());
-    testing_support::World world;  // an engine, but nobody asked for input yet
+    testing_support::EngineWorld world;  // an engine, but nobody asked for input yet
     world.step();
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::getMouseButton(0));

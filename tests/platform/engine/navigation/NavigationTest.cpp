@@ -15,14 +15,14 @@
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/navigation/NavMeshObstacle.h"
 #include "platform/engine/navigation/NavigationSystem.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::NavigationSystem;
 using engine::NavMesh;
 using engine::NavMeshAgent;
 using engine::NavMeshBuildInput;
 using engine::NavMeshBuildSettings;
-using testing_support::World;
+using testing_support::EngineWorld;
 
 namespace {
 
@@ -107,7 +107,7 @@ class Navigation : public ::testing::Test {
     }
 
     static std::shared_ptr<NavMesh> mesh_;
-    World world;
+    EngineWorld world;
 };
 std::shared_ptr<NavMesh> Navigation::mesh_;
 

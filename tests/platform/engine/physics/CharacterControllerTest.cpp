@@ -11,7 +11,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/RigidBody.h"
 #include "platform/engine/physics/TerrainCollider.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::CharacterController;
 using engine::SceneObject;
@@ -46,7 +46,7 @@ class Walker : public engine::Behaviour {
     }
 };
 
-SceneObject& ground(testing_support::World& w) {
+SceneObject& ground(testing_support::EngineWorld& w) {
     SceneObject& g = w.create("Ground");
     g.transform().localPosition = {0, -0.5f, 0};
     g.addComponent<engine::BoxCollider>().size = {200, 1, 200};  // top at y 0
@@ -54,7 +54,7 @@ SceneObject& ground(testing_support::World& w) {
 }
 
 // A ramp rising along +x from the line x = 0 at `degrees`, 20 m long and 20 m wide.
-SceneObject& ramp(testing_support::World& w, float degrees) {
+SceneObject& ramp(testing_support::EngineWorld& w, float degrees) {
     SceneObject& r = w.create("Ramp");
     float len = 20.0f, rise = len * std::tan(glm::radians(degrees));
     r.addComponent<engine::MeshCollider>().setMesh(
@@ -62,7 +62,7 @@ SceneObject& ramp(testing_support::World& w, float degrees) {
     return r;
 }
 
-SceneObject& player(testing_support::World& w, glm::vec3 at, glm::vec3 walk) {
+SceneObject& player(testing_support::EngineWorld& w, glm::vec3 at, glm::vec3 walk) {
     SceneObject& p = w.create("Player");
     p.transform().localPosition = at;
     p.addComponent<CharacterController>();  // radius 0.5, height 2, centre (0, 1, 0)
@@ -79,7 +79,7 @@ TEST(CharacterController, WalksUpAGentleSlopeButNotASteepOne) {
         bool climbs;
     };
     for (Case c : {Case{20, true}, Case{35, true}, Case{60, false}, Case{80, false}}) {
-        testing_support::World w;
+        testing_support::EngineWorld w;
         SceneObject* p = nullptr;
         w.build([&] {
             ground(w);
@@ -103,7 +103,7 @@ TEST(CharacterController, WalksUpAGentleSlopeButNotASteepOne) {
 }
 
 TEST(CharacterController, WallsBlockAndSlideButLowStepsAreClimbed) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* straight = nullptr;
     SceneObject* slanted = nullptr;
     SceneObject* stepper = nullptr;
@@ -155,7 +155,7 @@ TEST(CharacterController, WallsBlockAndSlideButLowStepsAreClimbed) {
 }
 
 TEST(CharacterController, JumpsLeavesTheGroundAndLandsAgain) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* p = nullptr;
     w.build([&] {
         ground(w);
@@ -186,7 +186,7 @@ TEST(CharacterController, JumpsLeavesTheGroundAndLandsAgain) {
 }
 
 TEST(CharacterController, FollowsHillyTerrain) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* p = nullptr;
     auto field = physics_test::hillyField();
     w.build([&] {
@@ -215,7 +215,7 @@ TEST(CharacterController, FollowsHillyTerrain) {
 }
 
 TEST(CharacterController, CeilingStopsAJump) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* p = nullptr;
     w.build([&] {
         ground(w);
@@ -234,7 +234,7 @@ TEST(CharacterController, CeilingStopsAJump) {
 }
 
 TEST(CharacterController, TriggersItWalksThroughHearItAndItHearsThem) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* p = nullptr;
     SceneObject* zone = nullptr;
     w.build([&] {
@@ -258,7 +258,7 @@ TEST(CharacterController, TriggersItWalksThroughHearItAndItHearsThem) {
 }
 
 TEST(CharacterController, DisabledControllerDoesNotMoveOrBlockRays) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* p = nullptr;
     w.build([&] {
         ground(w);

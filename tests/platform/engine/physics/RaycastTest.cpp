@@ -9,7 +9,7 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/physics/TerrainCollider.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::BoxCollider;
 using engine::LayerMask;
@@ -18,7 +18,7 @@ using engine::SceneObject;
 
 namespace {
 
-SceneObject& box(testing_support::World& w, const char* name, glm::vec3 at, glm::vec3 size,
+SceneObject& box(testing_support::EngineWorld& w, const char* name, glm::vec3 at, glm::vec3 size,
                  int layer = 0, bool trigger = false) {
     SceneObject& o = w.create(name);
     o.transform().localPosition = at;
@@ -38,7 +38,7 @@ const char* hitName(const glm::vec3& from, const glm::vec3& dir,
 }  // namespace
 
 TEST(Raycast, NearestHitRespectsLayerMaskTriggersAndLength) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     w.build([&] {
         box(w, "Near", {0, 0, -5}, {2, 2, 1}, 8);
         box(w, "Far", {0, 0, -20}, {4, 4, 1}, 0);
@@ -77,18 +77,18 @@ TEST(Raycast, NearestHitRespectsLayerMaskTriggersAndLength) {
 
 TEST(LayerMask, NamesGivenInOneRunAreGoneInTheNext) {
     {
-        testing_support::World world;
+        testing_support::EngineWorld world;
         LayerMask::setLayerName(8, "Hitbox");
         LayerMask::setLayerName(4, "Swamp");
         EXPECT_EQ(LayerMask::nameToLayer("Hitbox"), 8);
     }
-    testing_support::World next;
+    testing_support::EngineWorld next;
     EXPECT_EQ(LayerMask::nameToLayer("Hitbox"), -1);
     EXPECT_EQ(LayerMask::layerToName(4), "Water");
 }
 
 TEST(Raycast, RayStartingInsideAVolumeIgnoresIt) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     w.build([&] {
         box(w, "Body", {0, 1, 0}, {1, 2, 1});
         w.create("Head").addComponent<engine::SphereCollider>().radius = 0.5f;
@@ -100,7 +100,7 @@ TEST(Raycast, RayStartingInsideAVolumeIgnoresIt) {
 }
 
 TEST(Raycast, InactiveAndDisabledCollidersAreNotHitUntilBack) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* target = nullptr;
     w.build([&] {
         box(w, "Back", {0, 0, -30}, {5, 5, 1});
@@ -133,7 +133,7 @@ TEST(Raycast, InactiveAndDisabledCollidersAreNotHitUntilBack) {
 }
 
 TEST(Raycast, HitBoxOnAChildBoneFollowsItsParentAfterAFixedStep) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* dino = nullptr;
     SceneObject* bone = nullptr;
     w.build([&] {
@@ -168,7 +168,7 @@ TEST(Raycast, HitBoxOnAChildBoneFollowsItsParentAfterAFixedStep) {
 }
 
 TEST(Raycast, TerrainHeightFieldIsHitAtItsSamples) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     auto field = std::make_shared<engine::HeightField>();
     field->columns = 5;
     field->rows = 4;
@@ -201,7 +201,7 @@ TEST(Raycast, TerrainHeightFieldIsHitAtItsSamples) {
 }
 
 TEST(Physics, OverlapSphereAndSphereCastFindCollidersOnTheirLayers) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     w.build([&] {
         box(w, "A", {3, 0, 0}, {1, 1, 1});
         box(w, "B", {-3, 0, 0}, {1, 1, 1}, 9);
@@ -228,7 +228,7 @@ TEST(Physics, OverlapSphereAndSphereCastFindCollidersOnTheirLayers) {
 }
 
 TEST(Raycast, CopiesOfATemplateCollideOnTheirOwn) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* original = nullptr;
     w.build([&] {
         original = &w.create("Raptor");

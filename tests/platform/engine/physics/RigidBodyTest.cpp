@@ -11,14 +11,14 @@
 #include "platform/engine/physics/RigidBody.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/physics/TerrainCollider.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::ForceMode;
 using engine::RigidBody;
 using engine::SceneObject;
 
 TEST(RigidBody, FallsOntoTerrainAndComesToRestOnIt) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* crate = nullptr;
     w.build([&] {
         SceneObject& t = w.create("Terrain");
@@ -63,7 +63,7 @@ TEST(RigidBody, ForceModesChangeVelocityByTheirRules) {
         {"relative", ForceMode::VelocityChange, true, {4, 0, 0}, {0, 0, -4}},
     };
     for (const Case& c : cases) {
-        testing_support::World w;
+        testing_support::EngineWorld w;
         SceneObject* o = nullptr;
         w.build([&] {
             o = &w.create("Shell");
@@ -90,7 +90,7 @@ TEST(RigidBody, ForceModesChangeVelocityByTheirRules) {
 }
 
 TEST(RigidBody, KinematicBodyFollowsItsTransformUntilReleased) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject* flyer = nullptr;
     w.build([&] {
         SceneObject& ground = w.create("Ground");

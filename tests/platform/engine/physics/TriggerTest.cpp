@@ -5,7 +5,7 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/RigidBody.h"
 #include "platform/engine/physics/SphereCollider.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::SceneObject;
 using physics_test::Recorder;
@@ -18,7 +18,7 @@ struct Scene {
     SceneObject* ground;
 };
 
-Scene fallThroughZone(testing_support::World& w, int ballLayer = 0) {
+Scene fallThroughZone(testing_support::EngineWorld& w, int ballLayer = 0) {
     Scene s{};
     w.build([&] {
         s.zone = &w.create("Zone");
@@ -45,7 +45,7 @@ Scene fallThroughZone(testing_support::World& w, int ballLayer = 0) {
 }  // namespace
 
 TEST(Triggers, BodyFallingThroughAZoneEntersOnceStaysThenExitsOnce) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     Scene s = fallThroughZone(w);
     w.stepSeconds(3.0f);
 
@@ -65,7 +65,7 @@ TEST(Triggers, BodyFallingThroughAZoneEntersOnceStaysThenExitsOnce) {
 
 TEST(Triggers, IgnoredLayerPairsAndDisabledZonesRaiseNothing) {
     {
-        testing_support::World w;
+        testing_support::EngineWorld w;
         w.engine().system<engine::PhysicsWorld>().setLayerCollision(0, 7, false);
         Scene s = fallThroughZone(w, 7);
         w.stepSeconds(3.0f);
@@ -73,7 +73,7 @@ TEST(Triggers, IgnoredLayerPairsAndDisabledZonesRaiseNothing) {
         EXPECT_LT(s.ball->transform().position().y, -5.0f);  // fell through the ground too
     }
     {
-        testing_support::World w;
+        testing_support::EngineWorld w;
         Scene s = fallThroughZone(w);
         s.zone->getComponent<engine::BoxCollider>()->setEnabled(false);
         w.stepSeconds(3.0f);
@@ -83,7 +83,7 @@ TEST(Triggers, IgnoredLayerPairsAndDisabledZonesRaiseNothing) {
 }
 
 TEST(Triggers, ZoneSwitchedOffWhileInsideReportsTheExit) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     Scene s = fallThroughZone(w);
     // A resting ball inside the zone: no gravity, placed in the middle.
     auto* body = s.ball->getComponent<engine::RigidBody>();
@@ -115,7 +115,7 @@ class Trap : public engine::Behaviour {
 }  // namespace
 
 TEST(Triggers, HandlerMaySwitchOffOrDestroyWhatEntered) {
-    testing_support::World w;
+    testing_support::EngineWorld w;
     SceneObject *zone = nullptr, *first = nullptr, *second = nullptr;
     w.build([&] {
         zone = &w.create("Zone");

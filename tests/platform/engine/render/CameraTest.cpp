@@ -4,7 +4,7 @@
 
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/render/Camera.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct ViewCase {
 class CameraProjection : public ::testing::TestWithParam<ViewCase> {
   protected:
     void SetUp() override { engine::Screen::setSize(800, 600); }
-    testing_support::World world;
+    testing_support::EngineWorld world;
 };
 
 TEST_P(CameraProjection, WorldToScreenAndScreenToRayRoundTrip) {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraBasics, ScreenCentreLooksAlongForwardAndYGrowsUpwards) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     engine::Screen::setSize(800, 600);
     auto& cam = world.create("Camera").addComponent<engine::Camera>();
     engine::Ray ray = cam.screenPointToRay({400.0f, 300.0f});
@@ -70,7 +70,7 @@ TEST(CameraBasics, ScreenCentreLooksAlongForwardAndYGrowsUpwards) {
 }
 
 TEST(CameraBasics, MainIsTheFirstEnabledCameraTaggedMainCamera) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto& other = world.create("Other").addComponent<engine::Camera>();
     auto& a = world.create("A");
     a.tag = "MainCamera";
@@ -87,7 +87,7 @@ TEST(CameraBasics, MainIsTheFirstEnabledCameraTaggedMainCamera) {
 }
 
 TEST(CameraBasics, AllCamerasAreOrderedByDepth) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto& a = world.create("A").addComponent<engine::Camera>();
     auto& b = world.create("B").addComponent<engine::Camera>();
     auto& c = world.create("C").addComponent<engine::Camera>();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "platform/engine/core/DrawList2D.h"
+#include "platform/engine/core/Overlays.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/render/ColorAdjustEffect.h"
 #include "platform/engine/render/Light.h"

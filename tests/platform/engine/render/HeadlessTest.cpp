@@ -5,12 +5,12 @@
 #include "platform/engine/render/MeshBuilder.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderSystem.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 namespace {
 
 TEST(RenderHeadless, WithoutADisplayFramesAreNeverDrawn) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     world.create("Camera").addComponent<engine::Camera>();
     world.create("Box").addComponent<engine::MeshRenderer>(engine::MeshBuilder::box(glm::vec3(1)),
                                                            engine::Material::make());
@@ -23,7 +23,7 @@ TEST(RenderHeadless, WithoutADisplayFramesAreNeverDrawn) {
 }
 
 TEST(RenderHeadless, ComponentsLeaveTheRegistryWhenDestroyed) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto& a = world.create("A");
     a.addComponent<engine::MeshRenderer>();
     a.addComponent<engine::Camera>();
@@ -39,7 +39,7 @@ TEST(RenderHeadless, ComponentsLeaveTheRegistryWhenDestroyed) {
 }
 
 TEST(RenderHeadless, ClonedRenderersRegisterAndKeepSharingMaterials) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto& original = world.create("Original");
     auto mat = engine::Material::make("Skin");
     original.addComponent<engine::MeshRenderer>(engine::MeshBuilder::box(glm::vec3(1)), mat);

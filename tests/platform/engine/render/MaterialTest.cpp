@@ -6,7 +6,7 @@
 #include "platform/engine/render/MaterialLibrary.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderSettings.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(MaterialProperties, SkyTintReadsTheSkyboxMaterial) {
 }
 
 TEST(RendererMaterials, MaterialMakesOnePrivateCopyOnFirstAccess) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto shared = Material::make("Skin");
     auto& r = world.create("Dino").addComponent<engine::MeshRenderer>(nullptr, shared);
     auto mine = r.material();
@@ -56,7 +56,7 @@ TEST(RendererMaterials, MaterialMakesOnePrivateCopyOnFirstAccess) {
 }
 
 TEST(RendererMaterials, ACloneDoesNotEditTheOriginalsPrivateCopy) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto& original = world.create("Original");
     auto& r = original.addComponent<engine::MeshRenderer>(nullptr, Material::make("Skin"));
     auto mine = r.material();
@@ -68,7 +68,7 @@ TEST(RendererMaterials, ACloneDoesNotEditTheOriginalsPrivateCopy) {
 }
 
 TEST(RendererMaterials, MaterialsCopiesEverySlot) {
-    testing_support::World world;
+    testing_support::EngineWorld world;
     auto a = Material::make("A"), b = Material::make("B");
     auto& r = world.create("Body").addComponent<engine::MeshRenderer>();
     r.setSharedMaterials({a, b});

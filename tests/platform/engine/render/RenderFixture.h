@@ -16,7 +16,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/QualitySettings.h"
 #include "platform/engine/render/RenderSystem.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 namespace render_test {
 
@@ -79,7 +79,7 @@ class RenderFrameTest : public ::testing::Test {
         return at(img, img.width / 2, img.height / 2);
     }
 
-    testing_support::World world;
+    testing_support::EngineWorld world;
     std::unique_ptr<engine::Display> display;
 };
 

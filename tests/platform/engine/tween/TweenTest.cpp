@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/engine/core/DrawList2D.h"
+#include "platform/engine/core/AlphaTarget.h"
 #include "platform/engine/tween/Tween.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 using engine::EaseType;
 using engine::Tween;
 using engine::TweenOptions;
-using testing_support::World;
+using testing_support::EngineWorld;
 
 namespace {
 
@@ -31,7 +31,7 @@ void expectVec(const glm::vec3& actual, const glm::vec3& expected, float toleran
 }
 
 TEST(Tween, MoveFromJumpsThereAndArrivesHomeOnTime) {
-    World world;
+    EngineWorld world;
     auto& popup = world.create("PopUp");
     popup.transform().localPosition = {0.0f, 0.0f, 0.0f};
     int completed = 0;
@@ -51,7 +51,7 @@ TEST(Tween, MoveFromJumpsThereAndArrivesHomeOnTime) {
 }
 
 TEST(Tween, ScaleToWaitsForItsDelayAndTakesItsStartThen) {
-    World world;
+    EngineWorld world;
     auto& button = world.create("Button");
     Tween::scaleTo(button, glm::vec3(2.0f),
                    {.time = 0.5f, .delay = 1.0f, .easing = EaseType::Linear});
@@ -67,7 +67,7 @@ TEST(Tween, ScaleToWaitsForItsDelayAndTakesItsStartThen) {
 }
 
 TEST(Tween, PopInStaysHiddenThroughTheDelayThenOvershootsAndSettles) {
-    World world;
+    EngineWorld world;
     auto& panel = world.create("Panel");
     Tween::scaleFrom(panel, {0.0f, 0.0f, 1.0f},
                      {.time = 0.5f, .delay = 1.0f, .easing = EaseType::EaseOutBack});
@@ -85,7 +85,7 @@ TEST(Tween, PopInStaysHiddenThroughTheDelayThenOvershootsAndSettles) {
 }
 
 TEST(Tween, RealTimeTweensRunWhilePausedAndScaledOnesWait) {
-    World world;
+    EngineWorld world;
     auto& scaled = world.create("scaled");
     auto& real = world.create("real");
     world.engine().setTimeScale(0.0f);
@@ -106,7 +106,7 @@ TEST(Tween, RealTimeTweensRunWhilePausedAndScaledOnesWait) {
 }
 
 TEST(Tween, CancelStopsWhereItStandsWithoutCompleting) {
-    World world;
+    EngineWorld world;
     auto& a = world.create("a");
     auto& b = world.create("b");
     bool completed = false;
@@ -132,7 +132,7 @@ TEST(Tween, CancelStopsWhereItStandsWithoutCompleting) {
 }
 
 TEST(Tween, NewTweenOfAPropertyReplacesTheRunningOne) {
-    World world;
+    EngineWorld world;
     auto& o = world.create("o");
     Tween::moveTo(o, {10.0f, 0.0f, 0.0f}, {.time = 1.0f, .easing = EaseType::Linear});
     Tween::scaleTo(o, glm::vec3(2.0f), {.time = 1.0f, .easing = EaseType::Linear});
@@ -147,7 +147,7 @@ TEST(Tween, NewTweenOfAPropertyReplacesTheRunningOne) {
 }
 
 TEST(Tween, WorldSpaceMoveIgnoresTheParentOffset) {
-    World world;
+    EngineWorld world;
     auto& parent = world.create("parent");
     parent.transform().localPosition = {100.0f, 0.0f, 0.0f};
     auto& child = world.create("child", &parent);
@@ -158,7 +158,7 @@ TEST(Tween, WorldSpaceMoveIgnoresTheParentOffset) {
 }
 
 TEST(Tween, AlphaFadesEveryTargetOfTheObject) {
-    World world;
+    EngineWorld world;
     auto& picture = world.create("Picture");
     auto& image = picture.addComponent<FakeGraphic>(1.0f);
     auto& label = picture.addComponent<FakeGraphic>(0.5f);
@@ -182,7 +182,7 @@ TEST(Tween, AlphaFadesEveryTargetOfTheObject) {
 }
 
 TEST(Tween, DeactivationFinishesAtTheEndValue) {
-    World world;
+    EngineWorld world;
     auto& popup = world.create("Popup");
     auto& closeBtn = world.create("CloseBtn", &popup);
     int completed = 0;
@@ -202,7 +202,7 @@ TEST(Tween, DeactivationFinishesAtTheEndValue) {
 }
 
 TEST(Tween, DestroyedObjectsTweensStopQuietly) {
-    World world;
+    EngineWorld world;
     auto& o = world.create("effect");
     bool completed = false;
     Tween::moveTo(o, {5.0f, 0.0f, 0.0f}, {.time = 1.0f, .onComplete = [&] { completed = true; }});
@@ -214,7 +214,7 @@ TEST(Tween, DestroyedObjectsTweensStopQuietly) {
 }
 
 TEST(Tween, ValuePingPongRunsBackAndForth) {
-    World world;
+    EngineWorld world;
     float seen = -1.0f;
     int legs = 0;
     engine::TweenId id = Tween::value(0.0f, 10.0f,
@@ -236,7 +236,7 @@ TEST(Tween, ValuePingPongRunsBackAndForth) {
 }
 
 TEST(Tween, LoopShorterThanAFrameKeepsCycling) {
-    World world;
+    EngineWorld world;
     float seen = -1.0f, lowest = 10.0f;
     Tween::value(0.0f, 10.0f,
                  {.time = 0.01f, .easing = EaseType::Linear, .loop = engine::TweenLoop::Loop},
@@ -250,7 +250,7 @@ TEST(Tween, LoopShorterThanAFrameKeepsCycling) {
 }
 
 TEST(Tween, CallbackMayStartTheNextTween) {
-    World world;
+    EngineWorld world;
     auto& o = world.create("o");
     Tween::moveTo(o, {1.0f, 0.0f, 0.0f}, {.time = 0.25f, .onComplete = [&] {
                                               Tween::moveTo(o, {1.0f, 1.0f, 0.0f}, {.time = 0.25f});

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/core/DrawList2D.h"
+#include "platform/engine/core/Overlays.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -16,7 +16,7 @@
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/ui/UiImage.h"
 #include "platform/engine/ui/UiSystem.h"
-#include "support/World.h"
+#include "support/EngineWorld.h"
 
 namespace uitest {
 
@@ -45,7 +45,7 @@ class UiTest : public ::testing::Test {
         events().processPointer(id, engine::TouchPhase::Ended, p);
     }
 
-    testing_support::World world;
+    testing_support::EngineWorld world;
 };
 
 inline float triangleArea(const engine::Vertex2D& a, const engine::Vertex2D& b,

@@ -8,6 +8,8 @@
 
 #include "platform/engine/core/Image.h"
 
+// What is drawn over the 3D view after all cameras: batches of 2D triangles and the sources
+// that make them each frame (the UI, toasts, the splash card).
 namespace engine {
 
 struct Vertex2D {
@@ -27,6 +29,19 @@ struct DrawBatch2D {
 
 struct DrawList2D {
     std::vector<DrawBatch2D> batches;
+
+    /// Appends an axis-aligned rectangle from `lo` to `hi` (screen pixels) as its own batch,
+    /// showing the whole of `image` (or plain `color` without one).
+    void addRect(glm::vec2 lo, glm::vec2 hi, const glm::vec4& color,
+                 std::shared_ptr<const Image> image = nullptr) {
+        DrawBatch2D batch;
+        batch.image = std::move(image);
+        // v = 0 is the image's top row, drawn at the top (high y) edge.
+        Vertex2D bl{lo, {0, 1}, color}, br{{hi.x, lo.y}, {1, 1}, color}, tr{hi, {1, 0}, color},
+            tl{{lo.x, hi.y}, {0, 0}, color};
+        batch.triangles = {bl, br, tr, bl, tr, tl};
+        batches.push_back(std::move(batch));
+    }
 };
 
 /// Something that draws over the 3D view after all cameras (the UI, toasts, the splash card).
@@ -79,14 +94,6 @@ class OverlaySources {
         return s;
     }
     static inline int next_ = 1;
-};
-
-/// A component whose opacity a tween can fade (UI graphics implement it).
-class AlphaTarget {
-  public:
-    virtual ~AlphaTarget() = default;
-    virtual float alpha() const = 0;
-    virtual void setAlpha(float alpha) = 0;
 };
 
 }  // namespace engine
