@@ -63,7 +63,7 @@ void Menukeys::update() {
     bool acted = false;
     if (engine::Input::backPressed())
         acted = Back();
-    else if (engine::Input::getKeyDown("return"))
+    else if (engine::Input::getKeyDown("return") || engine::Input::getKeyDown("enter"))
         acted = Enter();
     else if (engine::Input::getKeyDown("left"))
         acted = Arrow(-1, 0);

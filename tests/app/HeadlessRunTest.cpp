@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -158,6 +160,23 @@ TEST_F(HeadlessRun, InputScriptAndTapsPlayTogetherByFrameTime) {
     EXPECT_NE(r.stderrText.find("pressing \"Nextgun\""), std::string::npos);
     auto buttons = readJson(report)["buttons"].dump();
     EXPECT_NE(buttons.find("Buybutton"), std::string::npos) << buttons;
+}
+
+TEST_F(HeadlessRun, EscapeLeavesMissionSelectionThenAsksWhetherToQuit) {
+    fs::path script = dir / "back.txt";
+    std::ofstream(script) << "9.5 tap Menuplaybutton\n"
+                             "11 key Escape down\n11.05 key Escape up\n"
+                             "12.5 key Escape down\n12.55 key Escape up\n";
+    fs::path report = dir / "r.json";
+    auto r = runGame("--headless --seconds 14 --pref IsGotWelcomeGift=true --data-dir " +
+                     (dir / "data").string() + " --report " + report.string() + " --input " +
+                     script.string());
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto json = readJson(report);
+    EXPECT_EQ(json["scene"], "Menu");
+    auto buttons = json["buttons"].get<std::vector<std::string>>();
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Quitnobutton", "Quityesbutton"}));
 }
 
 }  // namespace

@@ -186,6 +186,10 @@ std::string parseLine(const std::vector<std::string_view>& w, ScriptCommand& c) 
         if (n < 1) return usage("tap NAME");
         c.kind = K::Tap;
         c.name = joinFrom(w, 2, w.size());
+    } else if (verb == "hover") {
+        if (n < 1) return usage("hover NAME");
+        c.kind = K::Hover;
+        c.name = joinFrom(w, 2, w.size());
     } else if (verb == "hold") {
         if (n < 2) return usage("hold NAME DURATION");
         c.kind = K::Hold;

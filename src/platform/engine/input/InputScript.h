@@ -19,6 +19,7 @@ struct ScriptCommand {
         Hold,     // name, duration: press the UI object's centre, release after duration
         Key,      // name (an engine key name of Input.h), down
         Wheel,    // wheel: notches, + away from the user
+        Hover,    // name: the mouse, no button down, moves to the UI object's centre
     };
 
     double at = 0.0;

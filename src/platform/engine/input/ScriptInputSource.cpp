@@ -150,6 +150,14 @@ void ScriptInputSource::run(const Timed& t, double now, std::vector<InputEvent>&
             out.push_back(std::move(e));
             break;
         }
+        case K::Hover:
+            if (auto centre = locate()) {
+                InputEvent e;
+                e.type = T::MouseMove;
+                e.position = *centre;
+                out.push_back(std::move(e));
+            }
+            break;
     }
 }
 
