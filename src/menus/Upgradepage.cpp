@@ -1,16 +1,19 @@
 #include "menus/Upgradepage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "menus/Loadinganim.h"
 #include "menus/Menupage.h"
 #include "menus/Missionselectionpage.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
+#include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
 #include "platform/services/Prefs.h"
@@ -118,6 +121,9 @@ void Upgradepage::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, Upgradepage, UpgradeDown);
     PRIMAL_BIND(t, Upgradepage, Disablenow);
     PRIMAL_BIND(t, Upgradepage, CheckCashfunc);
+    PRIMAL_BIND(t, Upgradepage, Shownocash);
+    PRIMAL_BIND(t, Upgradepage, Hidenocash);
+    PRIMAL_BIND(t, Upgradepage, Showpurchased);
 }
 
 void Upgradepage::Setshown(engine::SceneObject* object, bool shown) {
@@ -278,6 +284,9 @@ void Upgradepage::Purchasegunnow() {
         Unlockbikenow(g);
         CheckGuns();
         Deductcash(*price);
+        Showpurchased();
+    } else if (price) {
+        Shownocash();
     }
     CheckGuns();
     CheckCashfunc();
@@ -338,6 +347,56 @@ void Upgradepage::Disablenow() {
     object().setActive(false);
     if (Menupage::Obj && Menupage::Obj->Bgimage) Menupage::Obj->Bgimage->object().setActive(true);
     Setshown(Menuset, false);
+}
+
+void Upgradepage::Shownocash() {
+    Shakeprice();
+    if (Nocashtext) {
+        Nocashtext->setActive(true);
+        cancelInvoke("Hidenocash");
+        invoke("Hidenocash", Nocashtime);
+    }
+    if (Nocashsound && Nocashsound->clip()) Nocashsound->play();
+}
+
+void Upgradepage::Hidenocash() {
+    Setshown(Nocashtext, false);
+}
+
+void Upgradepage::Showpurchased() {
+    Hidenocash();
+    if (Purchasesound && Purchasesound->clip()) Purchasesound->play();
+    if (!Purchaseflash) return;
+    engine::UiImage* flash = Purchaseflash;
+    flash->object().setActive(true);
+    engine::TweenOptions o;
+    o.time = 0.6f;
+    o.easing = engine::EaseType::EaseOutQuad;
+    o.ignoreTimeScale = true;
+    o.onComplete = [flash] { flash->object().setActive(false); };
+    engine::Tween::value(flash->object(), 0.9f, 0.0f, o, [flash](float a) { flash->setAlpha(a); });
+}
+
+void Upgradepage::Shakeprice() {
+    if (!_Pricetext) return;
+    engine::SceneObject& price = _Pricetext->object();
+    if (shake_ && engine::Tween::isRunning(shake_))
+        engine::Tween::cancel(shake_);
+    else
+        priceRest_ = price.transform().localPosition;
+    price.transform().localPosition = priceRest_;
+    engine::TweenOptions o;
+    o.time = 0.45f;
+    o.easing = engine::EaseType::Linear;
+    o.ignoreTimeScale = true;
+    const glm::vec3 rest = priceRest_;
+    engine::SceneObject* target = &price;
+    o.onComplete = [target, rest] { target->transform().localPosition = rest; };
+    // Three quick swings that die away, sideways.
+    shake_ = engine::Tween::value(price, 0.0f, 1.0f, o, [target, rest](float t) {
+        float swing = std::sin(t * 6.0f * 3.14159265f) * (1.0f - t) * 14.0f;
+        target->transform().localPosition = rest + glm::vec3(swing, 0.0f, 0.0f);
+    });
 }
 
 void Upgradepage::CheckCashfunc() {

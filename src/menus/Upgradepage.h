@@ -1,13 +1,16 @@
 #pragma once
 #include <array>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/tween/TweenOptions.h"
 
 namespace engine {
 class Animator;
+class AudioSource;
 class SceneObject;
 class Text;
 class UiImage;
@@ -104,6 +107,14 @@ class Upgradepage : public engine::Behaviour {
     engine::UiImage* Bulletsbar = nullptr;
     engine::Text* Missiontext = nullptr;  // the mission the armoury is preparing
 
+    // What the buy button answers with (optional): a refusal shakes the price, shows
+    // "NOT ENOUGH CASH" for Nocashtime seconds and buzzes; a purchase chimes and flashes.
+    engine::SceneObject* Nocashtext = nullptr;
+    engine::AudioSource* Nocashsound = nullptr;
+    engine::AudioSource* Purchasesound = nullptr;
+    engine::UiImage* Purchaseflash = nullptr;
+    float Nocashtime = 1.6f;
+
     void Upgradeup();
     void CheckGuns();
     void Nextbuttonclicked();
@@ -116,6 +127,9 @@ class Upgradepage : public engine::Behaviour {
     void UpgradeDown();
     void Disablenow();
     void CheckCashfunc();
+    void Shownocash();
+    void Hidenocash();
+    void Showpurchased();
     /// True when infrared gun `SniperIndexvalue` is not owned yet.
     bool CheckSnipergunlockstats(int SniperIndexvalue) const;
 
@@ -129,5 +143,8 @@ class Upgradepage : public engine::Behaviour {
 
   private:
     void Choosesnipergun();
+    void Shakeprice();
+    engine::TweenId shake_ = 0;
+    glm::vec3 priceRest_{0.0f};
     static void Setshown(engine::SceneObject* object, bool shown);
 };

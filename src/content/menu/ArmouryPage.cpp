@@ -12,6 +12,8 @@
 #include "content/theme/HudStyle.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Light.h"
@@ -185,6 +187,41 @@ engine::UiImage& arrow(engine::SceneObject& root, const std::string& name, glm::
     return *b.object().getComponent<engine::UiImage>();
 }
 
+engine::AudioSource& sound(engine::SceneObject& root, const char* name,
+                           std::shared_ptr<engine::AudioClip> clip) {
+    engine::SceneObject& o = engine::Ui::makeRect(root, name, UiPlacement::fill()).object();
+    auto& source = o.addComponent<engine::AudioSource>();
+    source.setClip(std::move(clip));
+    source.volume = 0.7f;
+    return source;
+}
+
+/// The answers of the buy button: a notice and a buzz when the cash is short, a chime and a
+/// flash of light on the gun when it is bought.
+void buyFeedback(engine::SceneObject& root, Upgradepage& page) {
+    engine::SceneObject& notice =
+        S::panel(root, "Nocashtext", UiPlacement::at({0.5f, 0}, {kViewCentre, 144}, {340, 48}),
+                 {0.70f, 0.14f, 0.10f, 1.0f})
+            .object();
+    notice.getComponent<engine::UiImage>()->raycastTarget = false;
+    S::text(notice, "Nocashlabel", UiPlacement::fill(8, 2, 8, 2), "NOT ENOUGH CASH", 24, S::kText,
+            true);
+    notice.setActive(false);
+    page.Nocashtext = &notice;
+
+    engine::UiImage& flash = engine::Ui::makeImage(
+        root, "Purchaseflash", UiPlacement::at({0.5f, 0.5f}, {kViewCentre, 20}, {760, 460}),
+        MenuArt::spotlight(), {1.0f, 0.93f, 0.72f, 0.0f});
+    flash.raycastTarget = false;
+    flash.object().setActive(false);
+    page.Purchaseflash = &flash;
+
+    page.Nocashsound =
+        &sound(root, "Nocashsound", engine::AudioSynth::tone("No cash", 150.0f, 0.22f));
+    page.Purchasesound =
+        &sound(root, "Purchasesound", engine::AudioSynth::tone("Purchase", 1046.5f, 0.3f, 0.4f));
+}
+
 }  // namespace
 
 Upgradepage& buildArmouryPage(engine::Scene& scene, engine::SceneObject& canvas) {
@@ -260,6 +297,8 @@ Upgradepage& buildArmouryPage(engine::Scene& scene, engine::SceneObject& canvas)
     page._Pricetext->alignment = A::MiddleRight;
     page.Buytbutton = &buy.object();
     markKey(buy.object(), Keybutton::Role::Default);
+
+    buyFeedback(root, page);
 
     engine::Button& play =
         S::button(root, "Playbutton", action, "", S::kGo, [&page] { page.Playbuttonclicked(); });
