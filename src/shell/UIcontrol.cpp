@@ -18,8 +18,12 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/render/ColorAdjustEffect.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
+#include "platform/services/Prefs.h"
+#include "player/Virtualjoystick.h"
+#include "player/playercontroller.h"
 #include "shell/AdManager.h"
 #include "shell/DevMode.h"
 #include "shell/LevelsHandler.h"
@@ -46,6 +50,9 @@ bool UIcontrol::Isresumepageopened = false;
 bool UIcontrol::Dontrunupdatenow = false;
 
 namespace {
+
+// Stored once the x-ray help has been shown, so it shows once per installation.
+constexpr std::string_view kInfraredhelpkey = "Infraredhelp";
 
 void resetSessionState() {
     UIcontrol::Leveltarget = 0;
@@ -104,8 +111,17 @@ void UIcontrol::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, UIcontrol, Gotohomenow);
     PRIMAL_BIND(t, UIcontrol, Gohomeforpopups);
     PRIMAL_BIND(t, UIcontrol, CheckCash);
+    PRIMAL_BIND(t, UIcontrol, Shootnow);
+    PRIMAL_BIND(t, UIcontrol, Stopshootnow);
+    PRIMAL_BIND(t, UIcontrol, CheckZoomstatus);
+    PRIMAL_BIND(t, UIcontrol, CheckCrouchStatus);
+    PRIMAL_BIND(t, UIcontrol, CheckJumpfunc);
+    PRIMAL_BIND(t, UIcontrol, DisableJumpe);
+    PRIMAL_BIND(t, UIcontrol, EnableXraylensnow);
+    PRIMAL_BIND(t, UIcontrol, Showinfraredhelp);
     PRIMAL_BIND(t, UIcontrol, ChangeallAItoxraymode);
     PRIMAL_BIND(t, UIcontrol, ChangeallAItonormalmode);
+    PRIMAL_BIND(t, UIcontrol, Playothersoundsource);
 }
 
 int UIcontrol::Clampedlevel(int count) {
@@ -176,7 +192,29 @@ void UIcontrol::start() {
                                         0);
 }
 
+bool UIcontrol::Controlsshown() const {
+    return Allcontrols && Allcontrols->activeInHierarchy() && !Levelfinishedstatus &&
+           !Dontrunupdatenow;
+}
+
+void UIcontrol::Desktopkeys() {
+    // The keyboard drives the same handlers as the on-screen controls, and only while those
+    // are on screen.
+    using engine::Input;
+    if (!Controlsshown()) return;
+    if (Input::backPressed()) {
+        if (Pauseset && Pauseset->activeSelf())
+            Hidepauseset();
+        else
+            Showpauseset();
+    }
+    if (engine::Time::timeScale() == 0.0f) return;
+    if (Input::getKeyDown("z")) CheckZoomstatus();
+    if (Input::getKeyDown("c")) CheckCrouchStatus();
+}
+
 void UIcontrol::update() {
+    Desktopkeys();
     // Keys go down in frames, which may hold no physics step or several: keep each press
     // for the next step.
     if (!DevMode::Enabled) return;
@@ -192,7 +230,8 @@ void UIcontrol::fixedUpdate() {
         return;
     }
     Devshortcuts();
-    // The continue page's countdown and the x-ray lens charge run here once they exist.
+    // TODO: the continue page's countdown runs here once the page exists.
+    Xraylensstep(engine::Time::deltaTime());
     if (Isresumepageopened) return;
 
     if (Leveltimervalue > 0.0f) {
@@ -231,7 +270,7 @@ void UIcontrol::Settarget() {
 }
 
 void UIcontrol::EnableAllCameracomponents() {
-    // The player body's view, weapon and weak-point cameras switch on here once it exists.
+    if (playercontroller::Obj) playercontroller::Obj->EnableCameracomponentsstatus(true);
     setActive(Allcontrols, true);
     setActive(Mapset, true);
     setActive(Introscreen, false);
@@ -348,4 +387,96 @@ void UIcontrol::switchLook(bool xray) {
 
 void UIcontrol::CheckCash() {
     if (Totalcoinstext) Totalcoinstext->text = std::to_string(Upgradepage::CheckCash());
+}
+
+// ---- in-level controls ----
+
+void UIcontrol::Shootnow() {
+    Enableshoot = true;
+    const auto& touches = engine::Input::touches();
+    Virtualjoystick::Fingerid1 = touches.empty() ? -1 : touches.back().fingerId;
+}
+
+void UIcontrol::Stopshootnow() {
+    Enableshoot = false;
+    Virtualjoystick::Fingerid1 = -1;
+    // TODO: the tutorial's fire-released hook joins here with the tutorial.
+}
+
+void UIcontrol::CheckZoomstatus() {
+    Enablezoom = !Enablezoom;
+    if (Enablezoom) {
+        if (Crosshair) Crosshair->object().setActive(false);
+        Playothersoundsource(1);
+    } else {
+        Playothersoundsource(0);
+        if (Crosshair) Crosshair->object().setActive(true);
+    }
+}
+
+void UIcontrol::CheckCrouchStatus() {
+    CheckCrouch = !CheckCrouch;
+    engine::Animator* cam = playercontroller::Obj ? playercontroller::Obj->Playercamanim : nullptr;
+    if (CheckCrouch) {
+        if (cam) cam->setTrigger("Crouchmode");
+        Playothersoundsource(5);
+    } else {
+        if (cam) cam->setTrigger("Normalmode");
+        Playothersoundsource(6);
+    }
+}
+
+void UIcontrol::CheckJumpfunc() {
+    if (CheckCrouch)
+        CheckCrouchStatus();  // a jump while crouched only stands up
+    else
+        CheckJump = true;
+}
+
+void UIcontrol::DisableJumpe() {
+    CheckJump = false;
+}
+
+void UIcontrol::EnableXraylensnow() {
+    ChangeallAItoxraymode();
+    Resetxrayfill = true;
+    if (Xrayfillimg) Xrayfillimg->setFillAmount(0.0f);
+    if (Xraylensbutton) Xraylensbutton->setEnabled(false);
+    Xrayfillcountvar = 0;
+}
+
+void UIcontrol::Xraylensstep(float step) {
+    if (Resetxrayfill && Xrayfillcountvar == 0) {
+        Xrayfilltimervalue -= step;
+        if (Xrayfillimg) Xrayfillimg->setFillAmount(Xrayfilltimervalue / kXrayCharge);
+        if (Xrayfilltimervalue <= 0.0f) {
+            Xrayfilltimervalue = 0.0f;
+            ChangeallAItonormalmode();
+            Xrayfillcountvar = 1;
+            Resetxrayfill = false;
+        }
+    } else if (!Resetxrayfill && Xrayfillcountvar == 1) {
+        Xrayfilltimervalue += step * kXrayRefillRate;
+        if (Xrayfilltimervalue >= kXrayCharge) {
+            Xrayfilltimervalue = kXrayCharge;
+            Xrayfillcountvar = 0;
+            if (Xraylensbutton) Xraylensbutton->setEnabled(true);
+        }
+        if (Xrayfillimg) Xrayfillimg->setFillAmount(Xrayfilltimervalue / kXrayCharge);
+    }
+}
+
+void UIcontrol::Showinfraredhelp() {
+    if (services::Prefs::GetString(kInfraredhelpkey, "") == "Shown") return;
+    services::Prefs::SetString(kInfraredhelpkey, "Shown");
+    setActive(Infraredhelp, true);
+}
+
+void UIcontrol::Playothersoundsource(int indexvalue) {
+    if (!Othersoundsource || indexvalue < 0 ||
+        indexvalue >= static_cast<int>(Othersoundclips.size()))
+        return;
+    Othersoundsource->stop();
+    Othersoundsource->setClip(Othersoundclips[static_cast<std::size_t>(indexvalue)]);
+    Othersoundsource->play();
 }

@@ -9,10 +9,13 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class Button;
+class GraphicRaycaster;
 class SceneObject;
 class Text;
 class UiImage;
 }  // namespace engine
+class Virtualjoystick;
 
 /// The level session controller: one per theme scene. Reads the selected mission's
 /// definition, runs the intro, the objective popup, the level timer and the kill counter,
@@ -106,6 +109,25 @@ class UIcontrol : public engine::Behaviour {
     engine::Text* Nextbuttontext = nullptr;  // the result screen's button label
     engine::AudioSource* Ambiencesource = nullptr;
 
+    // In-level controls and the HUD parts other components write into.
+    engine::UiImage* Crosshair = nullptr;
+    engine::SceneObject* Headshotobj = nullptr;  // hides itself
+    engine::UiImage* Healthvalue = nullptr;      // fill = player health / 100
+    engine::UiImage* Hiteffect = nullptr;        // blood overlay
+    std::shared_ptr<const engine::Image> Bloodlevel1, Bloodlevel2, Bloodlevel3;
+    engine::SceneObject* Infraredhelp = nullptr;
+    engine::UiImage* Xrayfillimg = nullptr;
+    engine::Button* Xraylensbutton = nullptr;
+    engine::AudioSource* Othersoundsource = nullptr;
+    std::vector<std::shared_ptr<engine::AudioClip>> Othersoundclips;  // the seven interface sounds
+    engine::GraphicRaycaster* _Graphicraycasterref = nullptr;         // the HUD canvas's
+    Virtualjoystick* _joystickref = nullptr;
+
+    /// Lens charge in seconds when full.
+    static constexpr float kXrayCharge = 15.0f;
+    /// How much faster the lens refills than it drains.
+    static constexpr float kXrayRefillRate = 1.45f;
+
     // ---- operations ----
     void Settarget();
     void EnableAllCameracomponents();
@@ -126,6 +148,19 @@ class UIcontrol : public engine::Behaviour {
     void ChangeallAItoxraymode();
     void ChangeallAItonormalmode();
 
+    // ---- in-level controls ----
+    void Shootnow();
+    void Stopshootnow();
+    void CheckZoomstatus();
+    void CheckCrouchStatus();
+    void CheckJumpfunc();
+    void DisableJumpe();
+    void EnableXraylensnow();
+    void Showinfraredhelp();
+    void Playothersoundsource(int indexvalue);
+    /// One session step of the lens charge: drains while active, refills after use.
+    void Xraylensstep(float step);
+
     /// The definition of the mission being played, or nullptr when the table is empty.
     const LevelInfo* Currentlevelinfo() const;
 
@@ -140,6 +175,8 @@ class UIcontrol : public engine::Behaviour {
     void Devshortcuts();
     void Timeisup();
     void switchLook(bool xray);
+    void Desktopkeys();
+    bool Controlsshown() const;
     bool timeUpReported_ = false;
     bool xrayKey_ = false, normalKey_ = false, completeKey_ = false;  // pressed since the last step
 };

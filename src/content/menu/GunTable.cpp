@@ -29,6 +29,11 @@ std::vector<GunDef> readGunTable() {
         g.damage = t.integerIn(o, "damage", 1, 100'000, where);
         g.fireRate = t.positive(o, "fireRate", where);
         g.clip = t.integerIn(o, "clip", 1, 500, where);
+        g.reserve = t.integerIn(o, "reserve", 0, 100'000, where);
+        std::string kind = t.text(o, "kind", where);
+        if (kind != "sniper" && kind != "assault")
+            t.fail(where, "kind", "is \"" + kind + "\"; it must be sniper or assault");
+        g.assault = kind == "assault";
         g.zoom = t.positive(o, "zoom", where);
         g.stability = t.integerIn(o, "stability", 0, 100, where);
         if (!o.contains("infrared") || !o["infrared"].is_boolean())
@@ -56,6 +61,8 @@ std::vector<GunDef> readGunTable() {
         g.barrel = t.number(o, "barrel", where);
         if (g.barrel < 0.2f || g.barrel > 1.5f)
             t.fail(where, "barrel", "must lie in 0.2..1.5 metres");
+        if (g.assault != (g.style == "assault"))
+            t.fail(where, "kind", "must be assault exactly for the assault style");
         guns.push_back(std::move(g));
     }
     return guns;

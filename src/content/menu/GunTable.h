@@ -8,13 +8,15 @@ namespace content {
 /// One gun of the armoury as guns.json gives it.
 struct GunDef {
     std::string name;
-    int cost = 0;        // price in cash
-    int power = 0;       // shown in the armoury
-    int damage = 0;      // shown in the armoury; damage of one hit in a mission
-    float fireRate = 1;  // shots per second
-    int clip = 1;        // rounds per magazine, shown as the gun's bullets
-    float zoom = 4;      // scope magnification
-    int stability = 50;  // 0..100: how little the scope sways
+    int cost = 0;          // price in cash
+    int power = 0;         // shown in the armoury
+    int damage = 0;        // shown in the armoury; damage of one hit in a mission
+    float fireRate = 1;    // shots per second
+    int clip = 1;          // rounds per magazine, shown as the gun's bullets
+    int reserve = 0;       // bullets carried besides the loaded magazine
+    bool assault = false;  // kind "assault": fires while held; otherwise a sniper rifle
+    float zoom = 4;        // scope magnification
+    int stability = 50;    // 0..100: how little the scope sways
     bool infrared = false;
     std::string style;       // hunting, sniper, assault, heavy: the model's shape
     glm::vec3 finish{0.4f};  // stock and furniture colour, RGB 0..1

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/Upgradepage.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Text.h"
+#include "player/playercontroller.h"
 #include "shell/UIcontrol.h"
+#include "weapon/Gunhandling.h"
 
 namespace content {
 
@@ -17,7 +20,17 @@ void addLevelReportFields(nlohmann::json& report) {
             {"target", UIcontrol::Leveltarget},
             {"kills", UIcontrol::Noofdinoskilled},
             {"headshots", UIcontrol::Noofheadshots},
+            {"zoom", UIcontrol::Enablezoom},
         };
+        nlohmann::json& level = report["level"];
+        level["shots"] = Gunhandling::Shotsfired;
+        if (playercontroller* p = playercontroller::Obj) {
+            level["hitpoints"] = p->hitpoints;
+            if (Gunhandling* gun = p->Carriedgun()) {
+                level["currentammo"] = gun->currentammo;
+                level["ammo"] = gun->ammo;
+            }
+        }
     }
 }
 

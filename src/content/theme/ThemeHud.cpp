@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "content/art/IconArt.h"
+#include "content/art/SpriteArt.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "content/theme/SelfHidingFade.h"
+#include "content/theme/ThemeControls.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -58,20 +60,21 @@ void controls(engine::SceneObject& root, UIcontrol& c) {
     engine::SceneObject& group =
         engine::Ui::makeRect(root, "Allcontrols", UiPlacement::fill()).object();
     c.Allcontrols = &group;
+    buildLevelControls(group, c);
     S::iconButton(group, "Pausebutton", UiPlacement::at(kTopRight, {-20, -20}, {64, 64}),
                   IconArt::make(IconArt::Icon::Pause, 64), [&c] { c.Showpauseset(); });
 
-    engine::SceneObject& map =
-        S::panel(root, "Mapset", UiPlacement::at(kTopLeft, {20, -96}, {210, 150})).object();
+    // A frame only: the map camera draws the ground inside it.
+    static const std::shared_ptr<const engine::Image> frame = content::SpriteArt::roundedPanel(
+        210, 150, 14.0f, glm::vec4(0.0f), glm::vec4(0.05f, 0.08f, 0.11f, 0.9f), 6.0f);
+    engine::UiImage& mapFrame = engine::Ui::makeImage(
+        root, "Mapset", UiPlacement::at(kTopLeft, {20, -96}, {210, 150}), frame);
+    mapFrame.raycastTarget = false;
+    engine::SceneObject& map = mapFrame.object();
     c.Mapset = &map;
-    S::flat(map, "Mapground", UiPlacement::fill(8, 8, 8, 8), {0.20f, 0.30f, 0.22f, 0.55f})
-        .raycastTarget = false;
     S::text(map, "Maplabel", UiPlacement::at(kTopLeft, {14, -8}, {80, 24}), "MAP", 15, S::kTextDim,
             true)
         .alignment = engine::Text::Alignment::MiddleLeft;
-    engine::Ui::makeImage(map, "Playermarker", UiPlacement::centered({0, -8}, {18, 18}),
-                          IconArt::make(IconArt::Icon::Play, 32), S::kAccent)
-        .raycastTarget = false;
 }
 
 void introScreen(engine::SceneObject& root, UIcontrol& c, const ThemeDef& theme,
@@ -158,6 +161,8 @@ void overlays(engine::SceneObject& root, UIcontrol& c) {
 void blackScreen(engine::SceneObject& root, UIcontrol& c) {
     engine::UiImage& black =
         S::flat(root, "Blackscreen", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 1.0f});
+    // The fade ends a second after the controls appear: it must not swallow their touches.
+    black.raycastTarget = false;
     black.object().addComponent<SelfHidingFade>();
     black.object().setActive(false);
     c.Blackscreen = &black.object();
@@ -188,7 +193,8 @@ void buildLevelHud(engine::SceneObject& root, UIcontrol& c, const ThemeDef& them
     controls(root, c);
     overlays(root, c);
     introScreen(root, c, theme, mission);
-    blackScreen(root, c);  // fades over the intro, under the objective popup
+    buildPlayOverlays(root, c);  // over the intro card: the x-ray help may open during it
+    blackScreen(root, c);        // fades over the intro, under the objective popup
     objectivePopup(root, c, mission);
     pausePanel(root, c);
     loadingOverlay(root, c);

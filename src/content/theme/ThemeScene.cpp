@@ -6,10 +6,14 @@
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
 #include "content/art/ThemePalette.h"
+#include "content/menu/GunTable.h"
 #include "content/theme/GameTables.h"
+#include "content/theme/HudArt.h"
 #include "content/theme/ThemeHud.h"
+#include "content/theme/ThemePlayer.h"
 #include "content/theme/ThemeProps.h"
 #include "content/theme/ThemeTerrain.h"
+#include "menus/Upgradepage.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/core/Engine.h"
@@ -22,6 +26,9 @@
 #include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Ui.h"
+#include "player/Introcam.h"
+#include "player/Setintrocampos.h"
+#include "player/Setplayerposition.h"
 #include "shell/LevelsHandler.h"
 #include "shell/UIcontrol.h"
 
@@ -134,9 +141,10 @@ void water(engine::Scene& scene, const ThemeTerrain& ground, const content::Them
 }
 
 engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& ground) {
-    // The player's view until the player body takes the vantage point over.
+    // The intro's view until the player's cameras take over at the end of the intro.
     engine::SceneObject& o = scene.createObject("Vantagecamera");
     o.tag = "MainCamera";
+    o.addComponent<Introcam>();
     o.transform().localPosition = ground.groundAt(0.0f, 0.0f) + glm::vec3(0.0f, kEyeHeight, 0.0f);
     o.transform().setLocalEulerAngles({-6.0f, 0.0f, 0.0f});
     auto& cam = o.addComponent<engine::Camera>();
@@ -180,8 +188,37 @@ engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& pare
             scene.createObject("Spawnpoint" + std::to_string(i + 1), &spawns);
         point.transform().localPosition = ground.groundAt(x, z) - centre;
     }
+    // Where the player stands for this mission (the vantage point, facing the hunting
+    // ground) and where the intro camera looks from.
+    glm::vec3 vantage = ground.groundAt(0.0f, 0.0f);
+    float yaw = glm::degrees(std::atan2(centre.x - vantage.x, -(centre.z - vantage.z)));
+    engine::SceneObject& stand = scene.createObject("Setplayerposition", &root);
+    stand.transform().setPosition(vantage);
+    stand.transform().setEulerAngles({0.0f, -yaw, 0.0f});
+    stand.addComponent<Setplayerposition>();
+    engine::SceneObject& intro = scene.createObject("Setintrocampos", &root);
+    glm::vec3 from = vantage + glm::vec3(0.0f, kEyeHeight + 3.0f, 0.0f);
+    intro.transform().setPosition(from);
+    intro.transform().lookAt(centre + glm::vec3(0.0f, 1.0f, 0.0f));
+    intro.addComponent<Setintrocampos>();
     root.setActive(false);
     return root;
+}
+
+/// The interface sounds in the order the level controller plays them: scope off, scope on,
+/// mission complete, mission failed, continue page, crouch, stand up.
+std::vector<std::shared_ptr<engine::AudioClip>> interfaceClips() {
+    using engine::AudioSynth;
+    static const std::vector<std::shared_ptr<engine::AudioClip>> clips{
+        AudioSynth::tone("Scopeoff", 520.0f, 0.07f, 0.35f),
+        AudioSynth::tone("Scopeon", 880.0f, 0.08f, 0.35f),
+        AudioSynth::tone("Missioncomplete", 660.0f, 0.6f, 0.45f),
+        AudioSynth::tone("Missionfailed", 196.0f, 0.7f, 0.45f),
+        AudioSynth::tone("Continuepage", 440.0f, 0.3f, 0.4f),
+        AudioSynth::footstep("Crouch", 5u),
+        AudioSynth::footstep("Standup", 9u),
+    };
+    return clips;
 }
 
 }  // namespace
@@ -242,9 +279,15 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     for (const ThemeDef& t : tables.themes)
         control.Themeambiences.push_back(t.number == theme.number ? themeAmbience(t.number)
                                                                   : nullptr);
-    static const std::shared_ptr<const engine::Image> scope =
-        content::SpriteArt::sniperScope(1280, 720);
-    control.Allsniperscopes.assign(30, scope);
+    // Only the carried gun's scope is drawn now; the others are drawn on their first mission.
+    control.Allsniperscopes.assign(gunTable().size(), nullptr);
+    int carried =
+        std::clamp(Upgradepage::Gunindexvalue, 0, static_cast<int>(gunTable().size()) - 1);
+    control.Allsniperscopes[static_cast<std::size_t>(carried)] = HudArt::scopeOverlay(carried);
+
+    engine::SceneObject& interfaceSounds = scene.createObject("Interfacesounds", &controller);
+    control.Othersoundsource = &interfaceSounds.addComponent<engine::AudioSource>();
+    control.Othersoundclips = interfaceClips();
 
     engine::SceneObject& ambience = scene.createObject("Ambience", &controller);
     auto& source = ambience.addComponent<engine::AudioSource>();
@@ -258,6 +301,9 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
         UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size())) - 1)];
     engine::Canvas& hud = engine::Ui::makeCanvas("HUD", 10);
     buildLevelHud(hud.object(), control, theme, shown);
+
+    buildEffectPool(scene);
+    buildPlayer(scene, control, ground.groundAt(0.0f, 0.0f), 0.0f);
 
     engine::SceneObject& levels = scene.createObject("Levels");
     auto& handler = levels.addComponent<LevelsHandler>();

@@ -1,0 +1,101 @@
+#include "player/Zoomcontrol.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
+#include "platform/engine/ui/Ui.h"
+#include "platform/engine/ui/UiImage.h"
+
+void Zoomcontrol::start() {
+    const engine::RectTransform& own = engine::RectTransform::of(object());
+    engine::UiRect screen = engine::Ui::screenRect(own);
+    Radius = screen.width * 0.5f;
+    _centre = engine::RectTransformUtility::localPointToScreenPoint(own, {0.0f, 0.0f});
+    point = {_centre.x + Radius + 50.0f, _centre.y + Radius + 50.0f};
+    placeKnob();
+    Initialheight = Currentheight = point.y;
+}
+
+bool Zoomcontrol::pointerOverSlider(glm::vec2 screenPoint, const char* part) {
+    if (!_Raycaster) return false;
+    hits_.clear();
+    _pointereventdata.position = screenPoint;
+    _Raycaster->raycast(_pointereventdata, hits_);
+    for (const engine::RaycastResult& hit : hits_)
+        if (hit.object && hit.object->name.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void Zoomcontrol::update() {
+    using engine::Input;
+    if (Input::getMouseButton(0)) {
+        Startchecking = true;
+    } else if (!Startchecking) {
+        if (Input::getMouseButtonUp(0)) Checkzoomnow = Startchecking = false;
+        return;
+    }
+    if (pointerOverSlider(Input::mousePosition(), "Zoomslider")) Checkzoomnow = true;
+    if (Input::getMouseButtonUp(0)) Checkzoomnow = Startchecking = false;
+}
+
+void Zoomcontrol::onPointerDown(engine::PointerEventData& e) {
+    if (!Bgimage) return;
+    if (engine::RectTransformUtility::screenPointToLocalPointInRectangle(
+            engine::RectTransform::of(Bgimage->object()), e.position))
+        onDrag(e);
+}
+
+void Zoomcontrol::onInitializePotentialDrag(engine::PointerEventData& e) {
+    e.useDragThreshold = false;
+}
+
+void Zoomcontrol::onDrag(engine::PointerEventData& e) {
+    if (!Checkzoomnow || !Bgimage) return;
+    if (!engine::RectTransformUtility::screenPointToLocalPointInRectangle(
+            engine::RectTransform::of(Bgimage->object()), e.position))
+        return;
+    Dragknob(e.position);
+}
+
+void Zoomcontrol::Dragknob(glm::vec2 screenPoint) {
+    glm::vec2 towards = screenPoint - _centre;
+    if (glm::length(towards) <= 0.0f) return;
+    glm::vec2 direction = glm::normalize(towards);
+    float reach = Radius * 1.85f;
+    point = _centre + direction * reach;
+    point.x = std::clamp(point.x, _centre.x + reach - 30.0f, _centre.x + reach);
+    Currentheight = point.y;
+    placeKnob();
+    float height = Bgimage
+                       ? engine::Ui::screenRect(engine::RectTransform::of(Bgimage->object())).height
+                       : 0.0f;
+    float value = height > 0.0f ? (Initialheight - Currentheight) / height : 0.0f;
+    Assignvalue = std::clamp(value, 0.2f, 0.8f);
+    if (Joystickimage)
+        Joystickimage->transform().setLocalEulerAngles({0.0f, 0.0f, -50.0f * Assignvalue});
+}
+
+void Zoomcontrol::Scroll(float notches) {
+    if (notches == 0.0f) return;
+    // One notch moves the knob a tenth of the slider; away from the user lowers it (more zoom).
+    float height = Bgimage
+                       ? engine::Ui::screenRect(engine::RectTransform::of(Bgimage->object())).height
+                       : 100.0f;
+    glm::vec2 aim{_centre.x + Radius * 1.85f, point.y - notches * 0.1f * height};
+    Dragknob(aim);
+}
+
+void Zoomcontrol::placeKnob() {
+    if (!Joystickimage) return;
+    engine::RectTransform& knob = engine::RectTransform::of(Joystickimage->object());
+    engine::RectTransform* parent = knob.parentRect();
+    if (!parent) return;
+    auto local = engine::RectTransformUtility::screenPointToLocalPointInRectangle(*parent, point);
+    if (local) knob.setAnchoredPosition(*local);
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class AudioClip;
+class AudioSource;
+class CharacterController;
+class SceneObject;
+class Transform;
+}  // namespace engine
+class Gunhandling;
+class UIcontrol;
+class Virtualjoystick;
+
+/// The hunter on foot: a capsule that walks relative to where the camera looks, jumps,
+/// crouches, takes damage, carries every gun model (only the selected one shown), keeps the
+/// map camera above itself and switches the scene into final-bullet mode.
+class playercontroller : public engine::Behaviour {
+    PRIMAL_COMPONENT(playercontroller)
+  public:
+    using Clips = std::vector<std::shared_ptr<engine::AudioClip>>;
+
+    static void bindMethods(engine::MethodTable& t);
+
+    static playercontroller* Obj;
+    static int Gunindexvalue;
+
+    engine::Transform* mycamera = nullptr;
+    engine::Transform* Weaponcamera = nullptr;
+    engine::Transform* Weakpointcamera = nullptr;
+    std::vector<engine::SceneObject*> Allguns;  // in the armoury's gun order
+    std::vector<int> WeaponDamagevalues;
+    int Assignweapondamagevalue = 10;
+    std::vector<int> Allweaponsammovalues;
+
+    float hitpoints = 100.0f;
+    bool IsDead = false;
+    bool Finalbulletnow = false;
+    engine::SceneObject* Finalset = nullptr;
+
+    engine::CharacterController* controller = nullptr;
+    engine::Transform* reference = nullptr;  // carries the camera's yaw only
+    glm::vec3 forward{0.0f, 0.0f, -1.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
+    float hor = 0.0f, ver = 0.0f;
+    glm::vec3 targetDirection{0.0f};
+    glm::vec3 moveDirection{0.0f};
+    float speed = 4.0f;
+    float runspeed = 8.0f;
+    float gravity = 20.0f;      // units/s²
+    float jumpHeight = 2.0f;    // upward speed of a jump, units/s
+    float jumpinterval = 1.5f;  // seconds
+    float nextjump = 1.2f;      // game time
+    float stepinterval = 0.5f;
+    float nextstep = 0.5f;
+    float dampTime = 2.0f;
+    bool running = false;
+    bool canrun = true;
+    bool isenabled = true;
+    bool mb_AutoMove = false;
+    float _walkspeed = 6.0f;
+
+    Clips footSounds, Normalfootsounds, Waterfootsounds, Jumpsounds, Hurtsounds;
+    engine::AudioSource* myAudioSource = nullptr;
+    engine::AudioSource* Hurtsoundsource = nullptr;
+    bool OnGround = false;
+
+    engine::Transform* weaponRoot = nullptr;  // carries the arms animator
+    engine::Animator* Playercamanim = nullptr;
+    engine::SceneObject* MapCamera = nullptr;
+    engine::SceneObject* Mapset = nullptr;
+    Virtualjoystick* _Joystickinput = nullptr;
+    UIcontrol* _UIcontrolref = nullptr;
+
+    /// The weapon controller of the gun carried in this mission, or nullptr.
+    Gunhandling* Carriedgun() const;
+
+    void DamagePlayer(float damage);
+    void EnableCameracomponentsstatus(bool Enablestatus);
+    void Enablefinalbulletnow();
+    /// The ground-contact rule: water switches the footsteps to the water clips.
+    void Groundcontact(const std::string& tag);
+
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+    void onControllerColliderHit(const engine::ControllerHit& hit) override;
+
+  private:
+    engine::Animator* arms() const;
+    void footstep();
+    bool landing_ = false;  // airborne after a jump: the next grounded step plays the landing
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+
+/// The assault guns' resolver: each ray scatters by `inaccuracy`, and only terrain hits
+/// matter, each leaving a "BulletShot" mark on what it hit.
+class RayCastFire_Assault : public engine::Behaviour {
+    PRIMAL_COMPONENT(RayCastFire_Assault)
+  public:
+    static void bindMethods(engine::MethodTable& t);
+
+    static constexpr float kRange = 500.0f;
+
+    int projectilecount = 1;
+    float inaccuracy = 0.1f;
+    engine::SceneObject* impactnormal = nullptr;  // the mark's template
+
+    void fire();
+};
