@@ -5,6 +5,7 @@
 #include "dinosaurs/AIbehaviour.h"
 #include "dinosaurs/Flyingdino.h"
 #include "dinosaurs/Hitbox.h"
+#include "dinosaurs/Rescueanimal.h"
 #include "dinosaurs/Rescueanimalhitbox.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
