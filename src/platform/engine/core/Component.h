@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/engine/core/MethodTable.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ class CloneMap {
     T* remap(T* p) const {
         auto it = map_.find(p);
         return it == map_.end() ? p : static_cast<T*>(it->second);
+    }
+    template <class T>
+    Ref<T> remap(const Ref<T>& r) const {
+        return Ref<T>(remap(r.get()));
     }
 
   private:
@@ -54,6 +59,8 @@ class Component {
     virtual bool isBehaviour() const { return false; }
     /// True once the component has been woken in a live scene.
     bool awoken() const { return awoken_; }
+    /// The liveness slot Ref<T> handles to this component check.
+    RefSlots::Handle refHandle() const { return refSlot_.handle(); }
 
   protected:
     /// Called once when the component is first woken (its object active in a live scene);
@@ -68,6 +75,7 @@ class Component {
     friend class Engine;
     friend class Behaviour;
     SceneObject* object_ = nullptr;
+    RefSlot refSlot_;
     bool awoken_ = false;
     bool participating_ = false;  // onActiveChanged(true) delivered and not yet undone
 };

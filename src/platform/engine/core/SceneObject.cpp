@@ -6,10 +6,26 @@
 
 namespace engine {
 
+namespace ref_detail {
+RefSlots::Handle handleOf(const SceneObject* object) {
+    return object->refHandle();
+}
+RefSlots::Handle handleOf(const Component* component) {
+    return component->refHandle();
+}
+RefSlots::Handle handleOf(const Transform* transform) {
+    return transform->object().refHandle();
+}
+}  // namespace ref_detail
+
 SceneObject::SceneObject(std::string n, Scene* scene)
     : name(std::move(n)), transform_(*this), scene_(scene) {}
 
 SceneObject::~SceneObject() {
+    // References to this object and its components read as null from here on, so nothing
+    // torn down below can reach a half-destroyed neighbour through one.
+    refSlot_.release();
+    for (auto& c : components_) c->refSlot_.release();
     // Children first, then components, so a component never outlives an object it points into.
     children_.clear();
     components_.clear();

@@ -41,6 +41,8 @@ class SceneObject {
     /// onDisable and lose their routines.
     void setActive(bool active);
     bool destroyed() const { return destroyPending_; }
+    /// The liveness slot Ref<T> handles to this object (and its transform) check.
+    RefSlots::Handle refHandle() const { return refSlot_.handle(); }
 
     /// Creates a child object.
     SceneObject& createChild(std::string childName);
@@ -117,6 +119,7 @@ class SceneObject {
         for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
     }
 
+    RefSlot refSlot_;
     Transform transform_;
     Scene* scene_;
     SceneObject* parent_ = nullptr;
