@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/Legalpanel.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -206,11 +207,24 @@ void AdManager::ShowToast(const std::string& msg) {
 }
 
 void AdManager::Privacypolicybuttonfunction() {
-    services::Browser::current().openUrl(Privacypolicyurl);
+    Openlegalpage(Privacypolicyurl, "PRIVACY POLICY");
 }
 
 void AdManager::Termsofserviceuttonfunction() {
-    services::Browser::current().openUrl(Termofserviceurl);
+    Openlegalpage(Termofserviceurl, "TERMS OF SERVICE");
+}
+
+void AdManager::Openlegalpage(const std::string& address, const std::string& title) {
+    if (address.empty()) {
+        engine::Log::warning("------ Openlegalpage: no address set for " + title + " ------");
+        return;
+    }
+    // The game ships its own pages as files; a web address is opened as it is.
+    bool local = address.find("://") == std::string::npos;
+    services::Browser& browser = services::Browser::current();
+    if (local ? browser.openLocalPage(address) : browser.openUrl(address)) return;
+    // No browser: the page is still there to read, inside the game.
+    if (local && Legalpanel::instance) Legalpanel::instance->Open(title, address);
 }
 
 bool AdManager::isWifi_OR_Data_Availble() {

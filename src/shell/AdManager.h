@@ -120,8 +120,10 @@ class AdManager : public engine::Behaviour {
 
     // ---- links ----
     std::string ShareUrl = "https://primalscope.example/share";
-    std::string Privacypolicyurl = "https://primalscope.example/privacy";
-    std::string Termofserviceurl = "https://primalscope.example/terms";
+    // The legal pages: a web address, or the path of one of the game's own page files (the
+    // start-up scene points them at the shipped pages).
+    std::string Privacypolicyurl;
+    std::string Termofserviceurl;
     std::string MenuAdImgLink;
     std::string MenuAdLinkTo;
     std::string MgLink;
@@ -152,6 +154,9 @@ class AdManager : public engine::Behaviour {
     void ShowToast(const std::string& msg);
     void Privacypolicybuttonfunction();
     void Termsofserviceuttonfunction();
+    /// Opens a legal page in the browser; a page file the browser cannot show opens in the
+    /// game's own legal panel instead.
+    void Openlegalpage(const std::string& address, const std::string& title);
     bool isWifi_OR_Data_Availble();
     void LoadFirstScene();
     engine::Routine OpenMenuScene(float waitTime, bool IsFromXml);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/startup/StartupScene.h"
+#include "menus/Legalpanel.h"
 #include "menus/Upgradepage.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
@@ -107,8 +111,9 @@ TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->object().name, "AdManager");
     EXPECT_EQ(world.engine().find("AdManager"), &manager->object());
-    ASSERT_EQ(manager->Allpopups.size(), 1u);
+    ASSERT_EQ(manager->Allpopups.size(), 2u);
     EXPECT_EQ(manager->Allpopups[0], &WelcomePageHandler::instance->object());
+    EXPECT_EQ(manager->Allpopups[1], &Legalpanel::instance->object());
     world.engine().scenes().loadNow(2);
     world.step();
     EXPECT_EQ(AdManager::instance, manager);
@@ -116,17 +121,45 @@ TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
     EXPECT_EQ(menuLoads, 1);  // the menu is opened once a run
 }
 
-TEST_F(Startup, LegalLinksOpenInTheBrowser) {
+TEST_F(Startup, TheGamesOwnLegalPagesOpenInTheBrowser) {
     boot();
     world.stepSeconds(2.5f);
     tap("Termsbutton");
     tap("Privacybutton");
     const auto& opened = world.services().browser->opened();
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], AdManager::instance->Termofserviceurl);
-    EXPECT_EQ(opened[1], AdManager::instance->Privacypolicyurl);
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    EXPECT_NE(opened[0].find("/legal/terms.html"), std::string::npos) << opened[0];
+    EXPECT_NE(opened[1].find("/legal/privacy.html"), std::string::npos) << opened[1];
+    EXPECT_FALSE(Legalpanel::instance->object().activeSelf());
     tap("Exitbutton");
     EXPECT_TRUE(world.engine().quitRequested());
+}
+
+TEST_F(Startup, WithoutABrowserALegalPageShowsAsTextInTheGameAndEscapeClosesIt) {
+    world.services().browser->cannotStart = true;
+    boot();
+    world.stepSeconds(2.5f);
+    tap("Privacybutton");
+    Legalpanel& panel = *Legalpanel::instance;
+    ASSERT_TRUE(panel.object().activeSelf());
+    EXPECT_EQ(panel.Titletext->text, "PRIVACY POLICY");
+    const std::string& body = panel.Bodytext->text;
+    EXPECT_NE(body.find("collects no personal information"), std::string::npos) << body;
+    EXPECT_EQ(body.find('<'), std::string::npos);                  // no markup
+    EXPECT_EQ(body.find("{"), std::string::npos);                  // nor the page's style sheet
+    EXPECT_NE(body.find("\n- Your progress"), std::string::npos);  // list items on lines
+    // The whole page fits the scrolled content, and the panel is what a tap reaches now.
+    EXPECT_GE(panel.Bodycontent->rect().height,
+              panel.Bodytext->preferredHeight(panel.Bodytext->rectTransform().rect().width));
+    EXPECT_EQ(engine::Ui::interactableButtonsOnScreen(),
+              std::vector<std::string>{"Legalclosebutton"});
+
+    world.input().keyTap("escape");
+    world.step(3);
+    EXPECT_FALSE(panel.object().activeSelf());
+    EXPECT_TRUE(WelcomePageHandler::instance->object().activeSelf());
+    EXPECT_TRUE(world.services().browser->opened().empty());
 }
 
 }  // namespace

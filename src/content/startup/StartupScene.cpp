@@ -1,10 +1,14 @@
 #include "content/startup/StartupScene.h"
 
+#include <filesystem>
+
+#include "content/Assets.h"
 #include "content/art/IconArt.h"
 #include "content/menu/ButtonFeel.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "menus/Keybutton.h"
+#include "menus/Legalpanel.h"
 #include "menus/Menukeys.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
@@ -13,6 +17,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
 #include "shell/AdManager.h"
@@ -72,6 +77,43 @@ void welcomePage(engine::SceneObject& canvas) {
               "Privacy Policy", S::kSteel, [&handler] { handler.Privacypolicyclicked(); });
 }
 
+/// The legal pages as text, over everything, for when no browser can show them.
+void legalPanel(engine::SceneObject& canvas) {
+    engine::SceneObject& root =
+        S::flat(canvas, "Legalpanel", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.75f}).object();
+    auto& panel = root.addComponent<Legalpanel>();
+    engine::SceneObject& box = S::panel(root, "Legalbox", UiPlacement::centered({0, 0}, {900, 620}),
+                                        {0.06f, 0.09f, 0.12f, 1.0f})
+                                   .object();
+    panel.Titletext = &S::text(box, "Legaltitle", UiPlacement::at({0.5f, 1}, {0, -24}, {700, 50}),
+                               "", 36, S::kText, true);
+    S::flat(box, "Legalrule", UiPlacement::at({0.5f, 1}, {0, -80}, {200, 3}), S::kAccent)
+        .raycastTarget = false;
+    engine::Button& close = S::iconButton(
+        box, "Legalclosebutton", UiPlacement::at({1, 1}, {-18, -18}, {60, 60}),
+        content::IconArt::make(content::IconArt::Icon::Close, 64), [&panel] { panel.Close(); });
+    close.object().addComponent<Keybutton>().role = Keybutton::Role::Back;
+
+    engine::ScrollRect& view =
+        engine::Ui::makeScrollView(box, "Legalscroll", UiPlacement::fill(28, 28, 28, 100), true);
+    view.object().getComponent<engine::UiImage>()->color = {0.0f, 0.0f, 0.0f, 0.25f};
+    view.scrollStep = 60.0f;
+    panel.Bodycontent = view.content;
+    engine::Text& body = S::text(view.content->object(), "Legaltext",
+                                 UiPlacement::fill(20, 20, 20, 20), "", 20, S::kText);
+    body.lineSpacing = 1.2f;
+    body.alignment = engine::Text::Alignment::UpperLeft;
+    body.raycastTarget = false;
+    panel.Bodytext = &body;
+}
+
+/// Where the game's own page `name` is shipped, as an absolute path.
+std::string legalPage(const char* name) {
+    std::error_code ec;
+    auto path = std::filesystem::absolute(std::filesystem::path(assetsDir()) / "legal" / name, ec);
+    return (ec ? std::filesystem::path(assetsDir()) / "legal" / name : path).string();
+}
+
 engine::SceneObject& loadingOverlay(engine::SceneObject& canvas) {
     engine::SceneObject& o =
         S::flat(canvas, "Loading", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 1.0f}).object();
@@ -115,12 +157,15 @@ void buildStartupScene(engine::Scene& scene) {
     root.addComponent<DontDestroyOnLoad>();
     manager.Game_Category = AdManager::GameCategory::Action;
     manager.WelcomeGiftReward = kWelcomeGift;
+    manager.Privacypolicyurl = legalPage("privacy.html");
+    manager.Termofserviceurl = legalPage("terms.html");
 
     // Drawn over every scene of the run. Popups come first; the last three children are
     // overlays, which closing all popups leaves alone.
     engine::Canvas& canvas = engine::Ui::makeCanvas("Popupcanvas", 100, &root);
     manager.Canvasobj = &canvas.object().transform();
     welcomePage(canvas.object());
+    legalPanel(canvas.object());
     manager.Loading = &loadingOverlay(canvas.object());
     manager.Splashbackdrop = &splashBackdrop(canvas.object());
     devBanner(canvas.object());

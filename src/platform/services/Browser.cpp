@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/engine/core/Log.h"
 #include "platform/services/DesktopBrowser.h"
@@ -15,11 +17,12 @@ std::shared_ptr<Browser>& installed() {
     return browser;
 }
 
-std::string percentEncoded(const std::string& text) {
+std::string percentEncoded(const std::string& text, bool keepSlashes = false) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' ||
+            (keepSlashes && c == '/')) {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('%');
@@ -55,6 +58,17 @@ bool Browser::openUrl(const std::string& url) {
         return false;
     }
     return launch(url);
+}
+
+bool Browser::openLocalPage(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (!p.is_absolute() || !std::filesystem::is_regular_file(p, ec)) {
+        engine::Log::warning("------ browser: no page file \"" + path.substr(0, 120) + "\"");
+        return false;
+    }
+    // Every byte but the path's separators is escaped, so no name can end the address early.
+    return launch("file://" + percentEncoded(p.lexically_normal().string(), true));
 }
 
 bool Browser::openStorePage(const std::string& appId) {

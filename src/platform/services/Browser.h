@@ -5,14 +5,19 @@
 namespace services {
 
 /// Opens addresses outside the game: the system browser and the app store's page of an
-/// application. Only http and https addresses are ever opened; anything else is refused with
-/// a log line. Main thread only.
+/// application. Only http and https addresses are ever opened from an address; anything else
+/// is refused with a log line. The game's own pages (shipped files) open through
+/// openLocalPage, which builds the file address itself. Main thread only.
 class Browser {
   public:
     virtual ~Browser() = default;
 
     /// Opens `url` in the system browser; false (and a log line) when it is refused.
     bool openUrl(const std::string& url);
+    /// Opens the existing regular file at the absolute `path` (one of the game's own pages) in
+    /// the system browser as a file address; false (and a log line) when there is no such
+    /// file or no browser could be started.
+    bool openLocalPage(const std::string& path);
     /// Opens the store page of the application `appId` (the address is storePageBase + id).
     bool openStorePage(const std::string& appId);
     /// True for a well-formed http or https address with a host and no control characters.

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +32,14 @@ void reapFinished(std::vector<pid_t>& children) {
 bool DesktopBrowser::launch(const std::string& url) {
     static std::vector<pid_t> children;
     reapFinished(children);
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        engine::Log::warning("------ browser: no desktop session to open a browser in");
+        return false;
+    }
     std::string program = "xdg-open";
     std::string address = url;
     char* argv[] = {program.data(), address.data(), nullptr};

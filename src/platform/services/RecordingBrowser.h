@@ -11,9 +11,12 @@ class RecordingBrowser : public Browser {
     /// Every allowed address, in order.
     const std::vector<std::string>& opened() const { return opened_; }
     void clear() { opened_.clear(); }
+    /// When set, acts as a machine on which no browser can start: nothing opens.
+    bool cannotStart = false;
 
   protected:
     bool launch(const std::string& url) override {
+        if (cannotStart) return false;
         opened_.push_back(url);
         return true;
     }

@@ -99,6 +99,8 @@ TEST_F(Settings, TheLegalPagesOpenThroughTheGameManagerOnly) {
 
     auto& gm = world.create("Gamemanager").addComponent<AdManager>();
     gm.IsMenuLoaded = true;
+    gm.Privacypolicyurl = "https://primalscope.example/privacy";
+    gm.Termofserviceurl = "https://primalscope.example/terms";
     settings->Privacypolicyclicked();
     settings->Termsbuttonclicked();
     EXPECT_EQ(world.services().browser->opened(),

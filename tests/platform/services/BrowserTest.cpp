@@ -55,6 +55,25 @@ TEST(Browser, StorePageCarriesTheEncodedApplicationId) {
     EXPECT_EQ(browser.opened(), want);
 }
 
+TEST(Browser, TheGamesOwnPagesOpenAsEscapedFileAddresses) {
+    services_test::TempDir dir;
+    auto page = dir / "legal pages" / "privacy#1.html";
+    std::filesystem::create_directories(page.parent_path());
+    services_test::writeFile(page, "<p>hi</p>");
+    services::RecordingBrowser browser;
+    EXPECT_TRUE(browser.openLocalPage(page.string()));
+    EXPECT_FALSE(browser.openLocalPage((dir / "none.html").string()));
+    EXPECT_FALSE(browser.openLocalPage(page.parent_path().string()));  // a folder
+    EXPECT_FALSE(browser.openLocalPage("legal/privacy.html"));         // not absolute
+    ASSERT_EQ(browser.opened().size(), 1u);
+    EXPECT_EQ(browser.opened()[0],
+              "file://" + dir.path().string() + "/legal%20pages/privacy%231.html");
+    // A file address handed in from outside is still refused.
+    EXPECT_FALSE(browser.openUrl("file://" + page.string()));
+    browser.cannotStart = true;
+    EXPECT_FALSE(browser.openLocalPage(page.string()));
+}
+
 // A stand-in xdg-open first on PATH shows what the desktop browser really runs.
 TEST(Browser, DesktopHandsTheAddressToXdgOpenAsOneArgument) {
     services_test::TempDir dir;
@@ -66,11 +85,21 @@ TEST(Browser, DesktopHandsTheAddressToXdgOpenAsOneArgument) {
     ::chmod((dir / "xdg-open").c_str(), 0700);
     std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (dir.path().string() + ":" + savedPath).c_str(), 1);
+    const char* display = std::getenv("DISPLAY");
+    std::string savedDisplay = display ? display : "";
 
     services::DesktopBrowser browser;
     const std::string url = "https://example.com/a?b=1&c=$(id);d";
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    EXPECT_FALSE(browser.openUrl(url));  // no desktop session: nothing is started
+    ::setenv("DISPLAY", ":9", 1);
     EXPECT_TRUE(browser.openUrl(url));
     ::setenv("PATH", savedPath.c_str(), 1);
+    if (display)
+        ::setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else
+        ::unsetenv("DISPLAY");
     for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(services_test::readFile(out), "1|" + url + "\n");

@@ -113,11 +113,13 @@ float Text::preferredWidth() const {
     return s.widest;
 }
 
-float Text::preferredHeight() const {
+float Text::preferredHeight(float wrapWidth) const {
     auto font = Font::ui(bold);
     if (!font || fontSize <= 0) return 0.0f;
     auto cps = Font::decodeUtf8(text);
-    Shaped s = shape(*font, cps, fontSize, 1.0f, false, glm::vec2(1e9f), lineSpacing);
+    bool wrap = wrapWidth > 0.0f;
+    Shaped s = shape(*font, cps, fontSize, 1.0f, wrap, glm::vec2(wrap ? wrapWidth : 1e9f, 1e9f),
+                     lineSpacing);
     auto m = font->metrics(fontSize);
     return (static_cast<float>(s.lines.size()) - 1.0f) * m.lineHeight() * lineSpacing +
            (m.ascent - m.descent);

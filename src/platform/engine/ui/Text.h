@@ -39,8 +39,9 @@ class Text : public Graphic {
 
     /// Width of the widest line without wrapping, canvas units (0 without the font).
     float preferredWidth() const;
-    /// Height of all lines without wrapping, canvas units.
-    float preferredHeight() const;
+    /// Height of all lines, canvas units: unwrapped, or wrapped at `wrapWidth` canvas units
+    /// when it is above 0 (what a text of that width needs to show everything).
+    float preferredHeight(float wrapWidth = 0.0f) const;
     /// The font size used for the last drawing (differs from fontSize under best fit).
     int resolvedFontSize() const { return resolvedSize_; }
 
