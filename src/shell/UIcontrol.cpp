@@ -215,20 +215,10 @@ void UIcontrol::Desktopkeys() {
 
 void UIcontrol::update() {
     Desktopkeys();
-    // Keys go down in frames, which may hold no physics step or several: keep each press
-    // for the next step.
-    if (!DevMode::Enabled) return;
-    using engine::Input;
-    xrayKey_ = xrayKey_ || Input::getKeyDown("x");
-    normalKey_ = normalKey_ || Input::getKeyDown("n");
-    completeKey_ = completeKey_ || Input::getKeyDown("space");
 }
 
 void UIcontrol::fixedUpdate() {
-    if (Dontrunupdatenow || Levelfinishedstatus) {
-        xrayKey_ = normalKey_ = completeKey_ = false;
-        return;
-    }
+    if (Dontrunupdatenow || Levelfinishedstatus) return;
     Devshortcuts();
     // TODO: the continue page's countdown runs here once the page exists.
     Xraylensstep(engine::Time::deltaTime());
@@ -257,11 +247,14 @@ void UIcontrol::Timeisup() {
 }
 
 void UIcontrol::Devshortcuts() {
-    // The level-complete page answers Space once it exists.
-    if (xrayKey_) ChangeallAItoxraymode();
-    if (normalKey_) ChangeallAItonormalmode();
-    if (completeKey_) engine::Log::info("------ dev: level complete not available yet ------");
-    xrayKey_ = normalKey_ = completeKey_ = false;
+    // The level-complete page answers Space once it exists. Read from a fixed step, a press
+    // counts once even on frames that hold no step or several.
+    if (!DevMode::Enabled) return;
+    using engine::Input;
+    if (Input::getKeyDown("x")) ChangeallAItoxraymode();
+    if (Input::getKeyDown("n")) ChangeallAItonormalmode();
+    if (Input::getKeyDown("space"))
+        engine::Log::info("------ dev: level complete not available yet ------");
 }
 
 void UIcontrol::Settarget() {

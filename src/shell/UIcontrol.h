@@ -178,5 +178,4 @@ class UIcontrol : public engine::Behaviour {
     void Desktopkeys();
     bool Controlsshown() const;
     bool timeUpReported_ = false;
-    bool xrayKey_ = false, normalKey_ = false, completeKey_ = false;  // pressed since the last step
 };

@@ -104,7 +104,9 @@ void Engine::step(float unscaledDelta) {
     deltaTime_ = std::min(unscaledDelta, maximumDeltaTime) * timeScale_;
     time_ += deltaTime_;
 
+    // Input, then the UI's pointer events: a press acts before behaviours run this frame.
     for (auto* s : systemsSnapshot()) s->beginFrame(unscaledDelta);
+    flushDestroys();
 
     auto runStarts = [this] {
         // start() may wake more behaviours; they start in this pass too.

@@ -59,6 +59,8 @@ class Engine {
     float unscaledDeltaTime() const { return unscaledDelta_; }
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
+    /// True during a fixed step: behaviours' fixedUpdate and systems' fixedStep.
+    bool inFixedStep() const { return inFixedStep_; }
     void setFixedDeltaTime(float seconds);
     float timeScale() const { return timeScale_; }
     /// 0 pauses fixed steps, scaled calls and scaled routines; negative values count as 0.

@@ -57,6 +57,11 @@ void logUnknownOnce(std::string_view what, std::string_view name) {
         Log::error("Input: " + std::string(what) + " '" + std::string(name) + "' is not set up");
 }
 
+// Fixed-step answers apply to every query made while a fixed step runs.
+bool inFixedStep() {
+    return Engine::exists() && Engine::current().inFixedStep();
+}
+
 }  // namespace
 
 PRIMAL_STATIC_RESET(InputSystem, loggedUnknown.clear());
@@ -64,6 +69,9 @@ PRIMAL_STATIC_RESET(InputSystem, loggedUnknown.clear());
 // ---- frame ----
 
 void InputSystem::beginFrame(float unscaledDelta) {
+    // Presses of a frame whose fixed clock stood were meant for no fixed step.
+    if (clockStood_) clearStepLatches();
+    clockStood_ = Engine::exists() && Engine::current().timeScale() <= 0.0f;
     // What ended last frame leaves; what is left starts the frame unchanged.
     std::erase_if(touchStates_, [](const TouchState& t) { return t.ended || t.canceled; });
     for (auto& t : touchStates_) {
@@ -84,6 +92,16 @@ void InputSystem::beginFrame(float unscaledDelta) {
         if (s) s->poll(events);
     for (const InputEvent& e : events) apply(e);
     finishFrame(std::max(0.0f, unscaledDelta));
+}
+
+void InputSystem::fixedStep(float) {
+    clearStepLatches();
+}
+
+void InputSystem::clearStepLatches() {
+    for (auto& [name, k] : keys_) k.downForStep = k.upForStep = false;
+    std::fill(std::begin(mouseDownForStep_), std::end(mouseDownForStep_), false);
+    std::fill(std::begin(mouseUpForStep_), std::end(mouseUpForStep_), false);
 }
 
 void InputSystem::defer(const InputEvent& e) {
@@ -256,6 +274,7 @@ void InputSystem::applyKey(const InputEvent& e, const std::string& name, bool do
     }
     k.held = down;
     k.changed = true;
+    (down ? k.downForStep : k.upForStep) = true;
 }
 
 void InputSystem::finishFrame(float dt) {
@@ -286,6 +305,8 @@ void InputSystem::finishFrame(float dt) {
         mouseWasHeld_[b] = mouseHeld_[b];
         const KeyState* k = findKey(mouseKeyName(b));
         mouseHeld_[b] = (k && k->held) || (b == 0 && simulated);
+        if (mouseHeld_[b] != mouseWasHeld_[b])
+            (mouseHeld_[b] ? mouseDownForStep_[b] : mouseUpForStep_[b]) = true;
     }
 
     auto held = [this](std::string_view a, std::string_view b) {
@@ -307,6 +328,8 @@ void InputSystem::reset() {
     axisOverrides_.clear();
     std::fill(std::begin(mouseHeld_), std::end(mouseHeld_), false);
     std::fill(std::begin(mouseWasHeld_), std::end(mouseWasHeld_), false);
+    clearStepLatches();
+    clockStood_ = false;
     mouseDelta_ = scroll_ = glm::vec2(0.0f);
     mousePresent_ = false;
     horizontal_ = vertical_ = rawHorizontal_ = rawVertical_ = 0.0f;
@@ -328,12 +351,14 @@ bool InputSystem::key(std::string_view name) const {
 
 bool InputSystem::keyDown(std::string_view name) const {
     const KeyState* k = findKey(name);
-    return k && k->held && k->changed;
+    if (!k) return false;
+    return inFixedStep() ? k->downForStep : k->held && k->changed;
 }
 
 bool InputSystem::keyUp(std::string_view name) const {
     const KeyState* k = findKey(name);
-    return k && !k->held && k->changed;
+    if (!k) return false;
+    return inFixedStep() ? k->upForStep : !k->held && k->changed;
 }
 
 bool InputSystem::mouseButton(int button) const {
@@ -341,11 +366,15 @@ bool InputSystem::mouseButton(int button) const {
 }
 
 bool InputSystem::mouseButtonDown(int button) const {
-    return mouseButton(button) && !mouseWasHeld_[button];
+    if (button < 0 || button >= 3) return false;
+    if (inFixedStep()) return mouseDownForStep_[button];
+    return mouseHeld_[button] && !mouseWasHeld_[button];
 }
 
 bool InputSystem::mouseButtonUp(int button) const {
-    return button >= 0 && button < 3 && !mouseHeld_[button] && mouseWasHeld_[button];
+    if (button < 0 || button >= 3) return false;
+    if (inFixedStep()) return mouseUpForStep_[button];
+    return !mouseHeld_[button] && mouseWasHeld_[button];
 }
 
 float InputSystem::axis(std::string_view name, bool raw) const {
@@ -388,6 +417,9 @@ bool InputSystem::anyKey() const {
 bool InputSystem::anyKeyDown() const {
     for (int b = 0; b < 3; ++b)
         if (mouseButtonDown(b)) return true;
+    if (inFixedStep())
+        return std::any_of(keys_.begin(), keys_.end(),
+                           [](const auto& k) { return k.second.downForStep; });
     return std::any_of(keys_.begin(), keys_.end(),
                        [](const auto& k) { return k.second.held && k.second.changed; });
 }

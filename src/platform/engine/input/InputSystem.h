@@ -20,6 +20,12 @@ namespace engine {
 /// frame (a press and release queued together) waits for the next frame, so every press is
 /// seen as Began/down on one frame and Ended/up on a later one; likewise a lift that follows a
 /// move waits, so the move is seen as Moved. Several moves in one frame add up.
+///
+/// Frames and fixed steps do not line up: a frame may hold no fixed step or several. So that
+/// fixedUpdate can read presses, "went down" and "went up" of keys and mouse buttons (and the
+/// named buttons and the back key built on them) answer differently inside a fixed step: true
+/// when it happened since the previous fixed step, so each press is seen by exactly one fixed
+/// step. A press made while the fixed clock stands (time scale 0) is not kept for later.
 class InputSystem : public EngineSystem {
   public:
     /// The finger id the mouse gets when it stands in for a touch.
@@ -32,6 +38,8 @@ class InputSystem : public EngineSystem {
 
     int order() const override { return -1000000; }
     void beginFrame(float unscaledDelta) override;
+    /// Forgets the presses the fixed step that just ran has seen.
+    void fixedStep(float step) override;
 
     const std::vector<Touch>& touches() const { return touches_; }
     bool key(std::string_view name) const;
@@ -65,7 +73,8 @@ class InputSystem : public EngineSystem {
     };
     struct KeyState {
         bool held = false;
-        bool changed = false;  // went down or up this frame
+        bool changed = false;                         // went down or up this frame
+        bool downForStep = false, upForStep = false;  // since the last fixed step
     };
     static constexpr std::int64_t kMouseKey = std::numeric_limits<std::int64_t>::min();
 
@@ -77,6 +86,7 @@ class InputSystem : public EngineSystem {
     bool realTouchDown() const;
     const KeyState* findKey(std::string_view name) const;
     void finishFrame(float dt);
+    void clearStepLatches();
 
     std::vector<InputEvent> carry_;           // events waiting for a later frame
     std::set<std::int64_t> deferredFingers_;  // fingers with waiting events this frame
@@ -85,8 +95,11 @@ class InputSystem : public EngineSystem {
     std::vector<Touch> touches_;
     std::map<std::string, KeyState, std::less<>> keys_;
     std::map<std::string, float, std::less<>> axisOverrides_;
-    bool mouseHeld_[3] = {false, false, false};     // physical or simulated by a touch
-    bool mouseWasHeld_[3] = {false, false, false};  // the same, last frame
+    bool mouseHeld_[3] = {false, false, false};         // physical or simulated by a touch
+    bool mouseWasHeld_[3] = {false, false, false};      // the same, last frame
+    bool mouseDownForStep_[3] = {false, false, false};  // since the last fixed step
+    bool mouseUpForStep_[3] = {false, false, false};
+    bool clockStood_ = false;  // the last frame ran with time scale 0
     glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scroll_{0.0f};
     bool mousePresent_ = false;
     float horizontal_ = 0.0f, vertical_ = 0.0f;

@@ -48,7 +48,7 @@ bool execute(SceneObject* o, Call&& call) {
 
 }  // namespace
 
-void EventSystem::update(float) {
+void EventSystem::beginFrame(float) {
     if (!readInput) return;
     const std::vector<Touch>& touches = Input::touches();
     // A finger that vanished without an end (a lost window focus) is let go quietly.

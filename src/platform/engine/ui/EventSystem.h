@@ -10,8 +10,9 @@
 
 namespace engine {
 
-/// Turns touches into pointer events on UI objects. Each frame (systems' update) it feeds
-/// every touch of engine::Input to processPointer:
+/// Turns touches into pointer events on UI objects. Each frame, right after the input snapshot
+/// and before any behaviour's fixedUpdate or update, it feeds every touch of engine::Input to
+/// processPointer, so a press on a control acts in the frame it happens:
 ///  - Began: the topmost raycast target, or its nearest ancestor with a handler, gets
 ///    onPointerDown; the nearest object with a DragHandler is remembered for dragging.
 ///  - Moved: onBeginDrag once the pointer has moved pixelDragThreshold from the press, then
@@ -26,7 +27,7 @@ namespace engine {
 class EventSystem : public EngineSystem {
   public:
     int order() const override { return 100; }
-    void update(float deltaTime) override;
+    void beginFrame(float unscaledDelta) override;
     void objectDestroyed(SceneObject& object) override;
 
     /// The event system of the running engine.
@@ -59,14 +60,14 @@ class EventSystem : public EngineSystem {
 
     /// Pixels a press must travel before dragging begins.
     float pixelDragThreshold = 10.0f;
-    /// Off: update() leaves Input alone (tests and tools drive processPointer themselves).
+    /// Off: beginFrame() leaves Input alone (tests and tools drive processPointer themselves).
     bool readInput = true;
 
   private:
     struct PointerState {
         PointerEventData data;
         std::vector<SceneObject*> hovered;  // objects under the pointer and their ancestors
-        bool fromInput = false;             // fed by update(): let go when Input stops listing it
+        bool fromInput = false;  // fed by beginFrame(): let go when Input stops listing it
     };
     void sample(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput);
     void dispatch(int pointerId, TouchPhase phase, glm::vec2 position, bool fromInput);
