@@ -30,5 +30,5 @@ class CheckMapobject : public engine::Behaviour {
     void lateUpdate() override;
 
   private:
-    engine::SceneObject* mapCamera_ = nullptr;
+    engine::Ref<engine::SceneObject> mapCamera_;
 };

@@ -12,7 +12,7 @@ class Mapcanvasref : public engine::Behaviour {
   public:
     static Mapcanvasref* Obj;
 
-    engine::Camera* UIcamera = nullptr;
+    engine::Ref<engine::Camera> UIcamera;
 
     void awake() override;
     void onEnable() override;

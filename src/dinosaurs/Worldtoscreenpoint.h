@@ -13,11 +13,11 @@ class Transform;
 class Worldtoscreenpoint : public engine::Behaviour {
     PRIMAL_COMPONENT(Worldtoscreenpoint)
   public:
-    engine::Transform* target = nullptr;
-    engine::Camera* cam = nullptr;
+    engine::Ref<engine::Transform> target;
+    engine::Ref<engine::Camera> cam;
     glm::vec3 screenPos{0.0f};
     glm::vec3 healthbarpos{0.0f};
-    engine::SceneObject* Playerobj = nullptr;
+    engine::Ref<engine::SceneObject> Playerobj;
 
     void start() override;
     void update() override;

@@ -40,7 +40,7 @@ class CameraControllesAssaults : public engine::Behaviour {
     bool Ignorenow = false;
     bool zoomMode = false;
 
-    engine::Camera* _targetCamera = nullptr;
+    engine::Ref<engine::Camera> _targetCamera;
     engine::GraphicRaycaster* _Raycaster = nullptr;  // the level canvas's; may be null
 
     void SetFieldOfView();

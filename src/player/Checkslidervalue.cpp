@@ -24,9 +24,9 @@ int Checkslidervalue::Storedvalue() {
 void Checkslidervalue::awake() {
     Sensitivityvalue = Storedvalue();
     if (!_Slidervalue) return;
-    std::weak_ptr<Checkslidervalue*> token = self_;
-    _Slidervalue->onValueChanged.addListener([token](float) {
-        if (auto self = token.lock(); self && *self) (*self)->CheckSlidervaluefunc();
+    // The slider may outlive this component: the listener then does nothing.
+    _Slidervalue->onValueChanged.addListener([self = engine::Ref<Checkslidervalue>(this)](float) {
+        if (self) self->CheckSlidervaluefunc();
     });
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "platform/engine/core/Component.h"
 
 namespace engine {
@@ -12,10 +10,6 @@ class Slider;
 class Checkslidervalue : public engine::Behaviour {
     PRIMAL_COMPONENT(Checkslidervalue)
   public:
-    Checkslidervalue() = default;
-    Checkslidervalue(const Checkslidervalue& other)
-        : engine::Behaviour(other), _Slidervalue(other._Slidervalue) {}
-
     static void bindMethods(engine::MethodTable& t);
 
     /// The selected step: an index into the look's 11-entry sensitivity table, always 0..10.
@@ -24,8 +18,8 @@ class Checkslidervalue : public engine::Behaviour {
     static constexpr int kMinStep = 0;
     static constexpr int kMaxStep = 10;
 
-    engine::Slider* _Slidervalue =
-        nullptr;  // whole steps 0..10; its changes call CheckSlidervaluefunc
+    engine::Ref<engine::Slider>
+        _Slidervalue;  // whole steps 0..10; its changes call CheckSlidervaluefunc
 
     /// The stored step, brought into 0..10 (a damaged or hand-edited save may hold anything).
     static int Storedvalue();
@@ -34,9 +28,4 @@ class Checkslidervalue : public engine::Behaviour {
 
     void awake() override;
     void onEnable() override;
-
-  private:
-    // The slider's listener holds this token, not `this`: a slider that outlives the component
-    // then calls nothing.
-    std::shared_ptr<Checkslidervalue*> self_ = std::make_shared<Checkslidervalue*>(this);
 };

@@ -30,9 +30,9 @@ class playercontroller : public engine::Behaviour {
     static playercontroller* Obj;
     static int Gunindexvalue;
 
-    engine::Transform* mycamera = nullptr;
-    engine::Transform* Weaponcamera = nullptr;
-    engine::Transform* Weakpointcamera = nullptr;
+    engine::Ref<engine::Transform> mycamera;
+    engine::Ref<engine::Transform> Weaponcamera;
+    engine::Ref<engine::Transform> Weakpointcamera;
     std::vector<engine::SceneObject*> Allguns;  // in the armoury's gun order
     std::vector<int> WeaponDamagevalues;
     int Assignweapondamagevalue = 10;

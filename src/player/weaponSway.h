@@ -15,7 +15,7 @@ class weaponSway : public engine::Behaviour {
     float maxrotate = 15.0f;  // degrees
     float speed = 2.0f;
     float smooth = 0.3f;
-    engine::Transform* myCamera = nullptr;
+    engine::Ref<engine::Transform> myCamera;
     bool doaim = false;  // written by the weapon every frame
 
     glm::vec3 originalLocalRot{0.0f};  // degrees

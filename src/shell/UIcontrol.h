@@ -76,10 +76,10 @@ class UIcontrol : public engine::Behaviour {
     // Registries, filled by their members when they start. Members are behaviours of the
     // mission's dinosaurs, flying dinosaurs, animals to protect and tinted scenery; a member
     // that is destroyed before the scene removes itself.
-    std::vector<engine::Behaviour*> AllAIbehaviours;
-    std::vector<engine::Behaviour*> Allflyingdinos;
-    std::vector<engine::Behaviour*> Allrescueanimals;
-    std::vector<engine::Behaviour*> Allinfraredobjects;
+    std::vector<engine::Ref<engine::Behaviour>> AllAIbehaviours;
+    std::vector<engine::Ref<engine::Behaviour>> Allflyingdinos;
+    std::vector<engine::Ref<engine::Behaviour>> Allrescueanimals;
+    std::vector<engine::Ref<engine::Behaviour>> Allinfraredobjects;
 
     // ---- scene data ----
     std::vector<LevelInfo> Totallevelsinfo;  // indexed by mission number - 1
@@ -89,39 +89,39 @@ class UIcontrol : public engine::Behaviour {
     std::vector<std::string> RandomLoadingtexts;
 
     // HUD and panels.
-    engine::SceneObject* Allcontrols = nullptr;
-    engine::SceneObject* Mapset = nullptr;
-    engine::UiImage* Sniperscope = nullptr;
-    engine::Text* Targettext = nullptr;
-    engine::Text* Leveltargettext = nullptr;
-    engine::Text* Leveltimertext = nullptr;
-    engine::SceneObject* Introscreen = nullptr;
-    engine::SceneObject* Blackscreen = nullptr;
-    engine::SceneObject* Leveltargetpopup = nullptr;
-    engine::Text* Levelobjectivetext = nullptr;        // the popup's objective sentence
-    engine::Text* Levelobjectivetargettext = nullptr;  // the popup's target number
-    engine::UiImage* Levelobjectiveimage = nullptr;    // the popup's mission picture
-    engine::SceneObject* Pauseset = nullptr;
-    engine::SceneObject* Chopperalertmessageobj = nullptr;
-    engine::SceneObject* Loadingset = nullptr;  // overlay shown while leaving for the menu
-    engine::Text* Loadingtext = nullptr;
-    engine::Text* Totalcoinstext = nullptr;
-    engine::Text* Nextbuttontext = nullptr;  // the result screen's button label
-    engine::AudioSource* Ambiencesource = nullptr;
+    engine::Ref<engine::SceneObject> Allcontrols;
+    engine::Ref<engine::SceneObject> Mapset;
+    engine::Ref<engine::UiImage> Sniperscope;
+    engine::Ref<engine::Text> Targettext;
+    engine::Ref<engine::Text> Leveltargettext;
+    engine::Ref<engine::Text> Leveltimertext;
+    engine::Ref<engine::SceneObject> Introscreen;
+    engine::Ref<engine::SceneObject> Blackscreen;
+    engine::Ref<engine::SceneObject> Leveltargetpopup;
+    engine::Ref<engine::Text> Levelobjectivetext;        // the popup's objective sentence
+    engine::Ref<engine::Text> Levelobjectivetargettext;  // the popup's target number
+    engine::Ref<engine::UiImage> Levelobjectiveimage;    // the popup's mission picture
+    engine::Ref<engine::SceneObject> Pauseset;
+    engine::Ref<engine::SceneObject> Chopperalertmessageobj;
+    engine::Ref<engine::SceneObject> Loadingset;  // overlay shown while leaving for the menu
+    engine::Ref<engine::Text> Loadingtext;
+    engine::Ref<engine::Text> Totalcoinstext;
+    engine::Ref<engine::Text> Nextbuttontext;  // the result screen's button label
+    engine::Ref<engine::AudioSource> Ambiencesource;
 
     // In-level controls and the HUD parts other components write into.
-    engine::UiImage* Crosshair = nullptr;
-    engine::SceneObject* Headshotobj = nullptr;  // hides itself
-    engine::UiImage* Healthvalue = nullptr;      // fill = player health / 100
-    engine::UiImage* Hiteffect = nullptr;        // blood overlay
+    engine::Ref<engine::UiImage> Crosshair;
+    engine::Ref<engine::SceneObject> Headshotobj;  // hides itself
+    engine::Ref<engine::UiImage> Healthvalue;      // fill = player health / 100
+    engine::Ref<engine::UiImage> Hiteffect;        // blood overlay
     std::shared_ptr<const engine::Image> Bloodlevel1, Bloodlevel2, Bloodlevel3;
-    engine::SceneObject* Infraredhelp = nullptr;
-    engine::UiImage* Xrayfillimg = nullptr;
-    engine::Button* Xraylensbutton = nullptr;
-    engine::AudioSource* Othersoundsource = nullptr;
+    engine::Ref<engine::SceneObject> Infraredhelp;
+    engine::Ref<engine::UiImage> Xrayfillimg;
+    engine::Ref<engine::Button> Xraylensbutton;
+    engine::Ref<engine::AudioSource> Othersoundsource;
     std::vector<std::shared_ptr<engine::AudioClip>> Othersoundclips;  // the seven interface sounds
-    engine::GraphicRaycaster* _Graphicraycasterref = nullptr;         // the HUD canvas's
-    Virtualjoystick* _joystickref = nullptr;
+    engine::Ref<engine::GraphicRaycaster> _Graphicraycasterref;       // the HUD canvas's
+    engine::Ref<Virtualjoystick> _joystickref;
 
     /// Lens charge in seconds when full.
     static constexpr float kXrayCharge = 15.0f;

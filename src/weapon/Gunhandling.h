@@ -29,8 +29,8 @@ class Gunhandling : public engine::Behaviour {
     float normalFOV = 65.0f, aimFOV = 45.0f;
     float weaponnormalFOV = 32.0f, weaponaimFOV = 20.0f;
     float weaponnextfield = 0.0f;
-    engine::Camera* Cam = nullptr;
-    engine::Camera* weaponcamera = nullptr;
+    engine::Ref<engine::Camera> Cam;
+    engine::Ref<engine::Camera> weaponcamera;
     // spread
     float spreadNormal = 0.08f, spreadAim = 0.02f, inaccuracy = 0.02f;
     // bullets

@@ -32,8 +32,8 @@ class raycastfire : public engine::Behaviour {
     std::uint32_t layerMask = engine::LayerMask::allBut(kIgnoredLayer);
     std::optional<engine::RaycastHit> hit;
     engine::UiImage* Crosshairimg = nullptr;
-    engine::Camera* Cam = nullptr;
-    engine::Camera* Weakpointcamera = nullptr;
+    engine::Ref<engine::Camera> Cam;
+    engine::Ref<engine::Camera> Weakpointcamera;
     float timeval = 0.0f;
     float Maxtimeval = 0.0f;
     Poolmanager* _poolmanagerref = nullptr;

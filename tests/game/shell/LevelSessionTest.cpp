@@ -325,6 +325,28 @@ TEST_F(LevelSession, FreezeAndReleaseReachEveryRegisteredMember) {
     EXPECT_EQ(dinos[0]->weakpointsHidden, 1);
 }
 
+TEST_F(LevelSession, DestroyedHudPartsAndRegistryMembersAreSkipped) {
+    start(7, thirty(def(5, 200)));
+    FakeDino* dinos[2];
+    world.build([&] {
+        for (auto*& d : dinos) d = &world.create("Dino").addComponent<FakeDino>();
+    });
+    for (FakeDino* d : dinos) c->AllAIbehaviours.push_back(d);
+    c->Totalcoinstext = &text("Totalcoinstext");
+    world.step();
+    // Gone without telling the session: a dinosaur that never unregisters, HUD texts the
+    // session writes every frame and on demand.
+    for (engine::SceneObject* o : {&dinos[0]->object(), &c->Leveltimertext->object(),
+                                   &c->Targettext->object(), &c->Totalcoinstext->object()})
+        world.engine().destroy(*o);
+    world.stepSeconds(6.0f);  // the intro writes the target, the clock runs
+    c->CheckCash();
+    c->DisEngageallAgents();
+    EXPECT_EQ(c->Leveltimertext.get(), nullptr);
+    EXPECT_EQ(c->AllAIbehaviours[0].get(), nullptr);
+    EXPECT_EQ(dinos[1]->disabled, 1);
+}
+
 TEST_F(LevelSession, StartReportsTheLevelToTheGameManager) {
     AdManager* manager = nullptr;
     world.build([&] { manager = &world.create("Gamemanager").addComponent<AdManager>(); });

@@ -11,7 +11,7 @@ class Transform;
 class FaceCamera : public Behaviour {
     PRIMAL_COMPONENT(FaceCamera)
   public:
-    Transform* target = nullptr;  // not owned; clear it before the target goes away
+    Ref<Transform> target;  // not owned; null once the target is destroyed
     bool yawOnly = false;
 
     void lateUpdate() override;

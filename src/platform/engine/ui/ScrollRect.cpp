@@ -18,13 +18,14 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       horizontal(other.horizontal),
       vertical(other.vertical),
       scrollStep(other.scrollStep),
-      vBar_{other.vBar_.bar, other.vBar_.alive, 0},  // the listeners stay the original's
-      hBar_{other.hBar_.bar, other.hBar_.alive, 0} {}
+      vBar_{other.vBar_.bar, 0},  // the listeners stay the original's
+      hBar_{other.hBar_.bar, 0} {}
 
 ScrollRect::~ScrollRect() {
-    // The bars may already be gone (they are usually children, torn down first); the token
-    // turns their listeners into no-ops instead.
-    *self_ = nullptr;
+    // Bars torn down with the view (usually its children) already read as null.
+    for (BarLink* slot : {&vBar_, &hBar_})
+        if (Scrollbar* bar = slot->get(); bar && slot->listener)
+            bar->onValueChanged.removeListener(slot->listener);
 }
 
 RectTransform& ScrollRect::viewRect() const {
@@ -143,10 +144,9 @@ void ScrollRect::link(BarLink& slot, Scrollbar* bar, int axis) {
     slot = {};
     if (!bar) return;
     slot.bar = bar;
-    slot.alive = bar->aliveToken();
-    std::weak_ptr<ScrollRect*> token = self_;
-    slot.listener = bar->onValueChanged.addListener([token, axis](float v) {
-        if (auto t = token.lock(); t && *t) (*t)->setNormalized(axis, v);
+    // The bar may outlive the view (or be torn down after it): the listener then does nothing.
+    slot.listener = bar->onValueChanged.addListener([self = Ref<ScrollRect>(this), axis](float v) {
+        if (self) self->setNormalized(axis, v);
     });
     updateScrollbars();
 }

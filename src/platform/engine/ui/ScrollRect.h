@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/vec2.hpp>
-#include <memory>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/PointerHandlers.h"
@@ -29,8 +28,8 @@ class ScrollRect : public Behaviour,
     ScrollRect(const ScrollRect& other);
     ~ScrollRect() override;
 
-    RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr;  // nullptr: this object's rectangle
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;  // null: this object's rectangle
     bool horizontal = true;
     bool vertical = true;
     UiEvent<glm::vec2> onValueChanged;  // normalised position after a change
@@ -70,16 +69,12 @@ class ScrollRect : public Behaviour,
     void updateScrollbars();
     // A linked bar, forgotten once it is destroyed (it may go before the view does).
     struct BarLink {
-        Scrollbar* bar = nullptr;
-        std::weak_ptr<const bool> alive;
+        Ref<Scrollbar> bar;
         int listener = 0;
-        Scrollbar* get() const { return bar && !alive.expired() ? bar : nullptr; }
+        Scrollbar* get() const { return bar; }
     };
     void link(BarLink& slot, Scrollbar* bar, int axis);
 
-    // Bar listeners hold this token rather than `this`: a bar that outlives the scroll view
-    // (or is torn down after it) then calls nothing.
-    std::shared_ptr<ScrollRect*> self_ = std::make_shared<ScrollRect*>(this);
     BarLink vBar_, hBar_;
     bool dragging_ = false;
     glm::vec2 pointerStart_{0.0f};

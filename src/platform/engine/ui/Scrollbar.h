@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/vec2.hpp>
-#include <memory>
 
 #include "platform/engine/ui/TrackControl.h"
 #include "platform/engine/ui/UiEvent.h"
@@ -16,7 +15,7 @@ class Scrollbar : public TrackControl {
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    RectTransform* handleRect = nullptr;
+    Ref<RectTransform> handleRect;
     Direction direction = Direction::BottomToTop;
     int numberOfSteps = 0;  // 0 or 1: continuous; more: the value snaps to that many steps
     UiEvent<float> onValueChanged;
@@ -33,9 +32,6 @@ class Scrollbar : public TrackControl {
 
     void updateVisuals();
 
-    /// Expires when this bar is destroyed: what links to it (a scroll view) may outlive it.
-    std::weak_ptr<const bool> aliveToken() const { return alive_.token; }
-
   protected:
     RectTransform* grabHandle() const override { return handleRect; }
     glm::vec2 grabOrigin(const RectTransform& handle) const override;
@@ -47,12 +43,6 @@ class Scrollbar : public TrackControl {
     bool reversed() const;
 
     float value_ = 0.0f, size_ = 0.2f;
-    struct Alive {  // each bar its own token, copies included
-        std::shared_ptr<const bool> token = std::make_shared<const bool>(true);
-        Alive() = default;
-        Alive(const Alive&) : Alive() {}
-        Alive& operator=(const Alive&) { return *this; }
-    } alive_;
 };
 
 }  // namespace engine

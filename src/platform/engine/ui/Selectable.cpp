@@ -21,7 +21,8 @@ bool Selectable::isInteractable() const {
 }
 
 Graphic* Selectable::graphic() const {
-    return targetGraphic ? targetGraphic : object().getComponent<Graphic>();
+    if (Graphic* g = targetGraphic) return g;
+    return object().getComponent<Graphic>();
 }
 
 void Selectable::applyTransition() {

@@ -30,8 +30,8 @@ class Selectable : public Behaviour,
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
-    Graphic* targetGraphic = nullptr;  // nullptr: the Graphic on this object
-    bool focused = false;  // chosen with the keyboard: shows as highlighted, like a hover
+    Ref<Graphic> targetGraphic;  // null: the Graphic on this object
+    bool focused = false;        // chosen with the keyboard: shows as highlighted, like a hover
 
     /// interactable, active and enabled, and no enabled CanvasGroup above says otherwise.
     bool isInteractable() const;

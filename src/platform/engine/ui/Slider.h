@@ -16,8 +16,8 @@ class Slider : public TrackControl {
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    RectTransform* fillRect = nullptr;
-    RectTransform* handleRect = nullptr;
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
     Direction direction = Direction::LeftToRight;
     UiEvent<float> onValueChanged;  // the new value; fired only when the value changes
 

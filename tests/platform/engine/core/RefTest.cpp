@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/FaceCamera.h"
 #include "support/EngineWorld.h"
 
 using engine::Ref;
@@ -83,6 +86,22 @@ TEST(Ref, ACopiedTreePointsInsideItselfAndKeepsOutsideTargets) {
     world.engine().destroy(copy);
     world.step();
     EXPECT_FALSE(Holder::seenInDestructor);
+}
+
+TEST(Ref, ABillboardWhoseCameraIsDestroyedStaysPut) {
+    EngineWorld world;
+    auto& camera = world.create("Camera");
+    camera.addComponent<engine::Camera>();
+    camera.transform().setRotation(glm::quat(glm::vec3(0.0f, 1.0f, 0.0f)));
+    auto& bar = world.create("Healthbar").addComponent<engine::FaceCamera>();
+    bar.target = camera.transform();
+    world.step();
+    glm::quat facing = bar.transform().rotation();
+    EXPECT_NEAR(glm::dot(facing, camera.transform().rotation()), 1.0f, 1e-5f);
+    world.engine().destroy(camera);
+    world.step(2);
+    EXPECT_EQ(bar.target.get(), nullptr);
+    EXPECT_EQ(bar.transform().rotation(), facing);
 }
 
 }  // namespace

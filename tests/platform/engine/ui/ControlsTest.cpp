@@ -1,9 +1,11 @@
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/GridLayout.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Scrollbar.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/VerticalLayout.h"
 
@@ -157,6 +159,66 @@ TEST_F(ControlsTest, ScrollViewForgetsABarDestroyedBeforeIt) {
     view.setVerticalScrollbar(&other);  // relinking lets go of the dead bar without touching it
     world.step();
     EXPECT_NEAR(other.value(), 0.5f, 1e-4f);
+}
+
+// Each control points at parts it does not own; destroying one part alone must leave the
+// control working (and, under AddressSanitizer, reading no freed memory).
+TEST_F(ControlsTest, ControlsGoOnWhenAPartTheyPointAtIsDestroyed) {
+    Canvas& c = canvas();
+    struct Case {
+        const char* control;
+        const char* part;
+    };
+    const Case cases[] = {{"Slider", "Handle Slide Area/Handle"}, {"Slider", "Fill Area/Fill"},
+                          {"Bar", "Sliding Area/Handle"},         {"Button", "Text"},
+                          {"View", "Viewport/Content"},           {"View", "Scrollbar Vertical"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.control) + " without " + k.part);
+        auto place = UiPlacement::centered({0, 0}, {300, 200});
+        SceneObject* control = nullptr;
+        Slider* slider = nullptr;
+        Scrollbar* bar = nullptr;
+        ScrollRect* view = nullptr;
+        if (k.control == std::string("Slider")) {
+            slider = &Ui::makeSlider(c.object(), k.control, place, 0, 10, false);
+            control = &slider->object();
+        } else if (k.control == std::string("Bar")) {
+            bar = &Ui::makeScrollbar(c.object(), k.control, place);
+            control = &bar->object();
+        } else if (k.control == std::string("Button")) {
+            Button& b = Ui::makeButton(c.object(), k.control, place, "Go");
+            b.targetGraphic = b.object().find("Text")->getComponent<Graphic>();
+            control = &b.object();
+        } else {
+            view = &Ui::makeScrollView(c.object(), k.control, place);
+            view->content->sizeDelta.y = 1200;
+            control = &view->object();
+        }
+        world.step();
+        SceneObject* part = control->find(k.part);
+        ASSERT_NE(part, nullptr);
+        world.engine().destroy(*part);
+        world.step();
+        // Hover, press, drag and release over it, then set values: all on the next frames.
+        glm::vec2 centre = Ui::screenCenter(*control);
+        moveTo(centre);
+        press(centre);
+        moveTo(centre + glm::vec2(40, -30));
+        world.step();
+        release(centre + glm::vec2(40, -30));
+        if (slider) slider->setValue(7);
+        if (bar) bar->setValue(0.25f);
+        if (view) view->setVerticalNormalizedPosition(0.5f);
+        world.step(2);
+        if (slider) {
+            EXPECT_EQ(slider->value(), 7);
+        }
+        if (bar) {
+            EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+        }
+        world.engine().destroy(*control);
+        world.step();
+    }
 }
 
 TEST_F(ControlsTest, SettersKeepTheirValueWhenGivenNaNOrInfinity) {
