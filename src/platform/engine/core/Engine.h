@@ -91,7 +91,9 @@ class Engine {
     void beginBatch() { ++batchDepth_; }
     void endBatch();
 
-    /// Every live T in the active and persistent scenes.
+    /// Every live T in the active and persistent scenes. The pointers are good until the end
+    /// of the current phase (destruction is deferred to it) and no longer: keep a Ref<T> to
+    /// hold on to one across frames.
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     template <class T>

@@ -41,6 +41,8 @@ class SceneManager {
     std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
     std::shared_ptr<AsyncLoad> loadSceneAsync(int buildIndex);
 
+    /// The scene being played. A load replaces it at the end of the frame it was asked in (or,
+    /// asynchronously, in a later frame): do not keep the reference across frames, ask again.
     Scene& activeScene() const { return *active_; }
     /// The scene holding objects kept across loads.
     Scene& persistentScene() const { return *persistent_; }

@@ -11,7 +11,9 @@ namespace engine {
 class Collider;
 class SceneObject;
 
-/// What a ray or sweep ran into.
+/// What a ray or sweep ran into. The collider and object pointers are good until the end of
+/// the current phase (destruction is deferred to it); keep a Ref<T> to hold on to a hit object
+/// across frames.
 struct RaycastHit {
     Collider* collider = nullptr;
     SceneObject* object = nullptr;  ///< the collider's object

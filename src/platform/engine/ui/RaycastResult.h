@@ -7,7 +7,8 @@ class Canvas;
 class Graphic;
 class SceneObject;
 
-/// One graphic under a screen point.
+/// One graphic under a screen point. Its pointers are good until the end of the current
+/// phase (destruction is deferred to it); keep a Ref<T> to hold on to one across frames.
 struct RaycastResult {
     SceneObject* object = nullptr;  // the graphic's object
     Graphic* graphic = nullptr;
