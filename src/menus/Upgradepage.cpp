@@ -226,6 +226,7 @@ void Upgradepage::CheckGuns() {
         setFill(Bulletsbar, gun->Bullets, bullets);
     }
     if (const std::string* name = at(Gunnames, g); name && Assignname) Assignname->text = *name;
+    if (const auto* icon = at(Gunicons, g); icon && Assignicon) Assignicon->sprite = *icon;
 
     if (Nextbutton && Previousbutton) {
         glm::vec4 c = Previousbutton->color;

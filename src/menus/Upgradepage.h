@@ -2,10 +2,12 @@
 #include <array>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Image.h"
 #include "platform/engine/tween/TweenOptions.h"
 
 namespace engine {
@@ -99,9 +101,11 @@ class Upgradepage : public engine::Behaviour {
     engine::Text* Loadingtext = nullptr;
     std::vector<std::string> Randomloadingtexts;
 
-    // Optional extras of our armoury: the gun's name and the figures as bars.
+    // Optional extras of our armoury: the gun's name, its icon and the figures as bars.
     std::vector<std::string> Gunnames;
     engine::Text* Assignname = nullptr;
+    std::vector<std::shared_ptr<const engine::Image>> Gunicons;  // one per gun
+    engine::UiImage* Assignicon = nullptr;
     engine::UiImage* Powerbar = nullptr;  // filled images, full at the best gun's figure
     engine::UiImage* Damagebar = nullptr;
     engine::UiImage* Bulletsbar = nullptr;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "content/art/IconArt.h"
@@ -18,6 +21,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshBuilder.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderSettings.h"
@@ -33,7 +37,12 @@ using engine::UiPlacement;
 using S = HudStyle;
 using A = engine::Text::Alignment;
 
-constexpr float kLongestShown = 1.2f;  // metres
+// Farthest a gun may reach from the turntable's axis, metres: so turning, no barrel passes
+// behind the arrows.
+constexpr float kTurntableReach = 0.5f;
+constexpr float kTurntableTop = -0.325f;  // height of the turntable's top face
+
+constexpr glm::ivec2 kIconSize{120, 40};  // pixels of each gun's icon
 
 // Where the turntable shows on screen: right of the figures panel.
 constexpr float kViewCentre = 226.0f;  // canvas units right of the screen centre
@@ -82,9 +91,16 @@ void turntable(engine::Scene& scene, Upgradepage& page, const std::vector<GunDef
         r.mesh = gunMesh(guns[i]);
         r.setSharedMaterials({body, guns[i].infrared ? infraredGlass : glass});
         // The longest guns are shown a little smaller so every one fits the turntable.
-        float length = r.mesh->bounds().size().x;
-        if (length > kLongestShown) gun.transform().localScale = glm::vec3(kLongestShown / length);
+        engine::Bounds b = r.mesh->bounds();
+        float reach = 0.0f;
+        for (float x : {b.min.x, b.max.x})
+            for (float z : {b.min.z, b.max.z}) reach = std::max(reach, std::hypot(x, z));
+        float scale = reach > kTurntableReach ? kTurntableReach / reach : 1.0f;
+        gun.transform().localScale = glm::vec3(scale);
+        // A gun on a bipod stands on it; the others float over the turntable.
+        if (gunHasBipod(guns[i])) gun.transform().localPosition.y = kTurntableTop - b.min.y * scale;
         gun.setActive(false);
+        page.Gunicons.push_back(gunIcon(*r.mesh, kIconSize.x, kIconSize.y));
         page.Allguns.push_back(&gun);
     }
 
@@ -141,10 +157,12 @@ std::pair<engine::Text*, engine::UiImage*> figure(engine::SceneObject& panel,
 void figuresPanel(engine::SceneObject& root, Upgradepage& page) {
     engine::SceneObject& panel =
         S::panel(root, "Gunpanel", UiPlacement::at({0, 1}, {40, -128}, {380, 476})).object();
-    engine::Ui::makeImage(panel, "Gunicon", UiPlacement::at({0, 1}, {22, -18}, {44, 44}),
-                          IconArt::make(IconArt::Icon::Gun, 64), S::kAccent)
-        .raycastTarget = false;
-    engine::Text& name = S::text(panel, "Gunname", UiPlacement::at({0, 1}, {78, -18}, {290, 44}),
+    engine::UiImage& icon =
+        engine::Ui::makeImage(panel, "Gunicon", UiPlacement::at({0, 1}, {18, -20}, {120, 40}),
+                              IconArt::make(IconArt::Icon::Gun, 64), S::kAccent);
+    icon.raycastTarget = false;
+    page.Assignicon = &icon;
+    engine::Text& name = S::text(panel, "Gunname", UiPlacement::at({0, 1}, {148, -18}, {218, 44}),
                                  "", 28, S::kText, true);
     name.alignment = A::MiddleLeft;
     name.bestFit = true;

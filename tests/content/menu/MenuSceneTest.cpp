@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
 #include "content/loading/LoadingScene.h"
@@ -13,7 +15,9 @@
 #include "menus/Settingspage.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/core/Image.h"
 #include "platform/engine/core/Screen.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/QualitySettings.h"
@@ -150,12 +154,69 @@ TEST_F(MenuContent, EveryGunOfTheTableHasAModelThatFitsTheTurntable) {
         EXPECT_NEAR(mesh->bounds().center().x, 0.0f, 0.05f);
     }
     open();
-    ASSERT_EQ(Upgradepage::Obj->Allguns.size(), 30u);
-    for (engine::SceneObject* gun : Upgradepage::Obj->Allguns) {
+    tap("Armourybutton", 1.6f);
+    Upgradepage& page = *Upgradepage::Obj;
+    ASSERT_EQ(page.Allguns.size(), 30u);
+    ASSERT_EQ(page.Gunicons.size(), 30u);
+    auto* camera = page.Upgradecam->getComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    engine::UiRect prev = engine::Ui::screenRect(
+        *engine::Ui::findByName("Previousgun")->getComponent<engine::RectTransform>());
+    engine::UiRect next = engine::Ui::screenRect(
+        *engine::Ui::findByName("Nextgun")->getComponent<engine::RectTransform>());
+    const float top = page.Allguns[0]->parent()->transform().position().y;  // the turntable
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        SCOPED_TRACE(guns[i].name);
+        engine::SceneObject* gun = page.Allguns[i];
         auto* r = gun->getComponent<engine::MeshRenderer>();
         ASSERT_TRUE(r && r->mesh);
-        EXPECT_LE(r->mesh->bounds().size().x * gun->transform().localScale.x, 1.2f + 1e-4f);
+        // The turntable turns the gun about its axis: at no angle may a corner of the gun's
+        // box cross into an arrow's column of the screen.
+        const engine::Bounds b = r->mesh->bounds();
+        const glm::vec3 at = gun->transform().localPosition;
+        const float scale = gun->transform().localScale.x;
+        float left = 1e9f, right = -1e9f;
+        for (int deg = 0; deg < 360; deg += 10) {
+            glm::mat4 spin = glm::rotate(glm::mat4(1.0f), glm::radians(static_cast<float>(deg)),
+                                         glm::vec3(0, 1, 0));
+            for (int c = 0; c < 8; ++c) {
+                glm::vec3 corner((c & 1) ? b.max.x : b.min.x, (c & 2) ? b.max.y : b.min.y,
+                                 (c & 4) ? b.max.z : b.min.z);
+                glm::vec3 world = glm::vec3(spin * glm::vec4(at + corner * scale, 1.0f)) +
+                                  glm::vec3(0.0f, top, 0.0f);
+                glm::vec3 screen = camera->worldToScreenPoint(world);
+                left = std::min(left, screen.x);
+                right = std::max(right, screen.x);
+            }
+        }
+        EXPECT_GT(left, prev.x + prev.width) << "under the previous arrow";
+        EXPECT_LT(right, next.x) << "under the next arrow";
+        // A gun on a bipod stands on the turntable's top face.
+        if (content::gunHasBipod(guns[i])) {
+            float feet = at.y + b.min.y * scale;
+            EXPECT_NEAR(feet, -0.325f, 0.005f);
+        }
     }
+}
+
+TEST(GunIcons, AnIconIsTheGunsOwnOutline) {
+    const auto& guns = content::gunTable();
+    auto coverage = [](const engine::Image& icon) {
+        int n = 0;
+        for (std::size_t p = 3; p < icon.pixels.size(); p += 4) n += icon.pixels[p] > 127;
+        return n;
+    };
+    auto carbine = content::gunIcon(*content::gunMesh(guns[2]), 120, 40);
+    auto heavy = content::gunIcon(*content::gunMesh(guns[28]), 120, 40);
+    ASSERT_EQ(carbine->width, 120);
+    ASSERT_EQ(carbine->height, 40);
+    EXPECT_GT(coverage(*carbine), 300);
+    EXPECT_LT(coverage(*carbine), 120 * 40 / 2);  // an outline, not a filled box
+    EXPECT_NE(carbine->pixels, heavy->pixels);
+    // Clear corners: the margin around the outline is kept.
+    for (auto* icon : {carbine.get(), heavy.get()})
+        for (int p : {0, 119, 120 * 39, 120 * 40 - 1})
+            EXPECT_EQ(icon->pixels[static_cast<std::size_t>(p) * 4 + 3], 0);
 }
 
 }  // namespace
