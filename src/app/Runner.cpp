@@ -167,10 +167,6 @@ int runGame(const Options& o) {
             }
         }
         if (!headless) {
-            // The input source hears window resizes first and updates the screen size.
-            if (engine::Screen::width() != display->width() ||
-                engine::Screen::height() != display->height())
-                display->resized(engine::Screen::width(), engine::Screen::height());
             display->present();
             limiter.wait(engine.targetFrameRate > 0 ? engine.targetFrameRate : 60);
         }

@@ -7,8 +7,10 @@
 namespace engine {
 
 /// Where frames go: a desktop window with its GL context, or an offscreen target (EGL
-/// without any window system) for screenshots and image tests. Keeps engine::Screen in step
-/// with its size. Attach it to the RenderSystem to get frames drawn into it.
+/// without any window system) for screenshots and image tests. engine::Screen owns the size:
+/// a display sets it when it opens, and the window's resize events (SdlInputSource) change it;
+/// the renderer then resizes the display to match before it draws. Attach it to the
+/// RenderSystem to get frames drawn into it.
 class Display {
   public:
     ~Display();
@@ -31,8 +33,9 @@ class Display {
     bool makeCurrent();
     /// Shows the frame (window) or does nothing (offscreen).
     void present();
-    /// Tells the display its size changed (the runner calls it on window resize events);
-    /// an offscreen target reallocates to w×h pixels.
+    /// Brings the display to the screen size (the renderer calls it when engine::Screen
+    /// changed): an offscreen target reallocates to w×h pixels; a window takes its drawable's
+    /// size and sets the screen to it.
     void resized(int w, int h);
     /// Swap interval 1 (on) or 0 (off); windows only.
     void setVsync(bool on);

@@ -14,7 +14,6 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Overlays.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/core/Screen.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/ColorAdjustEffect.h"
 #include "platform/engine/render/Display.h"
@@ -929,7 +928,6 @@ struct FrameRenderer::Impl {
                    const std::vector<MeshRenderer*>& renderers, const Light* sun,
                    RenderSystem::FrameStats& stats) {
         const int w = display.width(), h = display.height();
-        Screen::setSize(w, h);
         const QualityLevel& q = QualitySettings::current();
         const float scale = std::clamp(q.renderScale, 0.1f, 1.0f);
         // Multisampling only at full resolution: a multisampled blit cannot scale.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Screen.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Display.h"
 #include "platform/engine/render/FrameRenderer.h"
@@ -82,6 +83,10 @@ bool RenderSystem::renderNow() {
             return false;
         }
     }
+    // The screen size is the window's (its resize events set it) or the runner's; the picture
+    // follows it rather than the other way round.
+    if (display_->width() != Screen::width() || display_->height() != Screen::height())
+        display_->resized(Screen::width(), Screen::height());
     stats_ = {};
     gpu_->drawFrame(*display_, Camera::allCameras(), renderers_, sun(), stats_);
     ++framesRendered_;
