@@ -97,5 +97,8 @@ void Zoomcontrol::placeKnob() {
     engine::RectTransform* parent = knob.parentRect();
     if (!parent) return;
     auto local = engine::RectTransformUtility::screenPointToLocalPointInRectangle(*parent, point);
-    if (local) knob.setAnchoredPosition(*local);
+    if (!local) return;
+    // Anchored at the slider's own pivot, the knob's position is the local point itself.
+    knob.setAnchors(parent->pivot, parent->pivot);
+    knob.setAnchoredPosition(*local);
 }

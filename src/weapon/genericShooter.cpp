@@ -91,7 +91,8 @@ void genericShooter::update() {
     }
 
     timefire -= engine::Time::deltaTime();
-    if (fireHeld() && canfire && !isreloading && timefire <= 0.0f) {
+    // A hair of slack so frame times that sum to the delay in decimals still meet it.
+    if (fireHeld() && canfire && !isreloading && timefire <= 1.0e-4f) {
         fireOne();
         timefire = DelayForShoot;
     }

@@ -179,4 +179,22 @@ TEST_F(HeadlessRun, EscapeLeavesMissionSelectionThenAsksWhetherToQuit) {
     EXPECT_EQ(buttons, (std::vector<std::string>{"Quitnobutton", "Quityesbutton"}));
 }
 
+TEST_F(HeadlessRun, AMissionPlayedFromAScriptReportsShotsAmmoHealthAndZoom) {
+    fs::path script = dir / "hunt.txt";
+    std::ofstream(script) << "5.4 tap Objectiveclosebutton\n"
+                             "7 key F down\n10 key F up\n"
+                             "11 key Z down\n11.1 key Z up\n";
+    fs::path report = dir / "r.json";
+    auto r = runGame("--headless --mission 2 --seconds 14 --data-dir " + (dir / "data").string() +
+                     " --report " + report.string() + " --input " + script.string());
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto level = readJson(report)["level"];
+    // Gun 0: five rounds a magazine, 30 in reserve, 0.9 shots a second: three shots in 3 s.
+    EXPECT_EQ(level["shots"], 3) << level.dump();
+    EXPECT_EQ(level["currentammo"], 2);
+    EXPECT_EQ(level["ammo"], 30);
+    EXPECT_EQ(level["hitpoints"], 100.0);
+    EXPECT_EQ(level["zoom"], true);
+}
+
 }  // namespace

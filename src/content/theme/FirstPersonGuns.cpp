@@ -151,7 +151,7 @@ engine::AnimationClip reloadClip(float length) {
                                : 1.0f;
         p->localPosition = {-0.03f * dip, -0.07f * dip, 0.04f * dip};
         p->setLocalEulerAngles({-8.0f * dip, 12.0f * dip, 28.0f * dip});
-        if (engine::Transform* clip = find(owner, "Pivot/Clip")) {
+        if (engine::Transform* clip = find(owner, "Pivot/Body/Clip")) {
             // In from below once it is shown again at half time.
             float in = smooth((t - 0.5f) / 0.18f);
             clip->localPosition = {0.0f, -0.16f * (1.0f - in), 0.0f};
@@ -195,7 +195,7 @@ class Assaultpose : public engine::Behaviour {
         if (count == 3) dip = 1.0f - smooth(phase_ / 0.5f);
         p->localPosition = {-0.02f * dip, 0.006f * kick - 0.06f * dip, 0.035f * kick};
         p->setLocalEulerAngles({3.0f * kick - 6.0f * dip, 8.0f * dip, 22.0f * dip});
-        if (engine::Transform* clip = find(object(), "Pivot/Clip"))
+        if (engine::Transform* clip = find(object(), "Pivot/Body/Clip"))
             clip->localPosition = {
                 0.0f, count == 3 ? -0.12f * (1.0f - smooth(phase_ / 0.3f)) : 0.0f, 0.0f};
     }
@@ -261,7 +261,9 @@ engine::SceneObject& buildFirstPersonGun(engine::SceneObject& weaponRoot, int in
     gun.transform().localPosition = hip;
     engine::SceneObject& pivot = gun.createChild("Pivot");
 
-    engine::SceneObject& model = pivot.createChild("Model");
+    // What the scope look hides: the gun's own model and its magazine.
+    engine::SceneObject& body = pivot.createChild("Body");
+    engine::SceneObject& model = body.createChild("Model");
     auto& renderer = model.addComponent<engine::MeshRenderer>();
     renderer.mesh = gunMesh(def);
     renderer.setSharedMaterials({material("Gunbody", vec4(1.0f)),
@@ -275,7 +277,7 @@ engine::SceneObject& buildFirstPersonGun(engine::SceneObject& weaponRoot, int in
     model.transform().localScale = vec3(shown);
     float half = length * shown * 0.5f;
 
-    engine::SceneObject& clip = pivot.createChild("Clip");
+    engine::SceneObject& clip = body.createChild("Clip");
     engine::SceneObject& magazine = clip.createChild("Magazine");
     static const auto magazineMesh = MeshBuilder::box({0.035f, 0.13f, 0.07f});
     magazine.addComponent<engine::MeshRenderer>(magazineMesh,
@@ -331,6 +333,11 @@ engine::SceneObject& buildFirstPersonGun(engine::SceneObject& weaponRoot, int in
     g.retractPos = {0.2f, -0.45f, -0.5f};
     g.speed = 1.6f;
     g.Cam = &view;
+    // The scope narrows the view by the gun's magnification, a little tamed so a 16x rifle
+    // still shows its target's surroundings.
+    float magnification = std::max(1.5f, def.zoom * 0.6f);
+    float halfView = std::atan(std::tan(glm::radians(g.normalFOV * 0.5f)) / magnification);
+    g.aimFOV = glm::degrees(2.0f * halfView);
     g.weaponcamera = &weaponView;
     g.ammoToReload = def.clip;
     g.currentammo = def.clip;
@@ -350,7 +357,7 @@ engine::SceneObject& buildFirstPersonGun(engine::SceneObject& weaponRoot, int in
     g.shellPos = &port.transform();
     g.shellejectdelay = def.assault ? 0.02f : 0.35f;
     g.clipShell = &clip;
-    g.GunMesh = &model;
+    g.GunMesh = &body;
     g.Hands = &hands;
     g.rayfirer = &rayfirer.transform();
     g.player = &player.transform();

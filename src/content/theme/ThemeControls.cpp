@@ -90,9 +90,10 @@ std::shared_ptr<const engine::Image> arcPicture(int w, int h, glm::vec2 centre, 
 void zoomSlider(engine::SceneObject& group, UIcontrol& c) {
     // The slider's own rectangle is its invisible background (its height scales the value);
     // the knob rides an arc 1.85 half-widths out from its centre.
-    engine::UiImage& bg = engine::Ui::makeImage(
-        group, "Zoomslider", UiPlacement::at({1.0f, 0.5f}, {-250, 40}, {120, 220}), nullptr,
-        glm::vec4(0.0f));
+    UiPlacement place = UiPlacement::at({1.0f, 0.5f}, {-310, 40}, {120, 220});
+    place.pivot = {0.5f, 0.5f};  // the arc's centre
+    engine::UiImage& bg =
+        engine::Ui::makeImage(group, "Zoomslider", place, nullptr, glm::vec4(0.0f));
     bg.raycastTarget = false;
     const float radius = 60.0f * 1.85f;
     // The arc band: from 70 to 125 units right of the centre, 90 above and below.

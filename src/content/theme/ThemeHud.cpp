@@ -99,8 +99,11 @@ void introScreen(engine::SceneObject& root, UIcontrol& c, const ThemeDef& theme,
 }
 
 void objectivePopup(engine::SceneObject& root, UIcontrol& c, const MissionDef& m) {
-    engine::SceneObject& popup =
-        S::flat(root, "Leveltargetpopup", UiPlacement::fill(), S::kBackdrop).object();
+    engine::UiImage& shade = S::flat(root, "Leveltargetpopup", UiPlacement::fill(), S::kBackdrop);
+    // It opens the moment the controls appear: only its box takes touches, so pause and the
+    // controls around it answer at once.
+    shade.raycastTarget = false;
+    engine::SceneObject& popup = shade.object();
     c.Leveltargetpopup = &popup;
     engine::SceneObject& box =
         S::panel(popup, "Objectivebox", UiPlacement::centered({0, 0}, {600, 400})).object();
