@@ -6,6 +6,9 @@
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
 #include "content/art/ThemePalette.h"
+#include "content/dinosaurs/DinoCatalogue.h"
+#include "content/dinosaurs/HuntSetup.h"
+#include "content/dinosaurs/SpeciesTable.h"
 #include "content/menu/GunTable.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudArt.h"
@@ -18,6 +21,7 @@
 #include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
+#include "platform/engine/navigation/NavMeshBuildInput.h"
 #include "platform/engine/physics/TerrainCollider.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Light.h"
@@ -62,7 +66,8 @@ void sun(engine::Scene& scene, const ThemeDef& theme, const content::ThemePalett
     light.intensity = 1.1f;
 }
 
-void terrain(engine::Scene& scene, const ThemeTerrain& ground, const content::ThemePalette& p) {
+engine::MeshRenderer& terrain(engine::Scene& scene, const ThemeTerrain& ground,
+                              const content::ThemePalette& p) {
     engine::SceneObject& o = scene.createObject("Terrain");
     o.transform().localPosition = ground.origin();
     const engine::HeightField& field = *ground.field();
@@ -75,8 +80,9 @@ void terrain(engine::Scene& scene, const ThemeTerrain& ground, const content::Th
         });
     mesh = engine::MeshBuilder::flatShaded(*mesh);
     mesh->name = "Terrain";
-    o.addComponent<engine::MeshRenderer>(mesh, vertexColoured("Terrain"));
+    auto& renderer = o.addComponent<engine::MeshRenderer>(mesh, vertexColoured("Terrain"));
     o.addComponent<engine::TerrainCollider>().heightField = ground.field();
+    return renderer;
 }
 
 bool inWater(const ThemeTerrain& ground, float x, float z, float margin) {
@@ -88,7 +94,7 @@ bool inWater(const ThemeTerrain& ground, float x, float z, float margin) {
 }
 
 void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& ground,
-             const content::ThemePalette& p) {
+             const content::ThemePalette& p, engine::NavMeshBuildInput& nav) {
     PropRandom rng(theme.seed * 31u + 7u);
     std::vector<engine::MeshBuilder::Part> parts;
     for (int i = 0; i < 110; ++i) {
@@ -97,12 +103,17 @@ void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& gr
         // Keep the vantage point clear and the water open.
         if (x * x + z * z < 22.0f * 22.0f || inWater(ground, x, z, 2.0f)) continue;
         glm::vec3 at = ground.groundAt(x, z);
-        if (i % 5 == 0)
+        // Rocks and trunks block the creatures' ways; bushes they push through.
+        if (i % 5 == 0) {
             ThemeProps::addRock(parts, p, at, scale, yaw);
-        else if (i % 5 == 1 || i % 5 == 2)
+            nav.addBox(at + glm::vec3(0.0f, 0.6f * scale, 0.0f), glm::vec3(1.1f * scale));
+        } else if (i % 5 == 1 || i % 5 == 2) {
             ThemeProps::addBush(parts, p, at, scale, yaw);
-        else
+        } else {
             ThemeProps::addTree(parts, theme.trees, p, at, scale, yaw);
+            nav.addBox(at + glm::vec3(0.0f, 2.0f, 0.0f),
+                       glm::vec3(0.35f * scale, 2.0f, 0.35f * scale));
+        }
     }
     // Reeds and scrub ring the water holes.
     for (const auto& pond : ground.ponds())
@@ -148,6 +159,7 @@ engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& gro
     o.transform().localPosition = ground.groundAt(0.0f, 0.0f) + glm::vec3(0.0f, kEyeHeight, 0.0f);
     o.transform().setLocalEulerAngles({-6.0f, 0.0f, 0.0f});
     auto& cam = o.addComponent<engine::Camera>();
+    cam.cullingMask &= ~(1u << kMapIconLayer);  // minimap icons are for the map camera
     cam.fieldOfView = 55.0f;
     cam.farClip = 400.0f;
     return o;
@@ -179,15 +191,10 @@ engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& pare
     props.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, prefixed),
                                              vertexColoured("Props"));
 
-    // Where the mission's dinosaurs will enter, on open ground around the centre.
-    engine::SceneObject& spawns = scene.createObject("Spawnpoints", &root);
-    for (int i = 0; i < 3; ++i) {
-        float a = glm::radians(120.0f * static_cast<float>(i) + 30.0f);
-        float x = centre.x + 4.0f * std::cos(a), z = centre.z + 4.0f * std::sin(a);
-        engine::SceneObject& point =
-            scene.createObject("Spawnpoint" + std::to_string(i + 1), &spawns);
-        point.transform().localPosition = ground.groundAt(x, z) - centre;
-    }
+    // The mission's creatures, their prey or path and their waves.
+    if (const HuntDef* hunt = speciesTables().hunt(m.number))
+        addHunt(scene, root, centre, *hunt,
+                [&ground](float x, float z) { return ground.groundAt(x, z); });
     // Where the player stands for this mission (the vantage point, facing the hunting
     // ground) and where the intro camera looks from.
     glm::vec3 vantage = ground.groundAt(0.0f, 0.0f);
@@ -261,10 +268,13 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
 
     sky(theme, p);
     sun(scene, theme, p);
-    terrain(scene, ground, p);
-    scenery(scene, theme, ground, p);
+    engine::MeshRenderer& land = terrain(scene, ground, p);
+    engine::NavMeshBuildInput nav;
+    nav.addHeightField(*ground.field(), ground.origin());
+    scenery(scene, theme, ground, p, nav);
     water(scene, ground, p);
-    vantageCamera(scene, ground);
+    engine::SceneObject& eye = vantageCamera(scene, ground);
+    bakeThemeNavigation(nav, theme.number);
 
     // The level session: its definitions, tables and HUD.
     engine::SceneObject& controller = scene.createObject("Levelcontroller");
@@ -304,6 +314,8 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
 
     buildEffectPool(scene);
     buildPlayer(scene, control, ground.groundAt(0.0f, 0.0f), 0.0f);
+    addThemeLook(scene, land, land.sharedMaterial(), control.Mapset, eye.transform().localPosition,
+                 glm::vec4(1.0f), p.fog);
 
     engine::SceneObject& levels = scene.createObject("Levels");
     auto& handler = levels.addComponent<LevelsHandler>();

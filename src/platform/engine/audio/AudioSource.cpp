@@ -25,6 +25,11 @@ float heardGain(float gain) {
 
 }  // namespace
 
+namespace {
+using Placement = AudioSource::Placement;
+Placement placed(const AudioSource& s, const AudioSystem* system);
+}  // namespace
+
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),
       loop(other.loop),
@@ -32,6 +37,9 @@ AudioSource::AudioSource(const AudioSource& other)
       pitch(other.pitch),
       mute(other.mute),
       playOnAwake(other.playOnAwake),
+      spatialBlend(other.spatialBlend),
+      minDistance(other.minDistance),
+      maxDistance(other.maxDistance),
       clip_(other.clip_) {}
 
 AudioSource::~AudioSource() {
@@ -45,12 +53,42 @@ AudioMixer* AudioSource::mixer() const {
     return system_ ? &system_->mixer() : nullptr;
 }
 
+AudioSource::Placement AudioSource::placement(const glm::vec3& source, const glm::vec3& listener,
+                                              const glm::vec3& right) const {
+    float blend = std::isfinite(spatialBlend) ? std::clamp(spatialBlend, 0.0f, 1.0f) : 0.0f;
+    if (blend <= 0.0f) return {};
+    glm::vec3 to = source - listener;
+    float d = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
+    float near = std::max(minDistance, 0.01f), far = std::max(maxDistance, near);
+    // Inverse-distance roll-off from minDistance, faded out over the last fifth to maxDistance.
+    float att = near / std::max(d, near);
+    if (d >= far)
+        att = 0.0f;
+    else if (d > far * 0.8f)
+        att *= (far - d) / (far * 0.2f);
+    float pan = 0.0f;
+    if (d > 1e-4f)
+        pan = std::clamp((to.x * right.x + to.y * right.y + to.z * right.z) / d, -1.0f, 1.0f);
+    return {1.0f + (att - 1.0f) * blend, pan * blend};
+}
+
+namespace {
+Placement placed(const AudioSource& s, const AudioSystem* system) {
+    if (!system || !system->hasListener() || s.spatialBlend <= 0.0f) return {};
+    return s.placement(s.transform().position(), system->listenerPosition(),
+                       system->listenerRight());
+}
+}  // namespace
+
 VoiceParams AudioSource::mainParams() const {
-    return {mute ? 0.0f : heardGain(volume), heardPitch(pitch), loop, paused_};
+    Placement at = placed(*this, system_);
+    return {mute ? 0.0f : heardGain(volume) * at.gain, heardPitch(pitch), loop, paused_, at.pan};
 }
 
 VoiceParams AudioSource::oneShotParams(const OneShot& shot) const {
-    return {mute ? 0.0f : heardGain(volume) * shot.scale, heardPitch(pitch), false, paused_};
+    Placement at = placed(*this, system_);
+    return {mute ? 0.0f : heardGain(volume) * shot.scale * at.gain, heardPitch(pitch), false,
+            paused_, at.pan};
 }
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {

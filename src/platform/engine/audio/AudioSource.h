@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,20 @@ class AudioSource : public Component {
         1.0f;           // playback rate, clamped to 0..3 when heard; 2 ends a clip in half the time
     bool mute = false;  // silences without stopping: isPlaying and time go on
     bool playOnAwake = false;  // play the clip whenever the object becomes active
+    /// 0: heard flat wherever it is (interface sounds); 1: heard from where its object stands
+    /// relative to the listener (the main camera): quieter with distance, panned to the side
+    /// it is on. Values between blend the two.
+    float spatialBlend = 0.0f;
+    float minDistance = 1.0f;    ///< metres within which a positioned sound is at full volume
+    float maxDistance = 500.0f;  ///< metres beyond which it is silent
+    /// Gain (0..1 of the volume) and pan (-1..1) for a sound at `source` heard by a listener at
+    /// `listener` whose right is `right` (unit), with this source's distance settings.
+    struct Placement {
+        float gain = 1.0f;
+        float pan = 0.0f;
+    };
+    Placement placement(const glm::vec3& source, const glm::vec3& listener,
+                        const glm::vec3& right) const;
 
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     /// Replaces the main clip; a different clip stops what the source was playing.

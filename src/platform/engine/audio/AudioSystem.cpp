@@ -7,6 +7,8 @@
 #include "platform/engine/audio/NullMixer.h"
 #include "platform/engine/audio/SdlMixer.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Camera.h"
 
 namespace engine {
 
@@ -22,6 +24,12 @@ void AudioSystem::beginFrame(float unscaledDelta) {
     if (master != pushedMaster_) {
         mixer_->setMasterVolume(master);
         pushedMaster_ = master;
+    }
+    Camera* listener = Camera::main();
+    hasListener_ = listener != nullptr;
+    if (listener) {
+        listenerPosition_ = listener->transform().position();
+        listenerRight_ = listener->transform().right();
     }
     for (AudioSource* s : sources_) s->advance(unscaledDelta, *mixer_);
 }

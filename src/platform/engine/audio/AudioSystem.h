@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,12 @@ class AudioSystem : public EngineSystem {
     /// Main clips and one-shots of all active sources that are sounding (game-side count).
     int playingVoices() const;
 
+    /// Where positioned sounds are heard from: the main camera, taken at the start of each
+    /// frame. Without one every sound is heard flat.
+    bool hasListener() const { return hasListener_; }
+    glm::vec3 listenerPosition() const { return listenerPosition_; }
+    glm::vec3 listenerRight() const { return listenerRight_; }
+
     // For AudioSource.
     void add(AudioSource& source);
     void remove(AudioSource& source);
@@ -45,6 +52,8 @@ class AudioSystem : public EngineSystem {
     std::vector<AudioSource*> sources_;
     std::uint32_t lastVoice_ = 0;
     float pushedMaster_ = -1.0f;
+    bool hasListener_ = false;
+    glm::vec3 listenerPosition_{0.0f}, listenerRight_{1.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine

@@ -46,6 +46,10 @@ void VoiceMixer::render(float* out, int frames) {
         const auto length = static_cast<double>(clip.frames());
         const double step = std::clamp(v.params.pitch, 0.0f, 3.0f);
         const float gain = std::clamp(v.params.gain, 0.0f, 1.0f) * master_;
+        // Equal-power panning, normalised so the centre keeps both channels whole.
+        const float angle = (std::clamp(v.params.pan, -1.0f, 1.0f) + 1.0f) * 0.785398f;
+        const float side[2] = {std::min(1.0f, 1.41421f * std::cos(angle)),
+                               std::min(1.0f, 1.41421f * std::sin(angle))};
         for (int i = 0; i < frames; ++i) {
             if (v.cursor >= length) {
                 if (!v.params.loop) break;
@@ -58,7 +62,7 @@ void VoiceMixer::render(float* out, int frames) {
             if (next >= clip.frames() && v.params.loop) next = 0;
             for (int c = 0; c < 2; ++c) {
                 float a = clip.sample(index, c), b = clip.sample(next, c);
-                out[2 * i + c] += gain * (a + (b - a) * frac);
+                out[2 * i + c] += gain * side[c] * (a + (b - a) * frac);
             }
             v.cursor += step;
         }

@@ -8,6 +8,7 @@ struct VoiceParams {
     float pitch = 1.0f;  // playback rate, 0..3
     bool loop = false;
     bool paused = false;
+    float pan = 0.0f;  // -1 all left .. 1 all right; 0 leaves both channels as they are
 
     bool operator==(const VoiceParams&) const = default;
 };

@@ -1,0 +1,174 @@
+#include "content/dinosaurs/HuntSetup.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <glm/trigonometric.hpp>
+#include <string>
+
+#include "content/dinosaurs/DinoCatalogue.h"
+#include "content/dinosaurs/SpeciesTable.h"
+#include "dinosaurs/CheckMapobject.h"
+#include "dinosaurs/CreateAI.h"
+#include "dinosaurs/Mapcanvasref.h"
+#include "dinosaurs/Themehandler.h"
+#include "dinosaurs/Wavescript.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/navigation/NavMesh.h"
+#include "platform/engine/navigation/NavigationSystem.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/MeshRenderer.h"
+
+namespace content {
+
+const std::vector<NavClass>& navClasses() {
+    static const std::vector<NavClass> classes = {{"small", 0.4f, 1.0f, 0.5f},
+                                                  {"medium", 1.0f, 2.0f, 0.9f},
+                                                  {"large", 2.0f, 4.0f, 1.2f},
+                                                  {"huge", 3.5f, 7.0f, 1.5f}};
+    return classes;
+}
+
+void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::vec3& centre,
+             const HuntDef& hunt, const std::function<glm::vec3(float, float)>& ground) {
+    const auto& species = speciesTables().species;
+    engine::SceneObject& spawns = scene.createObject("Spawnpoints", &missionRoot);
+    auto local = [&](float x, float z) {
+        return ground(x, z) - missionRoot.transform().position();
+    };
+
+    engine::Transform* animal = nullptr;
+    if (hunt.protect >= 0) {
+        engine::SceneObject& a =
+            buildRescueAnimal(scene, &missionRoot, species[static_cast<std::size_t>(hunt.protect)]);
+        a.transform().localPosition = local(centre.x, centre.z + 4.0f);
+        animal = &a.transform();
+    }
+    engine::Transform* path = nullptr;
+    bool runners = false;
+    for (const SpawnDef& s : hunt.spawns) runners = runners || s.reach;
+    if (runners) {
+        // Runners cross the ground from one side to the other, the goal beyond the last point.
+        engine::SceneObject& goal = scene.createObject("Reachpoint", &missionRoot);
+        goal.transform().localPosition = local(centre.x + 40.0f, centre.z - 20.0f);
+        for (int i = 0; i < 3; ++i) {
+            engine::SceneObject& w = scene.createObject("Waypoint" + std::to_string(i + 1), &goal);
+            w.transform().setPosition(ground(centre.x - 12.0f + 14.0f * static_cast<float>(i),
+                                             centre.z - 6.0f * static_cast<float>(i)));
+        }
+        path = &goal.transform();
+    }
+
+    std::vector<engine::SceneObject*> points;
+    int n = static_cast<int>(hunt.spawns.size());
+    for (int i = 0; i < n; ++i) {
+        const SpawnDef& s = hunt.spawns[static_cast<std::size_t>(i)];
+        const SpeciesDef& def = species[static_cast<std::size_t>(s.species)];
+        // A loose ring around the centre, the big ones farther out.
+        float a = glm::radians(360.0f * static_cast<float>(i) / static_cast<float>(std::max(n, 1)) +
+                               20.0f);
+        float d = (animal ? 26.0f : 6.0f) + std::min(def.length, 20.0f) * 0.5f;
+        if (s.reach) d = 4.0f + 2.0f * static_cast<float>(i);
+        float x = centre.x + d * std::cos(a), z = centre.z + d * std::sin(a);
+        if (s.reach) x = centre.x - 30.0f, z = centre.z + 8.0f + 4.0f * static_cast<float>(i);
+        engine::SceneObject& p = scene.createObject("Spawnpoint" + std::to_string(i + 1), &spawns);
+        p.transform().localPosition = local(x, z);
+        p.transform().setLocalEulerAngles({0.0f, glm::degrees(a) + 90.0f, 0.0f});
+        auto& c = p.addComponent<CreateAI>();
+        c.CurrentAItype = static_cast<CreateAI::AItype>(s.species);
+        c.CurrentAIcatogery = static_cast<CreateAI::AIcatogery>(s.diet);
+        c.Currentbehaviourtype = static_cast<CreateAI::Behaviourtype>(s.behaviour);
+        c.CurrentAItargettype =
+            s.target ? CreateAI::Targettype::TargetAI : CreateAI::Targettype::NonTargetAI;
+        c._Dinosaurscontainer = &dinoCatalogue();
+        if (s.attacks) c.Targetanimal = animal;
+        if (s.reach) c.Reachpoint = path;
+        points.push_back(&p);
+    }
+    if (!hunt.wave.empty()) {
+        engine::SceneObject& wave = scene.createObject("Wave", &missionRoot);
+        auto& w = wave.addComponent<Wavescript>();
+        for (int k : hunt.wave) {
+            engine::SceneObject* p = points[static_cast<std::size_t>(k)];
+            p->transform().setParent(&wave.transform(), true);
+            w.Allanimals.push_back(p);
+        }
+    }
+}
+
+namespace {
+std::string cacheDirectory() {
+    namespace fs = std::filesystem;
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".cache";
+    else
+        return {};
+    std::error_code ec;
+    fs::path dir = base / "primal-scope" / "navmesh";
+    fs::create_directories(dir, ec);
+    return ec ? std::string() : dir.string();
+}
+}  // namespace
+
+void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme) {
+    const NavClass& medium = navClasses()[1];
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = medium.radius;
+    settings.agentHeight = medium.height;
+    settings.agentMaxClimb = medium.climb;
+    settings.cellSize = 0.5f;
+    auto mesh = std::make_shared<engine::NavMesh>();
+    std::string dir = cacheDirectory();
+    engine::NavMesh::Report report =
+        dir.empty() ? mesh->build(input, settings)
+                    : mesh->buildCached(
+                          input, settings,
+                          dir + "/theme" + std::to_string(theme) + "_" + medium.name + ".nav");
+    if (!report) {
+        engine::Log::warning("------ theme " + std::to_string(theme) +
+                             ": no navigation mesh, the creatures stand still ------");
+        return;
+    }
+    engine::Engine::current().system<engine::NavigationSystem>().setNavMesh(mesh);
+}
+
+void addThemeLook(engine::Scene& scene, engine::MeshRenderer& terrain,
+                  std::shared_ptr<engine::Material> normalTerrain, engine::SceneObject* mapPanel,
+                  const glm::vec3& vantage, const glm::vec4& skyTint, const glm::vec4& fog) {
+    engine::SceneObject& o = scene.createObject("Themehandler");
+    auto& t = o.addComponent<Themehandler>();
+    t.Themeterrain = &terrain;
+    t.Normalmaterial = normalTerrain;
+    t.Xraymaterial = normalTerrain->clone();
+    t.Xraymaterial->name = "Terrain_Xray";
+    t.Xraymaterial->setColor({0.25f, 0.45f, 0.75f, 1.0f});
+    t.Normalcolor = skyTint;
+    t.Xraycolor = {0.35f, 0.55f, 1.0f, 1.0f};
+    t.Noramlfogcolor = fog;
+    t.Xraymodefogcolor = {0.10f, 0.22f, 0.40f, 1.0f};
+
+    // The minimap: a top-down view of the marker icons drawn in the map panel's corner.
+    engine::SceneObject& cam = scene.createObject("MapCamera");
+    cam.transform().localPosition = vantage + glm::vec3(0.0f, 6.0f, 0.0f);
+    cam.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto& c = cam.addComponent<engine::Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 62.0f;
+    c.cullingMask = 1u << kMapIconLayer;
+    c.clearFlags = engine::Camera::ClearFlags::DepthOnly;
+    c.depth = 5.0f;
+    c.nearClip = 0.1f;
+    c.farClip = 200.0f;
+    c.rect = {20.0f / 1280.0f, 474.0f / 720.0f, 210.0f / 1280.0f, 150.0f / 720.0f};
+    c.setEnabled(false);
+    if (mapPanel) mapPanel->addComponent<Mapcanvasref>().UIcamera = &c;
+}
+
+}  // namespace content

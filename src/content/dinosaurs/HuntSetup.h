@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Material;
+class MeshRenderer;
+class NavMeshBuildInput;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace content {
+
+struct HuntDef;
+
+/// Lays out a mission's hunting ground under its root: one spawn point (CreateAI) per entry of
+/// the hunt around `centre` (world), the animal to protect with its attackers, a path for
+/// runners, and a wave container releasing the listed spawn points. `ground(x, z)` gives the
+/// ground point at a world position.
+void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::vec3& centre,
+             const HuntDef& hunt, const std::function<glm::vec3(float, float)>& ground);
+
+/// Agent size classes the theme scenes bake a navigation mesh for, smallest first.
+struct NavClass {
+    const char* name;
+    float radius, height, climb;
+};
+const std::vector<NavClass>& navClasses();
+
+/// Bakes (or loads from the cache) the theme's navigation mesh for the medium class and makes
+/// it the active mesh. Logs and carries on without one when the bake fails.
+void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme);
+
+/// The x-ray look of the theme (Themehandler), the minimap camera over the vantage point and
+/// the map panel's binding (Mapcanvasref on `mapPanel`).
+void addThemeLook(engine::Scene& scene, engine::MeshRenderer& terrain,
+                  std::shared_ptr<engine::Material> normalTerrain, engine::SceneObject* mapPanel,
+                  const glm::vec3& vantage, const glm::vec4& skyTint, const glm::vec4& fog);
+
+}  // namespace content
