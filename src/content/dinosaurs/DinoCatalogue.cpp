@@ -66,8 +66,9 @@ engine::UiImage& healthBar(engine::SceneObject& owner, float height, float lengt
     engine::SceneObject& bar = canvas.object();
     engine::Ui::makePanel(bar, "Back", engine::UiPlacement::fill(), {0.05f, 0.05f, 0.05f, 0.75f})
         .raycastTarget = false;
-    engine::UiImage& fill = engine::Ui::makePanel(
-        bar, "Fill", engine::UiPlacement::fill(1.5f, 1.5f, 1.5f, 1.5f), {0.85f, 0.15f, 0.12f, 1.0f});
+    engine::UiImage& fill =
+        engine::Ui::makePanel(bar, "Fill", engine::UiPlacement::fill(1.5f, 1.5f, 1.5f, 1.5f),
+                              {0.85f, 0.15f, 0.12f, 1.0f});
     fill.raycastTarget = false;
     fill.type = engine::UiImage::Type::Filled;
     fill.fillMethod = engine::UiImage::FillMethod::Horizontal;

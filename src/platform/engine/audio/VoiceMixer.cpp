@@ -47,9 +47,12 @@ void VoiceMixer::render(float* out, int frames) {
         const double step = std::clamp(v.params.pitch, 0.0f, 3.0f);
         const float gain = std::clamp(v.params.gain, 0.0f, 1.0f) * master_;
         // Equal-power panning, normalised so the centre keeps both channels whole.
-        const float angle = (std::clamp(v.params.pan, -1.0f, 1.0f) + 1.0f) * 0.785398f;
-        const float side[2] = {std::min(1.0f, 1.41421f * std::cos(angle)),
-                               std::min(1.0f, 1.41421f * std::sin(angle))};
+        float side[2] = {1.0f, 1.0f};
+        if (v.params.pan != 0.0f) {
+            const float angle = (std::clamp(v.params.pan, -1.0f, 1.0f) + 1.0f) * 0.785398f;
+            side[0] = std::min(1.0f, 1.41421f * std::cos(angle));
+            side[1] = std::min(1.0f, 1.41421f * std::sin(angle));
+        }
         for (int i = 0; i < frames; ++i) {
             if (v.cursor >= length) {
                 if (!v.params.loop) break;
