@@ -5,19 +5,19 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
+#include "player/playercontroller.h"
 
 engine::SceneObject* Playerbody::find() {
+    if (playercontroller::Obj) return &playercontroller::Obj->object();
     auto& e = engine::Engine::current();
-    for (engine::Behaviour* b : e.findObjectsOfType<engine::Behaviour>())
-        if (std::string_view(b->className()) == "playercontroller") return &b->object();
     for (auto& root : e.scenes().activeScene().roots())
         if (root->activeInHierarchy() && root->tag == "Player") return root.get();
     return nullptr;
 }
 
 engine::SceneObject* Playerbody::mapCamera() {
-    if (engine::SceneObject* player = find())
-        if (engine::SceneObject* cam = player->find("MapCamera")) return cam;
+    if (playercontroller::Obj && playercontroller::Obj->MapCamera)
+        return playercontroller::Obj->MapCamera;
     return engine::Engine::current().find("MapCamera");
 }
 

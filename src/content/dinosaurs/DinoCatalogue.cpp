@@ -159,7 +159,6 @@ engine::SceneObject& buildDinosaur(engine::Scene& scene, engine::SceneObject* pa
             if (auto* wing = o.find(s.name + "/root/spine0/spine1/spine2/spine3/" + w)) {
                 engine::SceneObject& hb = scene.createObject("Wingbox", wing);
                 hb.tag = "Flyingdino";
-                hb.setLayer(8);
                 float half = s.wingspan * 0.25f;
                 hb.transform().localPosition = {w[4] == 'L' ? -half : half, 0.0f, 0.0f};
                 hb.addComponent<engine::BoxCollider>().size = {half * 2.0f, 0.3f, s.length * 0.35f};
@@ -231,7 +230,6 @@ engine::SceneObject& buildRescueAnimal(engine::Scene& scene, engine::SceneObject
     animal.Healthbarimg->color = {0.2f, 0.85f, 0.3f, 1.0f};
     engine::SceneObject& hit = scene.createObject("Rescuebox", &o);
     hit.tag = "Rescueanimal";
-    hit.setLayer(8);
     auto& col = hit.addComponent<engine::BoxCollider>();
     col.size = {s.length * 0.3f, s.hip * 1.5f, s.length * 0.8f};
     col.center = {0.0f, s.hip, 0.0f};

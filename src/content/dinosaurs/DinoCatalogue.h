@@ -10,8 +10,8 @@ class SceneObject;
 
 namespace content {
 
-/// Layer of minimap icons: only the map camera draws it.
-constexpr int kMapIconLayer = 29;
+/// Layer of minimap icons: only the map cameras draw it.
+constexpr int kMapIconLayer = 13;
 
 /// The catalogue of the 13 species templates (made once per run).
 const AIanimalcontainer& dinoCatalogue();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "content/theme/ThemePlayer.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -93,13 +94,13 @@ struct Rig {
                 glm::vec3 size) {
         engine::SceneObject& o = scene->createObject(name, bones.at(boneName));
         o.tag = name == "Head" ? "Head" : "Hitbox";
-        o.setLayer(8);
         o.transform().localPosition = centre;
         o.addComponent<engine::BoxCollider>().size = size;
         body->boxes.push_back({&o, part});
         if (part == 4) {
             // The visible marker is the weak point's first child.
             engine::SceneObject& marker = scene->createObject("Marker", &o);
+            marker.setLayer(PlayerLayers::kWeakpoint);  // drawn over the body by its own camera
             float r = std::max({size.x, size.y, size.z}) * 0.45f;
             marker.transform().localScale = glm::vec3(r);
             marker.addComponent<engine::MeshRenderer>(sphere(), look->marker);

@@ -141,7 +141,7 @@ void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme) {
 
 void addThemeLook(engine::Scene& scene, engine::MeshRenderer& terrain,
                   std::shared_ptr<engine::Material> normalTerrain, engine::SceneObject* mapPanel,
-                  const glm::vec3& vantage, const glm::vec4& skyTint, const glm::vec4& fog) {
+                  engine::SceneObject* mapCamera, const glm::vec4& skyTint, const glm::vec4& fog) {
     engine::SceneObject& o = scene.createObject("Themehandler");
     auto& t = o.addComponent<Themehandler>();
     t.Themeterrain = &terrain;
@@ -154,19 +154,20 @@ void addThemeLook(engine::Scene& scene, engine::MeshRenderer& terrain,
     t.Noramlfogcolor = fog;
     t.Xraymodefogcolor = {0.10f, 0.22f, 0.40f, 1.0f};
 
-    // The minimap: a top-down view of the marker icons drawn in the map panel's corner.
-    engine::SceneObject& cam = scene.createObject("MapCamera");
-    cam.transform().localPosition = vantage + glm::vec3(0.0f, 6.0f, 0.0f);
-    cam.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    // The markers lie at sea level, under the terrain the player's map camera draws: a second
+    // camera riding on it draws only them, over its picture.
+    engine::Camera* map = mapCamera ? mapCamera->getComponent<engine::Camera>() : nullptr;
+    if (!map) return;
+    engine::SceneObject& cam = scene.createObject("Mapiconcamera", mapCamera);
     auto& c = cam.addComponent<engine::Camera>();
     c.orthographic = true;
-    c.orthographicSize = 62.0f;
+    c.orthographicSize = map->orthographicSize;
+    c.rect = map->rect;
+    c.depth = map->depth + 0.5f;
+    c.nearClip = 0.1f;
+    c.farClip = 400.0f;
     c.cullingMask = 1u << kMapIconLayer;
     c.clearFlags = engine::Camera::ClearFlags::DepthOnly;
-    c.depth = 5.0f;
-    c.nearClip = 0.1f;
-    c.farClip = 200.0f;
-    c.rect = {20.0f / 1280.0f, 474.0f / 720.0f, 210.0f / 1280.0f, 150.0f / 720.0f};
     c.setEnabled(false);
     if (mapPanel) mapPanel->addComponent<Mapcanvasref>().UIcamera = &c;
 }

@@ -159,7 +159,8 @@ engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& gro
     o.transform().localPosition = ground.groundAt(0.0f, 0.0f) + glm::vec3(0.0f, kEyeHeight, 0.0f);
     o.transform().setLocalEulerAngles({-6.0f, 0.0f, 0.0f});
     auto& cam = o.addComponent<engine::Camera>();
-    cam.cullingMask &= ~(1u << kMapIconLayer);  // minimap icons are for the map camera
+    // Minimap icons and weak-point markers have cameras of their own.
+    cam.cullingMask &= ~(1u << kMapIconLayer) & ~(1u << PlayerLayers::kWeakpoint);
     cam.fieldOfView = 55.0f;
     cam.farClip = 400.0f;
     return o;
@@ -273,7 +274,7 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     nav.addHeightField(*ground.field(), ground.origin());
     scenery(scene, theme, ground, p, nav);
     water(scene, ground, p);
-    engine::SceneObject& eye = vantageCamera(scene, ground);
+    vantageCamera(scene, ground);
     bakeThemeNavigation(nav, theme.number);
 
     // The level session: its definitions, tables and HUD.
@@ -313,8 +314,8 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     buildLevelHud(hud.object(), control, theme, shown);
 
     buildEffectPool(scene);
-    buildPlayer(scene, control, ground.groundAt(0.0f, 0.0f), 0.0f);
-    addThemeLook(scene, land, land.sharedMaterial(), control.Mapset, eye.transform().localPosition,
+    engine::SceneObject& player = buildPlayer(scene, control, ground.groundAt(0.0f, 0.0f), 0.0f);
+    addThemeLook(scene, land, land.sharedMaterial(), control.Mapset, player.find("MapCamera"),
                  glm::vec4(1.0f), p.fog);
 
     engine::SceneObject& levels = scene.createObject("Levels");
