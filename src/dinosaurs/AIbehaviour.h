@@ -6,6 +6,7 @@
 
 #include "dinosaurs/Hitbox.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class Animator;
@@ -56,7 +57,7 @@ class AIbehaviour : public engine::Behaviour {
     bool StateChanged = false;
     bool Randomlocation = false;
     glm::vec3 Initialpos{0.0f};
-    engine::Transform* Playerobj = nullptr;
+    engine::Ref<engine::Transform> Playerobj;
     float Attackrange = 20.0f;
     float Targetattackrange = 20.0f;
     float Alertrange = 50.0f;
@@ -70,9 +71,9 @@ class AIbehaviour : public engine::Behaviour {
     std::vector<engine::MeshRenderer*> Allbodyparts;
     std::vector<std::shared_ptr<engine::Material>> Defaultmaterial;
     std::vector<std::shared_ptr<engine::Material>> Xraymaterail;
-    engine::SceneObject* Targetobj = nullptr;
+    engine::Ref<engine::SceneObject> Targetobj;
     engine::SceneObject* Headposition = nullptr;
-    engine::SceneObject* Reachpoint = nullptr;
+    engine::Ref<engine::SceneObject> Reachpoint;
     bool Considerastarget = false;
     std::vector<std::shared_ptr<engine::AudioClip>> Allclips;  // locomotion, attack, hurt/death
     engine::AudioSource* Thisaudiosource = nullptr;
@@ -80,7 +81,7 @@ class AIbehaviour : public engine::Behaviour {
     engine::UiImage* Healthbarimg = nullptr;
     int Initialhealth = 100;
     bool IsIntrofinished = false;
-    std::vector<engine::Transform*> Allreachpointspath;
+    std::vector<engine::Ref<engine::Transform>> Allreachpointspath;
     float nextActionTime = 0.0f;
     float period = 0.5f;
     glm::vec3 healthbarpos{0.0f};

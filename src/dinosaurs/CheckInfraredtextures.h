@@ -2,6 +2,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class MeshRenderer;
@@ -16,7 +17,7 @@ class CheckInfraredtextures : public engine::Behaviour {
 
     glm::vec4 Normalmaterialcolor{1.0f};
     glm::vec4 Infraredmaterialcolor{1.0f};
-    engine::MeshRenderer* Thismeshrenderer = nullptr;
+    engine::Ref<engine::MeshRenderer> Thismeshrenderer;
 
     void ChangetoInfraredcolor();
     void Changetonormalcolor();

@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;
@@ -15,10 +16,10 @@ class CheckMapobject : public engine::Behaviour {
     /// Distance from the map camera beyond which markers sit on the rim, metres.
     static constexpr float kRim = 58.0f;
 
-    engine::SceneObject* Playerobj = nullptr;
-    engine::SceneObject* Iconobj = nullptr;
+    engine::Ref<engine::SceneObject> Playerobj;
+    engine::Ref<engine::SceneObject> Iconobj;
     bool DontChecknow = false;
-    engine::SceneObject* _playerref = nullptr;  // the player body; gives the map camera
+    engine::Ref<engine::SceneObject> _playerref;  // the player body; gives the map camera
     glm::vec3 playerpos{0.0f}, newpos{0.0f}, currentpos{0.0f}, Mappos{0.0f};
 
     /// Where the icon goes for an owner at `owner` seen from a map camera at `camera`.

@@ -28,5 +28,5 @@ void Hitbox::Assigndamage(int applieddamagevalue) {
 }
 
 void Hitbox::remapReferences(const engine::CloneMap& map) {
-    _AIplayerbehaivour = map.remap(_AIplayerbehaivour);
+    _AIplayerbehaivour = map.remap(_AIplayerbehaivour.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 class AIbehaviour;
 
@@ -10,7 +11,7 @@ class Hitbox : public engine::Behaviour {
   public:
     enum class Bodypart { Otherpart = 0, Brain = 1, Lungs = 2, Heart = 3, Weakpoint = 4 };
 
-    AIbehaviour* _AIplayerbehaivour = nullptr;
+    engine::Ref<AIbehaviour> _AIplayerbehaivour;
     int Damagemultiplier = 1;  // forced to 100 for organs when the box loads
     Bodypart Thisbodypart = Bodypart::Otherpart;
 

@@ -66,7 +66,7 @@ void Rescueanimal::CheckHealth(int Damagevalue) {
     IsDead = true;
     if (_Anim) _Anim->setTrigger("Dead");
     for (AIbehaviour* dino : AllAIplayers) {
-        if (!dino || dino->Targetobj != &object()) continue;
+        if (!dino || dino->Targetobj.get() != &object()) continue;
         dino->Targetobj = nullptr;
         if (!dino->IsDead && dino->_Agent) {
             dino->_Agent->setStopped(false);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class Animator;
@@ -24,11 +25,11 @@ class Rescueanimal : public engine::Behaviour {
     int Health = 100;
     bool IsDead = false;
     std::vector<float> Attackrangesarray;  // per species index: an attacker's Targetattackrange
-    std::vector<AIbehaviour*> AllAIplayers;
+    std::vector<engine::Ref<AIbehaviour>> AllAIplayers;
     engine::Transform* Healthbartransform = nullptr;
     engine::UiImage* Healthbarimg = nullptr;
     int Initialhealth = 100;
-    engine::SceneObject* Playerobj = nullptr;
+    engine::Ref<engine::SceneObject> Playerobj;
     glm::vec3 healthbarpos{0.0f};
 
     void CheckHealth(int Damagevalue);

@@ -13,5 +13,5 @@ void Rescueanimalhitbox::CheckHealth(int Damagevalue) {
 }
 
 void Rescueanimalhitbox::remapReferences(const engine::CloneMap& map) {
-    _Rescueanimalref = map.remap(_Rescueanimalref);
+    _Rescueanimalref = map.remap(_Rescueanimalref.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 class Rescueanimal;
 
@@ -7,7 +8,7 @@ class Rescueanimal;
 class Rescueanimalhitbox : public engine::Behaviour {
     PRIMAL_COMPONENT(Rescueanimalhitbox)
   public:
-    Rescueanimal* _Rescueanimalref = nullptr;
+    engine::Ref<Rescueanimal> _Rescueanimalref;
 
     /// A player's shot on the animal: passes `Damagevalue` on to it.
     void CheckHealth(int Damagevalue);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class Material;
@@ -16,7 +17,8 @@ class Themehandler : public engine::Behaviour {
     static void bindMethods(engine::MethodTable& t);
     static Themehandler* Obj;
 
-    engine::MeshRenderer* Themeterrain = nullptr;  // every renderer of the terrain shares its slot
+    engine::Ref<engine::MeshRenderer>
+        Themeterrain;  // every renderer of the terrain shares its slot
     std::shared_ptr<engine::Material> Normalmaterial, Xraymaterial;
     glm::vec4 Normalcolor{1.0f}, Xraycolor{1.0f};
     glm::vec4 Noramlfogcolor{1.0f}, Xraymodefogcolor{1.0f};

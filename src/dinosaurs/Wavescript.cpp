@@ -23,5 +23,5 @@ void Wavescript::Enablenow() {
 }
 
 void Wavescript::remapReferences(const engine::CloneMap& map) {
-    for (auto*& o : Allanimals) o = map.remap(o);
+    for (auto& o : Allanimals) o = map.remap(o.get());
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class Wavescript : public engine::Behaviour {
   public:
     static void bindMethods(engine::MethodTable& t);
 
-    std::vector<engine::SceneObject*> Allanimals;
+    std::vector<engine::Ref<engine::SceneObject>> Allanimals;
     int count = 0;
 
     void Enablenow();

@@ -168,7 +168,7 @@ TEST(DinosaurBehaviour, AWaveReleasesItsSpawnPointsAtSixEightAndTenSeconds) {
         auto& w = container->addComponent<Wavescript>();
         for (int i = 0; i < 3; ++i)
             points.push_back(&h.world.create("P" + std::to_string(i), container));
-        w.Allanimals = points;
+        w.Allanimals.assign(points.begin(), points.end());
     });
     container->setActive(true);
     auto active = [&] {
