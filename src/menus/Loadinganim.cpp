@@ -9,10 +9,12 @@
 #include "platform/engine/ui/UiImage.h"
 
 std::string Loadinganim::Levelname;
+std::string Loadinganim::Lasthint;
 Loadinganim* Loadinganim::Obj = nullptr;
 
 PRIMAL_STATIC_RESET(Loadinganim, {
     Loadinganim::Levelname.clear();
+    Loadinganim::Lasthint.clear();
     Loadinganim::Obj = nullptr;
 });
 

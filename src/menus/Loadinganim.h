@@ -19,6 +19,10 @@ class Loadinganim : public engine::Behaviour {
     /// The scene to load next ("Theme<N>_new" from the armoury, "Menu" from a mission);
     /// empty at application start, and an empty name loads nothing.
     static std::string Levelname;
+    /// The hint the screen that led here showed (the level's way home, the armoury's play
+    /// button), so the loading scene goes on with it rather than a second one; taken and
+    /// cleared by the loading scene, empty for a hint of its own.
+    static std::string Lasthint;
     static Loadinganim* Obj;
 
     engine::UiImage* _ProgressBarSlider = nullptr;  // its fill amount shows the progress

@@ -314,6 +314,7 @@ void Upgradepage::Playbuttonclicked() {
     if (Loadingtext && !Randomloadingtexts.empty()) {
         int pick = engine::Random::range(0, static_cast<int>(Randomloadingtexts.size()));
         Loadingtext->text = Randomloadingtexts[static_cast<std::size_t>(pick)];
+        Loadinganim::Lasthint = Loadingtext->text;
     }
     Loadinganim::Levelname = scene;
     engine::Engine::current().scenes().loadScene("Loading");

@@ -341,6 +341,7 @@ void UIcontrol::Gohome() {
     if (Loadingtext && !RandomLoadingtexts.empty()) {
         int pick = engine::Random::range(0, static_cast<int>(RandomLoadingtexts.size()));
         Loadingtext->text = RandomLoadingtexts[static_cast<std::size_t>(pick)];
+        Loadinganim::Lasthint = Loadingtext->text;  // one screen, one hint, all the way home
     }
     setActive(Loadingset, true);
     Loadinganim::Levelname = "Menu";

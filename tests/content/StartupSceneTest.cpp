@@ -9,6 +9,7 @@
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/services/Prefs.h"
 #include "shell/AdManager.h"
@@ -119,6 +120,20 @@ TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
     EXPECT_EQ(AdManager::instance, manager);
     world.stepSeconds(9.0f);
     EXPECT_EQ(menuLoads, 1);  // the menu is opened once a run
+}
+
+TEST_F(Startup, TheWaitForTheMenuShowsAMovingLoadingScreen) {
+    Prefs::SetString("IsGotWelcomeGift", "true");
+    boot();
+    world.stepSeconds(2.0f);
+    engine::SceneObject* loading = AdManager::instance->Loading;
+    ASSERT_TRUE(loading && loading->activeInHierarchy());
+    engine::SceneObject* spinner = loading->find("Spinner");
+    ASSERT_TRUE(spinner && spinner->activeInHierarchy());
+    const glm::quat before = spinner->transform().localRotation;
+    world.stepSeconds(0.25f);
+    EXPECT_NE(spinner->transform().localRotation, before);
+    EXPECT_NE(loading->find("Hintpanel/Hinttext")->getComponent<engine::Text>()->text, "");
 }
 
 TEST_F(Startup, TheGamesOwnLegalPagesOpenInTheBrowser) {

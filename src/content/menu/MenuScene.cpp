@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/art/IconArt.h"
+#include "content/loading/LoadingScreen.h"
 #include "content/menu/BackdropDrift.h"
 #include "content/menu/ButtonFeel.h"
 #include "content/menu/Fadeflash.h"
@@ -155,13 +156,9 @@ engine::SceneObject& quitPanel(engine::SceneObject& canvas, Menukeys& keys) {
 }
 
 void loadingOverlay(engine::SceneObject& canvas, Menupage& menu, Upgradepage& armoury) {
-    engine::SceneObject& set =
-        S::flat(canvas, "Loadingset", UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.92f}).object();
-    S::text(set, "Loadingtitle", UiPlacement::centered({0, 30}, {800, 60}), "LOADING...", 48,
-            S::kText, true);
-    armoury.Loadingtext = &S::text(set, "Loadingtext", UiPlacement::centered({0, -40}, {900, 60}),
-                                   "", 22, S::kTextDim);
-    menu.Loadingset = &set;
+    LoadingScreen screen = loadingScreen(canvas, "Loadingset", "HEADING OUT", "");
+    armoury.Loadingtext = screen.hint;
+    menu.Loadingset = screen.root;
 }
 
 void music(engine::Scene& scene, Menupage& menu) {

@@ -4,6 +4,7 @@
 
 #include "content/Assets.h"
 #include "content/art/IconArt.h"
+#include "content/loading/LoadingScreen.h"
 #include "content/menu/ButtonFeel.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
@@ -13,6 +14,7 @@
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Button.h"
@@ -115,12 +117,15 @@ std::string legalPage(const char* name) {
 }
 
 engine::SceneObject& loadingOverlay(engine::SceneObject& canvas) {
-    engine::SceneObject& o =
-        S::flat(canvas, "Loading", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 1.0f}).object();
-    S::text(o, "Title", UiPlacement::centered({0, 10}, {600, 70}), "LOADING", 48, S::kText, true);
-    S::flat(o, "Rule", UiPlacement::centered({0, -34}, {240, 3}), S::kAccent);
-    S::text(o, "Hint", UiPlacement::centered({0, -80}, {800, 40}), "Sharpening the hunt...", 22,
-            S::kTextDim);
+    // Up to 8 s while the menu is waited for: the spinner shows the game is not stuck.
+    const auto& hints = gameTables().RandomLoadingtexts;
+    std::string hint = hints.empty() ? std::string()
+                                     : hints[static_cast<std::size_t>(engine::Random::range(
+                                           0, static_cast<int>(hints.size())))];
+    engine::SceneObject& o = *loadingScreen(canvas, "Loading", "LOADING", hint).root;
+    // Nothing measurable loads here: no bar, only the spinner.
+    for (const char* part : {"Progresstrack", "Progressfill", "Loadingnumber", "Percent"})
+        if (engine::SceneObject* p = o.find(part)) p->setActive(false);
     o.setActive(false);
     return o;
 }

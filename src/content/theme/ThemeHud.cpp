@@ -4,6 +4,7 @@
 
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
+#include "content/loading/LoadingScreen.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "content/theme/SelfHidingFade.h"
@@ -172,15 +173,11 @@ void blackScreen(engine::SceneObject& root, UIcontrol& c) {
 }
 
 void loadingOverlay(engine::SceneObject& root, UIcontrol& c) {
-    engine::SceneObject& set =
-        S::flat(root, "Loadingset", UiPlacement::fill(), {0.02f, 0.03f, 0.04f, 1.0f}).object();
-    S::text(set, "Title", UiPlacement::centered({0, 40}, {600, 70}), "LOADING", 48, S::kText, true);
-    S::flat(set, "Rule", UiPlacement::centered({0, -4}, {240, 3}), S::kAccent);
-    engine::Text& hint = S::text(set, "Loadingtext", UiPlacement::centered({0, -60}, {820, 80}), "",
-                                 22, S::kTextDim);
-    c.Loadingtext = &hint;
-    c.Loadingset = &set;
-    set.setActive(false);
+    // The loading scene's own look, so the way home reads as one loading screen.
+    LoadingScreen screen = loadingScreen(root, "Loadingset", "BACK TO CAMP", "");
+    c.Loadingtext = screen.hint;
+    c.Loadingset = screen.root;
+    screen.root->setActive(false);
 }
 
 }  // namespace

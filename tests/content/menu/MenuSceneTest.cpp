@@ -57,7 +57,7 @@ TEST_F(MenuContent, APlayerGoesFromTheMenuThroughAMissionPickAndTheArmouryToTheL
     tap("Playbutton", 0.1f);
     EXPECT_EQ(world.scene().name(), "Loading");
     EXPECT_EQ(Loadinganim::Levelname, "Theme1_new");
-    EXPECT_NE(text("Loadingcanvas/Hintpanel/Hinttext"), "");
+    EXPECT_NE(text("Loadingcanvas/Loadingscreen/Hintpanel/Hinttext"), "");
     world.stepSeconds(1.6f);
     EXPECT_EQ(world.scene().name(), "Theme1_new");
 }
@@ -125,10 +125,22 @@ TEST_F(MenuContent, ReturningFromAMissionLandsInTheArmouryOfTheHighestOpenMissio
     EXPECT_EQ(UIcontrol::Levelselected, 30);
     tap("Armouryhomebutton");
 
-    // The mission is played; the level leaves through the loading scene to the menu.
+    // The mission is played; the level leaves through the loading scene to the menu, which
+    // goes on with the hint and look the level's own loading overlay showed, and moves.
     Loadinganim::Levelname = "Menu";
+    Loadinganim::Lasthint = "A brain shot drops any dinosaur at once.";
     world.engine().scenes().loadNow(world.engine().scenes().indexOf("Loading"));
-    world.stepSeconds(2.0f);
+    world.step();
+    EXPECT_EQ(text("Loadingcanvas/Loadingscreen/Hintpanel/Hinttext"),
+              "A brain shot drops any dinosaur at once.");
+    EXPECT_EQ(text("Loadingcanvas/Loadingscreen/Loadingtitle"), "BACK TO CAMP");
+    EXPECT_TRUE(Loadinganim::Lasthint.empty());
+    engine::SceneObject* spinner = world.scene().findPath("Loadingcanvas/Loadingscreen/Spinner");
+    ASSERT_NE(spinner, nullptr);
+    const glm::quat before = spinner->transform().localRotation;
+    world.stepSeconds(0.3f);
+    EXPECT_NE(spinner->transform().localRotation, before);
+    world.stepSeconds(1.7f);
     ASSERT_EQ(world.scene().name(), "Menu");
     world.stepSeconds(1.1f);
     EXPECT_TRUE(onScreen("Playbutton"));
