@@ -70,6 +70,28 @@ Animator::~Animator() {
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     rebind();
+    if (awoken()) checkEventReceivers();
+}
+
+void Animator::onAttach() {
+    checkEventReceivers();
+}
+
+void Animator::checkEventReceivers() const {
+    if (!controller_) return;
+    for (const auto& layer : controller_->layers())
+        for (const auto& state : layer.states)
+            for (const auto& e : state.events) {
+                bool received = false;
+                for (const auto& c : object().components())
+                    if (c->methods().find(e.method)) received = true;
+                if (!received)
+                    MethodTable::reportOnce("event:" + controller_->name() + "/" + e.method,
+                                            "Animator '" + controller_->name() + "' on '" +
+                                                object().name + "': animation event '" + e.method +
+                                                "' of state '" + state.name +
+                                                "' has no receiver on the object");
+            }
 }
 
 void Animator::onActiveChanged(bool active) {

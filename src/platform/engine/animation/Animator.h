@@ -85,9 +85,13 @@ class Animator : public Behaviour {
     void advance(float deltaTime);
 
   protected:
+    void onAttach() override;
     void onActiveChanged(bool active) override;
 
   private:
+    /// Logs (once per controller and name) each animation event no component of this object
+    /// can receive: run when the controller meets the object, not when the event fires.
+    void checkEventReceivers() const;
     struct Value {
         float f = 0.0f;
         int i = 0;

@@ -62,13 +62,23 @@ void deliver(SceneObject& object, std::string_view name, const MessageArg& arg) 
         if (const auto* thunk = c.methods().find(name)) (*thunk)(c, arg);
     }
 }
+
+// No receiver is needed, but a name no class has is a typing error somewhere.
+void checkKnown(std::string_view name) {
+    if (!MethodTable::anyClassHas(name))
+        MethodTable::reportOnce(
+            "message:" + std::string(name),
+            "sendMessage: no component made so far has a method '" + std::string(name) + "'");
+}
 }  // namespace
 
 void sendMessage(SceneObject& object, std::string_view name, const MessageArg& arg) {
+    checkKnown(name);
     deliver(object, name, arg);
 }
 
 void sendMessageUpwards(SceneObject& object, std::string_view name, const MessageArg& arg) {
+    checkKnown(name);
     for (SceneObject* o = &object; o; o = o->parent()) deliver(*o, name, arg);
 }
 

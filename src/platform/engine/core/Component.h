@@ -143,6 +143,7 @@ void sendMessageUpwards(SceneObject& object, std::string_view name, const Messag
 /// optional `static void bindMethods(engine::MethodTable&)`) and cloning by copy.
 #define PRIMAL_COMPONENT(Class)                                   \
   public:                                                         \
+    using PrimalSelf = Class;                                     \
     static const char* staticClassName() {                        \
         return #Class;                                            \
     }                                                             \
@@ -150,7 +151,7 @@ void sendMessageUpwards(SceneObject& object, std::string_view name, const Messag
         return #Class;                                            \
     }                                                             \
     const ::engine::MethodTable& methods() const override {       \
-        return ::engine::MethodTable::of<Class>();                \
+        return ::engine::MethodTable::of<PrimalSelf>();           \
     }                                                             \
     std::unique_ptr<::engine::Component> clone() const override { \
         if constexpr (std::is_copy_constructible_v<Class>)        \

@@ -19,18 +19,25 @@ class MethodTable {
     using Thunk = std::function<void(Component&, const MessageArg&)>;
 
     /// Registers a member function taking nothing or one int, float, bool or text argument.
-    template <class C, class R>
+    /// `Owner` is the class whose table this is: the method must be its own or a base's.
+    template <class Owner, class C, class R>
     void bind(const char* name, R (C::*method)()) {
-        methods_[name] = [method](Component& c, const MessageArg&) {
-            (static_cast<C&>(c).*method)();
-        };
+        static_assert(std::is_base_of_v<C, Owner>,
+                      "PRIMAL_BIND names a method of a class this component is not");
+        add(name,
+            [method](Component& c, const MessageArg&) { (static_cast<Owner&>(c).*method)(); });
     }
-    template <class C, class R, class A>
+    template <class Owner, class C, class R, class A>
     void bind(const char* name, R (C::*method)(A)) {
+        static_assert(std::is_base_of_v<C, Owner>,
+                      "PRIMAL_BIND names a method of a class this component is not");
         using Arg = std::remove_cvref_t<A>;
-        methods_[name] = [method](Component& c, const MessageArg& a) {
-            (static_cast<C&>(c).*method)(convert<Arg>(a));
-        };
+        static_assert(std::is_same_v<Arg, int> || std::is_same_v<Arg, float> ||
+                          std::is_same_v<Arg, bool> || std::is_same_v<Arg, std::string>,
+                      "a method called by name takes nothing or one int, float, bool or text");
+        add(name, [method, key = std::string(name)](Component& c, const MessageArg& a) {
+            (static_cast<Owner&>(c).*method)(convert<Arg>(a, Owner::staticClassName(), key));
+        });
     }
 
     /// The thunk registered under `name`, or nullptr.
@@ -50,15 +57,31 @@ class MethodTable {
         return table;
     }
 
+    /// True when a component class made so far (its table is built when the first one is
+    /// attached) has a method called `name`.
+    static bool anyClassHas(std::string_view name);
+    /// Logs `text` as an error the first time `key` is reported since the last reset of
+    /// class-level state; a wrong call repeated every frame then shows once.
+    static void reportOnce(const std::string& key, const std::string& text);
+
   private:
+    void add(const char* name, Thunk thunk);
+    static void reportMismatch(const char* owner, const std::string& name, const MessageArg& a,
+                               const char* takes);
+
     template <class T>
-    static T convert(const MessageArg& a) {
+    static T convert(const MessageArg& a, const char* owner, const std::string& name) {
         if (auto* v = std::get_if<T>(&a)) return *v;
         if constexpr (std::is_arithmetic_v<T>) {
             if (auto* i = std::get_if<int>(&a)) return static_cast<T>(*i);
             if (auto* f = std::get_if<float>(&a)) return static_cast<T>(*f);
             if (auto* b = std::get_if<bool>(&a)) return static_cast<T>(*b);
         }
+        reportMismatch(owner, name, a,
+                       std::is_same_v<T, int>     ? "an int"
+                       : std::is_same_v<T, float> ? "a float"
+                       : std::is_same_v<T, bool>  ? "a bool"
+                                                  : "text");
         return T{};
     }
 
@@ -67,5 +90,7 @@ class MethodTable {
 
 }  // namespace engine
 
-/// Registers `Class::Method` under its own name, so name and pointer cannot drift apart.
-#define PRIMAL_BIND(table, Class, Method) (table).bind(#Method, &Class::Method)
+/// Registers `Class::Method` under its own name, so name and pointer cannot drift apart. Used
+/// inside the component's bindMethods; a method of a class the component does not derive from
+/// does not compile.
+#define PRIMAL_BIND(table, Class, Method) (table).bind<PrimalSelf>(#Method, &Class::Method)

@@ -87,6 +87,7 @@ SceneObject& SceneObject::createChild(std::string childName) {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->methods();  // builds its class's table: the names it binds become known
     components_.push_back(std::move(component));
     if (scene_ && scene_->live() && activeInHierarchy_ && Engine::exists()) {
         Engine& e = Engine::current();

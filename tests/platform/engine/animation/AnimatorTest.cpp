@@ -14,6 +14,13 @@ using testing_support::EngineWorld;
 
 namespace {
 
+int logLinesWith(const std::string& text) {
+    int n = 0;
+    for (const auto& line : engine::Log::lines())
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
 // A dinosaur-like machine: idle, walk and run on an integer, a one-shot attack on a trigger,
 // death from anywhere on a bool.
 std::shared_ptr<const AnimatorController> dinoController() {
@@ -449,4 +456,25 @@ TEST(Animator, EventHandlerMaySwitchOffAnimatorsAndMakeNewOnes) {
     world.step();
     EXPECT_EQ(switchB.steps, 1);
     EXPECT_FALSE(b.activeSelf());
+}
+
+TEST(Animator, EventsNoComponentReceivesAreLoggedWhenTheControllerMeetsTheObject) {
+    auto c = std::make_shared<AnimatorController>("Raptor");
+    c->addState("Walk", 1.0f, true).event(0.3f, "Footstep").event(0.6f, "Footstpe");
+    auto roar = std::make_shared<AnimatorController>("Roaring");
+    roar->addState("Roar", 1.0f, false).event(0.5f, "Roarsound");
+    EngineWorld world;
+    Animator* anims[2];
+    world.build([&] {
+        for (auto*& a : anims) {
+            auto& dino = world.create("Raptor");
+            a = &dino.addComponent<Animator>(c);  // the receiver comes after, in the same build
+            dino.addComponent<Receiver>();
+        }
+    });
+    // Logged at once, before any event is due, and once for the two dinosaurs sharing it.
+    EXPECT_EQ(logLinesWith("'Footstpe'"), 1);
+    EXPECT_EQ(logLinesWith("'Footstep'"), 0);
+    anims[0]->setController(roar);
+    EXPECT_TRUE(engine::Log::contains("animation event 'Roarsound' of state 'Roar'"));
 }

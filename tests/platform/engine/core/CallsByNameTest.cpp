@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/EngineWorld.h"
 
 using engine::Behaviour;
 using testing_support::EngineWorld;
 
 namespace {
+
+int logLinesWith(const std::string& text) {
+    int n = 0;
+    for (const auto& line : engine::Log::lines())
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
 
 class Caller : public Behaviour {
     PRIMAL_COMPONENT(Caller)
@@ -110,6 +119,47 @@ TEST(CallsByName, SendMessageReachesEveryComponentAndUpwardsReachesAncestors) {
     engine::sendMessage(mid, "fire");  // nobody there: fine
     engine::sendMessage(leaf, "CheckHealth", 35);
     EXPECT_EQ(leafCaller.lastDamage, 35);
+}
+
+TEST(CallsByName, AnArgumentOfTheWrongTypeIsLoggedOncePerMethod) {
+    EngineWorld world;
+    auto& o = world.create("dino");
+    auto& c = o.addComponent<Caller>();
+    struct Case {
+        engine::MessageArg arg;
+        int damage;
+        bool logged;
+    };
+    const Case cases[] = {
+        {35, 35, false},
+        {2.9f, 2, false},  // numbers convert
+        {true, 1, false},
+        {std::string("35"), 0, true},  // text to a number does not: the default, logged
+        {engine::MessageArg{}, 0, true},
+    };
+    for (const Case& k : cases) {
+        engine::Log::clear();
+        engine::StaticState::resetAll();  // each case may log afresh
+        c.lastDamage = -1;
+        for (int i = 0; i < 3; ++i) engine::sendMessage(o, "CheckHealth", k.arg);
+        EXPECT_EQ(c.lastDamage, k.damage) << "argument kind " << k.arg.index();
+        EXPECT_EQ(logLinesWith("Caller.CheckHealth takes an int"), k.logged ? 1 : 0)
+            << "argument kind " << k.arg.index();
+    }
+}
+
+TEST(CallsByName, AMessageNoComponentHasIsLoggedOncePerName) {
+    EngineWorld world;
+    auto& o = world.create("dino");
+    o.addComponent<Caller>();
+    auto& bare = world.create("rock");
+    for (int i = 0; i < 3; ++i) {
+        engine::sendMessage(o, "Applydamagetoplayr");
+        engine::sendMessageUpwards(o, "Applydamagetoplayr");
+        engine::sendMessage(bare, "fire");  // a known name with no receiver here: fine
+    }
+    EXPECT_EQ(logLinesWith("'Applydamagetoplayr'"), 1);
+    EXPECT_EQ(logLinesWith("'fire'"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+# Usage: cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DDEFINE=NAME -DEXPECT=regex -P this
+# The source must compile as is (so the failure below is not a broken include or typo) and must
+# fail to compile with DEFINE set, with an error matching EXPECT.
+foreach(var CXX INCLUDE SOURCE DEFINE EXPECT)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "expect-compile-error: ${var} is not set")
+  endif()
+endforeach()
+set(flags -std=c++20 -fsyntax-only -I${INCLUDE})
+execute_process(COMMAND ${CXX} ${flags} ${SOURCE} RESULT_VARIABLE plain ERROR_VARIABLE plainErr)
+if(NOT plain EQUAL 0)
+  message(FATAL_ERROR "${SOURCE} does not compile even without ${DEFINE}:\n${plainErr}")
+endif()
+execute_process(COMMAND ${CXX} ${flags} -D${DEFINE} ${SOURCE} RESULT_VARIABLE bad ERROR_VARIABLE badErr)
+if(bad EQUAL 0)
+  message(FATAL_ERROR "${SOURCE} compiles with ${DEFINE}: the wrong code is accepted")
+endif()
+if(NOT badErr MATCHES "${EXPECT}")
+  message(FATAL_ERROR "${SOURCE} fails with ${DEFINE}, but not with \"${EXPECT}\":\n${badErr}")
+endif()
+message(STATUS "${SOURCE}: refused with ${DEFINE}, as it should be")
