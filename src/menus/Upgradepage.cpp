@@ -282,6 +282,8 @@ void Upgradepage::Prevbuttonclicked() {
 void Upgradepage::Purchasegunnow() {
     const int g = Gunindexvalue;
     if (const int* price = at(Bikescosts, g); price && CheckCash() >= *price) {
+        // The gun and its price land together: a kill between them must not leave a free gun.
+        Prefs::Transaction purchase;
         Unlockbikenow(g);
         CheckGuns();
         Deductcash(*price);

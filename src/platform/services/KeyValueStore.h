@@ -23,6 +23,22 @@ struct Entry {
 /// A key holds one kind at a time: writing an int over a text entry (or the reverse) replaces
 /// the entry and changes its kind. Reading a key as the other kind than it holds yields the
 /// caller's default, exactly as a missing key does.
+///
+/// Several writes that make up one player action (a purchase: the gun and the cash; a reward:
+/// the cash and the flag that it was paid) must land together or not at all. Group them in a
+/// `StoreTransaction`:
+///
+///     {
+///         services::StoreTransaction purchase(services::Prefs::store());
+///         Upgradepage::Unlockbikenow(g);
+///         Upgradepage::Deductcash(price);
+///     }  // both reach the file here, in one commit
+///
+/// Inside a group, reads see the group's own writes at once; persistent stores write nothing
+/// until the outermost group ends, then write every key of the group in one transaction, so a
+/// kill or a power cut leaves either all of them or none. Groups nest: an inner group joins
+/// the outer one. A group left by an exception is abandoned: every key goes back to its value
+/// from before the outermost group began.
 class KeyValueStore {
   public:
     virtual ~KeyValueStore() = default;
@@ -42,6 +58,27 @@ class KeyValueStore {
     virtual void deleteKey(std::string_view key) = 0;
     /// Every entry, sorted by key (byte order).
     virtual std::vector<Entry> entries() const = 0;
+
+    /// Opens a group of writes (nests); prefer StoreTransaction, which always closes it.
+    virtual void beginGroup() = 0;
+    /// Closes the innermost group; closing the outermost one saves the group's writes at once.
+    virtual void commitGroup() = 0;
+    /// Closes the innermost group and undoes every write since the outermost group began.
+    virtual void abandonGroup() = 0;
+};
+
+/// One group of writes on `store` for the life of this object (see KeyValueStore). Ends by
+/// committing, or by abandoning the group when the scope is left by an exception.
+class StoreTransaction {
+  public:
+    explicit StoreTransaction(KeyValueStore& store);
+    ~StoreTransaction();
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+  private:
+    KeyValueStore& store_;
+    int exceptionsAtStart_;
 };
 
 }  // namespace services

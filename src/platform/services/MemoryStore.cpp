@@ -39,6 +39,21 @@ std::vector<Entry> MemoryStore::entries() const {
     return out;
 }
 
+void MemoryStore::beginGroup() {
+    if (depth_++ == 0) beforeGroup_ = entries_;
+}
+
+void MemoryStore::commitGroup() {
+    if (depth_ == 0) return;
+    if (--depth_ == 0) beforeGroup_.clear();
+}
+
+void MemoryStore::abandonGroup() {
+    if (depth_ == 0) return;
+    entries_ = beforeGroup_;
+    if (--depth_ == 0) beforeGroup_.clear();
+}
+
 std::optional<Entry> MemoryStore::find(std::string_view key) const {
     auto it = entries_.find(key);
     if (it == entries_.end()) return std::nullopt;

@@ -17,6 +17,11 @@ class MemoryStore : public KeyValueStore {
     void setString(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
     std::vector<Entry> entries() const override;
+    void beginGroup() override;
+    void commitGroup() override;
+    void abandonGroup() override;
+    /// True while a group of writes is open.
+    bool inGroup() const { return depth_ > 0; }
 
     /// The entry under `key`, if any.
     std::optional<Entry> find(std::string_view key) const;
@@ -26,7 +31,10 @@ class MemoryStore : public KeyValueStore {
     void clear() { entries_.clear(); }
 
   private:
-    std::map<std::string, Entry, std::less<>> entries_;
+    using Map = std::map<std::string, Entry, std::less<>>;
+    Map entries_;
+    int depth_ = 0;
+    Map beforeGroup_;  // the entries as the outermost open group found them
 };
 
 }  // namespace services

@@ -33,6 +33,16 @@ class Prefs {
     static void SetString(std::string_view key, std::string_view value);
     /// Removes `key`.
     static void DeleteKey(std::string_view key);
+
+    /// A group of writes on the current store that lands together or not at all, for one
+    /// player action that changes several keys (see KeyValueStore):
+    ///     { services::Prefs::Transaction purchase; ...SetInt...; ...SetString...; }
+    class Transaction;
+};
+
+class Prefs::Transaction : public StoreTransaction {
+  public:
+    Transaction() : StoreTransaction(Prefs::store()) {}
 };
 
 }  // namespace services

@@ -34,6 +34,8 @@ std::shared_ptr<SqliteStore> installDesktopServices(const std::filesystem::path&
     Http::install(std::make_shared<CurlHttp>());
     Browser::install(std::make_shared<DesktopBrowser>());
     Toast::install(std::make_shared<DesktopToast>());
+    // The player hears once that the run's progress is not reaching the disk.
+    store->onCannotSave([](const std::string& message) { Toast::current().show(message); });
     SplashVideo::install(std::make_shared<SplashCard>());
     Notifications::install(std::make_shared<DesktopNotifications>(dataDir));
     return store;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -86,21 +87,107 @@ struct SqliteStore::Connection {
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
+
+    void close() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(remove);
+        upsert = remove = nullptr;
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
 };
+
+namespace {
+
+int pragmaInt(sqlite3* db, const char* sql, int& out) {
+    Statement s;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.stmt);
+    if (rc != SQLITE_ROW) return rc;
+    out = sqlite3_column_int(s.stmt, 0);
+    return SQLITE_OK;
+}
+
+// One line per schema object ("table entries", "index x"), or the column names of entries.
+int listOf(sqlite3* db, const char* sql, std::vector<std::string>& out) {
+    Statement s;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_ROW) break;
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+        out.emplace_back(text ? text : "");
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+enum class Kind { Ours, Empty, Foreign, Error };
+
+// Tells our store from an empty file and from another program's database. Files written
+// before the stamp existed are recognised by their one table and its columns.
+Kind recognise(sqlite3* db, std::string& why, int& rc) {
+    int appId = 0;
+    rc = pragmaInt(db, "PRAGMA application_id", appId);
+    if (rc != SQLITE_OK) {
+        why = errorText(db, rc);
+        return Kind::Error;
+    }
+    if (appId == SqliteStore::kApplicationId) return Kind::Ours;
+    if (appId != 0) {
+        why = "it belongs to another program (application id " + std::to_string(appId) + ")";
+        return Kind::Foreign;
+    }
+    std::vector<std::string> objects;
+    rc = listOf(db, "SELECT type || ' ' || name FROM sqlite_schema ORDER BY name", objects);
+    if (rc != SQLITE_OK) {
+        why = errorText(db, rc);
+        return Kind::Error;
+    }
+    if (objects.empty()) return Kind::Empty;
+    std::vector<std::string> columns;
+    if (objects == std::vector<std::string>{"table entries"}) {
+        rc = listOf(db, "SELECT name FROM pragma_table_info('entries') ORDER BY cid", columns);
+        if (rc != SQLITE_OK) {
+            why = errorText(db, rc);
+            return Kind::Error;
+        }
+        if (columns == std::vector<std::string>{"key", "kind", "value"}) return Kind::Ours;
+    }
+    why = "it is another program's database";
+    return Kind::Foreign;
+}
+
+// A file name as an SQLite URI path: everything but the plain characters percent-encoded.
+std::string uriPath(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 SqliteStore::SqliteStore(std::filesystem::path path)
     : path_(std::move(path)), c_(std::make_unique<Connection>()) {
     std::string why;
     OpenResult result = openDatabase(why);
-    if (result == OpenResult::Ok) result = load(why);
-    if (result == OpenResult::Corrupt) {
-        recover(why);
+    if (result == OpenResult::Ok) result = load(*c_, why);
+    if (result == OpenResult::Corrupt || result == OpenResult::Foreign) {
+        moveAside(result, why);
         return;
     }
     if (result == OpenResult::Failed) {
         closeDatabase();
-        engine::Log::error("------ cannot open the progress store " + path_.string() + ": " + why +
-                           "; progress is kept in memory only and will not be saved");
+        cannotSave("cannot open " + path_.string() + " for writing: " + why);
+        readWhatIsThere();
     }
 }
 
@@ -109,14 +196,13 @@ std::shared_ptr<SqliteStore> SqliteStore::openIn(const std::filesystem::path& da
 }
 
 SqliteStore::~SqliteStore() {
+    // A group still open here never ended; its writes are the session's latest values.
+    unsaved_.insert(group_.begin(), group_.end());
     // A write that failed for a passing reason (a lock, a full disk) waits for the next write
     // to be retried; at the last chance there is no next write, so try once more here.
-    if (c_->db && !unsaved_.empty()) {
-        int rc = writeKeys(unsaved_);
-        if (rc != SQLITE_OK)
-            engine::Log::error("------ closing the progress store " + path_.string() + " with " +
-                               std::to_string(unsaved_.size()) +
-                               " unsaved values: " + errorText(c_->db, rc));
+    if (!unsaved_.empty() && !flush("the last values")) {
+        engine::Log::error("------ closing the progress store " + path_.string() + " with " +
+                           std::to_string(unsaved_.size()) + " unsaved values");
     }
     closeDatabase();
 }
@@ -125,26 +211,69 @@ bool SqliteStore::persistent() const {
     return c_->db != nullptr;
 }
 
+bool SqliteStore::saving() const {
+    return c_->db != nullptr && unsaved_.empty();
+}
+
+void SqliteStore::onCannotSave(std::function<void(const std::string&)> handler) {
+    cannotSaveHandler_ = std::move(handler);
+    if (!savingOk_ && !playerTold_ && cannotSaveHandler_) {
+        playerTold_ = true;
+        cannotSaveHandler_(kCannotSaveMessage);
+    }
+}
+
+void SqliteStore::cannotSave(const std::string& why) {
+    // Said once per spell of trouble, not at every write that retries.
+    if (savingOk_)
+        engine::Log::error("------ progress cannot be saved: " + why +
+                           "; values are kept in memory and saving is tried again at each write");
+    savingOk_ = false;
+    if (!playerTold_ && cannotSaveHandler_) {
+        playerTold_ = true;
+        cannotSaveHandler_(kCannotSaveMessage);
+    }
+}
+
 SqliteStore::OpenResult SqliteStore::openDatabase(std::string& why) {
     auto fail = [&](int rc) {
         why = errorText(c_->db, rc);
         return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
     };
     std::filesystem::path dir = path_.parent_path();
-    if (!dir.empty() && !ensureDirectory(dir)) {
+    // Made once, at the first open; a retry only checks, so it does not log at every write.
+    std::error_code ec;
+    if (!dir.empty() &&
+        !(triedFolder_ ? std::filesystem::is_directory(dir, ec) : ensureDirectory(dir))) {
+        triedFolder_ = true;
         why = "cannot create the folder " + dir.string();
         return OpenResult::Failed;
     }
+    triedFolder_ = true;
     prepareFile(path_);
 
     int rc = sqlite3_open_v2(path_.c_str(), &c_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(c_->db, 1);
+    // SQLite quietly opens a file it may not write read-only; every write would then fail.
+    if (sqlite3_db_readonly(c_->db, "main") == 1) {
+        why = "the file is read-only";
+        return OpenResult::Failed;
+    }
     // A second copy of the game on the same file waits a little rather than losing a write.
     sqlite3_busy_timeout(c_->db, 2000);
 
-    // This is the first statement that reads the file, so a foreign file shows up here.
+    // The first look at the file only reads, so another program's database is left as it is.
+    switch (recognise(c_->db, why, rc)) {
+        case Kind::Error:
+            return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+        case Kind::Foreign:
+            return OpenResult::Foreign;
+        case Kind::Empty:
+        case Kind::Ours:
+            break;
+    }
     {
         Statement mode;
         rc = sqlite3_prepare_v2(c_->db, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
@@ -180,8 +309,23 @@ SqliteStore::OpenResult SqliteStore::openDatabase(std::string& why) {
         }
     }
 
-    rc = sqlite3_exec(c_->db, kSchema, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
+    // The table and the stamp go in together, so a file is never half made ours.
+    const std::string make = std::string("BEGIN IMMEDIATE;") + kSchema +
+                             ";PRAGMA application_id=" + std::to_string(kApplicationId) +
+                             ";PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";COMMIT";
+    int stamp = 0, version = 0;
+    if (pragmaInt(c_->db, "PRAGMA application_id", stamp) != SQLITE_OK ||
+        pragmaInt(c_->db, "PRAGMA user_version", version) != SQLITE_OK || stamp != kApplicationId ||
+        version < kSchemaVersion) {
+        rc = sqlite3_exec(c_->db, make.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(c_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return fail(rc);
+        }
+    } else {
+        rc = sqlite3_exec(c_->db, kSchema, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
     rc = sqlite3_prepare_v3(c_->db,
                             "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
                             "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, "
@@ -196,23 +340,21 @@ SqliteStore::OpenResult SqliteStore::openDatabase(std::string& why) {
 }
 
 void SqliteStore::closeDatabase() {
-    sqlite3_finalize(c_->upsert);
-    sqlite3_finalize(c_->remove);
-    c_->upsert = c_->remove = nullptr;
-    if (c_->db) sqlite3_close_v2(c_->db);
-    c_->db = nullptr;
+    c_->close();
 }
 
-SqliteStore::OpenResult SqliteStore::load(std::string& why) {
+SqliteStore::OpenResult SqliteStore::load(Connection& from, std::string& why) {
     Statement all;
     int rc =
-        sqlite3_prepare_v2(c_->db, "SELECT key, kind, value FROM entries", -1, &all.stmt, nullptr);
+        sqlite3_prepare_v2(from.db, "SELECT key, kind, value FROM entries", -1, &all.stmt, nullptr);
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         rc = sqlite3_step(all.stmt);
         if (rc != SQLITE_ROW) break;
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 0));
         std::string key(keyText ? keyText : "",
                         static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 0)));
+        // A value the session changed but could not save yet is newer than the file's.
+        if (unsaved_.count(key)) continue;
         int kind = sqlite3_column_int(all.stmt, 1);
         if (kind == kKindInt) {
             sqlite3_int64 wide = sqlite3_column_int64(all.stmt, 2);
@@ -233,48 +375,87 @@ SqliteStore::OpenResult SqliteStore::load(std::string& why) {
     }
     if (rc == SQLITE_DONE) return OpenResult::Ok;
     // On damage, what was read before it stays in memory and goes into the fresh file.
-    why = errorText(c_->db, rc);
+    why = errorText(from.db, rc);
     return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
 }
 
-bool SqliteStore::recover(const std::string& why) {
+void SqliteStore::readWhatIsThere() {
+    if (!exists(path_.string())) return;
+    std::string why;
+    // A WAL file read-only needs its -shm; where even that cannot be made, read the file as it
+    // stands (immutable), which is right for a read-only file system.
+    for (const char* options : {"", "?immutable=1"}) {
+        Connection ro;
+        std::string uri = "file:" + uriPath(path_.string()) + options;
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &ro.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) {
+            why = errorText(ro.db, rc);
+            ro.close();
+            continue;
+        }
+        sqlite3_extended_result_codes(ro.db, 1);
+        Kind kind = recognise(ro.db, why, rc);
+        if (kind == Kind::Error && !isCorruption(rc)) {
+            ro.close();
+            continue;
+        }
+        if (kind == Kind::Empty) return;
+        if (kind != Kind::Ours) {
+            engine::Log::warning("------ progress store " + path_.string() +
+                                 " is not readable as our store (" + why +
+                                 "); starting from nothing, and it cannot be moved aside");
+            ro.close();
+            return;
+        }
+        OpenResult r = load(ro, why);
+        ro.close();
+        if (r == OpenResult::Failed) continue;
+        if (r == OpenResult::Corrupt)
+            engine::Log::warning("------ progress store " + path_.string() + " is damaged (" + why +
+                                 "); read what could be read");
+        engine::Log::info("------ read " + std::to_string(cache_.entries().size()) +
+                          " values from " + path_.string() + " (it cannot be written now)");
+        return;
+    }
+    engine::Log::error("------ cannot read the progress store " + path_.string() + ": " + why);
+}
+
+bool SqliteStore::moveAside(OpenResult kind, const std::string& why) {
     closeDatabase();
-    std::string base = path_.string() + ".corrupt-" + timestamp();
+    const char* label = kind == OpenResult::Foreign ? ".foreign-" : ".corrupt-";
+    const char* what = kind == OpenResult::Foreign ? "not our progress store" : "unreadable";
+    std::string base = path_.string() + label + timestamp();
     std::string aside = base;
     for (int n = 2; exists(aside) || exists(aside + "-wal"); ++n)
         aside = base + "-" + std::to_string(n);
 
     if (std::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
-        engine::Log::error("------ progress store " + path_.string() + " is unreadable (" + why +
-                           ") and cannot be moved aside: " + std::strerror(errno) +
-                           "; progress is kept in memory only and will not be saved");
+        cannotSave(path_.string() + " is " + what + " (" + why +
+                   ") and cannot be moved aside: " + std::strerror(errno));
         return false;
     }
-    // The log and its index belong to the damaged file; a fresh database must not replay them.
+    // The log and its index belong to the old file; a fresh database must not replay them.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::string from = path_.string() + suffix;
         if (exists(from)) std::rename(from.c_str(), (aside + suffix).c_str());
     }
-    engine::Log::warning("------ progress store " + path_.string() + " was unreadable (" + why +
+    engine::Log::warning("------ progress store " + path_.string() + " was " + what + " (" + why +
                          "); moved it aside to " + aside + " and started a fresh store");
 
     std::string again;
     if (openDatabase(again) != OpenResult::Ok) {
         closeDatabase();
-        engine::Log::error("------ cannot start a fresh progress store at " + path_.string() +
-                           ": " + again +
-                           "; progress is kept in memory only and will not be saved");
+        cannotSave("cannot start a fresh progress store at " + path_.string() + ": " + again);
         return false;
     }
     // Everything this session knows goes into the fresh file.
-    std::set<std::string> keys = unsaved_;
-    for (const Entry& e : cache_.entries()) keys.insert(e.key);
-    if (keys.empty()) return true;
-    int rc = writeKeys(keys);
+    for (const Entry& e : cache_.entries()) unsaved_.insert(e.key);
+    if (unsaved_.empty()) return true;
+    int rc = writeKeys(unsaved_);
     if (rc != SQLITE_OK) {
-        unsaved_ = std::move(keys);
-        engine::Log::error("------ cannot write the session's progress into the fresh store " +
-                           path_.string() + ": " + errorText(c_->db, rc));
+        cannotSave("cannot write the session's progress into the fresh store " + path_.string() +
+                   ": " + errorText(c_->db, rc));
         return true;
     }
     unsaved_.clear();
@@ -317,21 +498,68 @@ int SqliteStore::writeKeys(const std::set<std::string>& keys) {
     return rc;
 }
 
-void SqliteStore::persist(const std::string& key) {
-    if (!c_->db) return;  // memory only; said so when it happened
-    unsaved_.insert(key);
+bool SqliteStore::flush(const std::string& what) {
+    if (unsaved_.empty()) return true;
+    if (!c_->db) {
+        // Without a file (it could not be written): try it again.
+        std::string why;
+        OpenResult result = openDatabase(why);
+        if (result == OpenResult::Ok) result = load(*c_, why);
+        if (result == OpenResult::Corrupt || result == OpenResult::Foreign)
+            return moveAside(result, why) && unsaved_.empty();
+        if (result == OpenResult::Failed) {
+            closeDatabase();
+            cannotSave("cannot open " + path_.string() + " for writing: " + why);
+            return false;
+        }
+    }
     int rc = writeKeys(unsaved_);
     if (rc == SQLITE_OK) {
         unsaved_.clear();
-        return;
+        if (!savingOk_) {
+            savingOk_ = true;
+            engine::Log::info("------ progress is saved again to " + path_.string());
+        }
+        return true;
     }
     std::string why = errorText(c_->db, rc);
-    if (isCorruption(rc)) {
-        recover(why);
+    if (isCorruption(rc)) return moveAside(OpenResult::Corrupt, why) && unsaved_.empty();
+    // A lock passes with the other writer; anything else (read-only, full, gone) may need
+    // a new connection once the cause is mended.
+    int primary = rc & 0xff;
+    if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) closeDatabase();
+    cannotSave("could not save " + what + " to " + path_.string() + ": " + why);
+    return false;
+}
+
+void SqliteStore::persist(const std::string& key) {
+    if (cache_.inGroup()) {
+        group_.insert(key);
         return;
     }
-    engine::Log::error("------ could not save \"" + key + "\" to " + path_.string() + ": " + why +
-                       "; retrying with the next write");
+    unsaved_.insert(key);
+    flush("\"" + key + "\"");
+}
+
+void SqliteStore::beginGroup() {
+    cache_.beginGroup();
+}
+
+void SqliteStore::commitGroup() {
+    if (!cache_.inGroup()) return;
+    cache_.commitGroup();
+    if (cache_.inGroup() || group_.empty()) return;
+    std::string what;
+    for (const std::string& key : group_) what += (what.empty() ? "\"" : ", \"") + key + "\"";
+    unsaved_.insert(group_.begin(), group_.end());
+    group_.clear();
+    flush(what);
+}
+
+void SqliteStore::abandonGroup() {
+    if (!cache_.inGroup()) return;
+    cache_.abandonGroup();
+    if (!cache_.inGroup()) group_.clear();
 }
 
 std::int32_t SqliteStore::getInt(std::string_view key, std::int32_t defaultValue) const {

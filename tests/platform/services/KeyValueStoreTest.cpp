@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "TempDir.h"
 #include "platform/engine/core/Log.h"
@@ -94,6 +95,34 @@ TEST_P(EveryStore, EntriesAreSortedByKeyBytes) {
                                {"a", Entry::Kind::Int, 1, ""},
                                {"b", Entry::Kind::Int, 2, ""}};
     EXPECT_EQ(store->entries(), want);
+}
+
+TEST_P(EveryStore, AGroupReadsItsOwnWritesAndAnExceptionUndoesAllOfIt) {
+    store->setInt("Totalcash", 5000);
+    store->setString("Gunsunlocked", "100000000000000000000000000000");
+    store->setInt("Gone", 1);
+    {
+        services::StoreTransaction purchase(*store);
+        store->setString("Gunsunlocked", "110000000000000000000000000000");
+        {
+            services::StoreTransaction inner(*store);  // joins the outer group
+            store->setInt("Totalcash", store->getInt("Totalcash") - 1000);
+        }
+        EXPECT_EQ(store->getInt("Totalcash"), 4000);
+    }
+    EXPECT_EQ(store->getInt("Totalcash"), 4000);
+    EXPECT_EQ(store->getString("Gunsunlocked"), "110000000000000000000000000000");
+
+    const std::vector<Entry> before = store->entries();
+    try {
+        services::StoreTransaction purchase(*store);
+        store->setInt("Totalcash", 0);
+        store->setString("New", "x");
+        store->deleteKey("Gone");
+        throw std::runtime_error("the purchase broke half way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store->entries(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/SqliteStore.h"
+#include "support/FaultyVfs.h"
 
 using services::Entry;
 using services::SqliteStore;
@@ -237,10 +238,205 @@ TEST_F(SqliteStoreTest, FallsBackToMemoryWhenNoFileCanBeOpened) {
     services_test::writeFile(dir / "blocked", "x");
     SqliteStore store(dir / "blocked" / SqliteStore::kFileName);
     EXPECT_FALSE(store.persistent());
-    EXPECT_TRUE(engine::Log::contains("kept in memory only"));
+    EXPECT_TRUE(engine::Log::contains("progress cannot be saved"));
     store.setInt("Totalcash", 7);
     EXPECT_EQ(store.getInt("Totalcash"), 7);
     EXPECT_EQ(services_test::readFile(dir / "blocked"), "x");
+}
+
+TEST_F(SqliteStoreTest, AGroupReachesTheFileInOneCommitWhenTheOutermostGroupEnds) {
+    SqliteStore store(file());
+    store.setInt("Totalcash", 5000);
+    auto inFile = [&](const char* key) {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(file().c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(other, "SELECT value FROM entries WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        std::string value = sqlite3_step(stmt) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                                : "(none)";
+        sqlite3_finalize(stmt);
+        sqlite3_close(other);
+        return value;
+    };
+    {
+        services::StoreTransaction purchase(store);
+        store.setString("Gunsunlocked", "110000000000000000000000000000");
+        store.setInt("Totalcash", 4000);
+        EXPECT_EQ(inFile("Gunsunlocked"), "(none)");
+        EXPECT_EQ(inFile("Totalcash"), "5000");
+    }
+    EXPECT_EQ(inFile("Gunsunlocked"), "110000000000000000000000000000");
+    EXPECT_EQ(inFile("Totalcash"), "4000");
+}
+
+TEST_F(SqliteStoreTest, OurFilesCarryTheStampAndOldUnstampedStoresAreAdopted) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                               "NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                               "INSERT INTO entries VALUES ('Totalcash', 0, 1234);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        SqliteStore store(file());
+        EXPECT_EQ(store.getInt("Totalcash"), 1234);
+    }
+    EXPECT_TRUE(asideFiles().empty());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), SqliteStore::kApplicationId);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+// Another program's database in our place is left exactly as it was, under another name.
+TEST_F(SqliteStoreTest, ForeignDatabasesAreMovedAsideUntouched) {
+    const char* kinds[] = {
+        // our table name with other columns
+        "CREATE TABLE entries (id INTEGER PRIMARY KEY, note TEXT);"
+        "INSERT INTO entries (note) VALUES ('mine');",
+        // an unrelated database
+        "CREATE TABLE contacts (name TEXT, phone TEXT);"
+        "INSERT INTO contacts VALUES ('Ann', '555');",
+        // our layout exactly, but stamped by another program
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT "
+        "NULL) WITHOUT ROWID; PRAGMA application_id = 1234;",
+    };
+    for (const char* sql : kinds) {
+        for (const auto& name : asideFiles()) std::filesystem::remove(dir / name);
+        std::filesystem::remove(file());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+        const std::string original = services_test::readFile(file());
+        {
+            SqliteStore store(file());
+            EXPECT_TRUE(store.persistent()) << sql;
+            EXPECT_TRUE(store.entries().empty()) << sql;
+            store.setInt("Totalcash", 5);
+        }
+        auto aside = asideFiles();
+        ASSERT_EQ(aside.size(), 0u) << "named as damaged: " << sql;
+        std::vector<std::string> foreign;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind("progress.db.foreign-", 0) == 0 &&
+                e.path().extension() != ".db-wal")
+                foreign.push_back(e.path().filename().string());
+        ASSERT_EQ(foreign.size(), 1u) << sql;
+        EXPECT_TRUE(services_test::readFile(dir / foreign[0]) == original) << "changed: " << sql;
+        EXPECT_EQ(SqliteStore(file()).getInt("Totalcash"), 5) << sql;
+        std::filesystem::remove(dir / foreign[0]);
+    }
+}
+
+TEST_F(SqliteStoreTest, AFullDiskKeepsValuesInMemoryTellsOnceAndSavesWhenThereIsRoom) {
+    testing_support::FaultyVfs::install();
+    {
+        SqliteStore store(file());
+        int told = 0;
+        store.onCannotSave([&](const std::string&) { ++told; });
+        store.setInt("Totalcash", 100);
+        testing_support::FaultyVfs::setDiskFull(true);
+        store.setInt("Totalcash", 600);
+        store.setString("IsRated", "true");
+        EXPECT_FALSE(store.saving());
+        EXPECT_EQ(store.getInt("Totalcash"), 600);
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(engine::Log::contains("progress cannot be saved"));
+        testing_support::FaultyVfs::setDiskFull(false);
+        store.setInt("SessionCount", 2);
+        EXPECT_TRUE(store.saving());
+        EXPECT_TRUE(engine::Log::contains("progress is saved again"));
+        EXPECT_EQ(told, 1);
+    }
+    testing_support::FaultyVfs::remove();
+    SqliteStore reopened(file());
+    EXPECT_EQ(reopened.getInt("Totalcash"), 600);
+    EXPECT_EQ(reopened.getString("IsRated"), "true");
+    EXPECT_EQ(reopened.getInt("SessionCount"), 2);
+}
+
+// Runs `body` in a child process that cannot write `folder`: the folder is made read-only,
+// and root (whom file modes do not stop) first becomes the unprivileged user "nobody".
+// Returns what the child found wrong, or "" when `body` returned "".
+std::string inAFolderThatCannotBeWritten(const std::filesystem::path& folder,
+                                         const std::function<std::string()>& body) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0) {
+        ::chown(folder.c_str(), kNobody, kNobody);
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            ::chown(e.path().c_str(), kNobody, kNobody);
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        std::string problem;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            problem = "cannot become nobody";
+        else if (::chmod(folder.c_str(), 0500) != 0)
+            problem = "cannot make the folder read-only";
+        else
+            problem = body();
+        if (!problem.empty() && ::write(fds[1], problem.data(), problem.size()) < 0) ::_exit(2);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string problem;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(folder.c_str(), 0700);
+    if (!WIFEXITED(status)) return "the child died";
+    return problem;
+}
+
+TEST_F(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadAndSavesOnceItCan) {
+    for (unsigned fileMode : {0600u, 0400u}) {
+        std::filesystem::remove(file());
+        {
+            SqliteStore seed(file());
+            seed.setInt("Totalcash", 1234);
+            seed.setInt("Qualitylevel", 2);
+        }
+        ::chmod(file().c_str(), fileMode);
+        std::string problem = inAFolderThatCannotBeWritten(dir.path(), [&]() -> std::string {
+            engine::Log::clear();
+            SqliteStore store(file());
+            int told = 0;
+            store.onCannotSave([&](const std::string&) { ++told; });
+            if (store.getInt("Totalcash") != 1234 || store.getInt("Qualitylevel") != 2)
+                return "the saved values were not read";
+            if (store.saving() || told != 1 || !engine::Log::contains("progress cannot be saved"))
+                return "the trouble was not told once";
+            store.setInt("Totalcash", 1500);
+            if (store.getInt("Totalcash") != 1500) return "a new value was lost";
+            // The folder and the file become writable again: the next write saves everything.
+            ::chmod(dir.path().c_str(), 0700);
+            ::chmod(file().c_str(), 0600);
+            store.setString("IsRated", "true");
+            if (!store.saving() || told != 1) return "saving did not resume";
+            return "";
+        });
+        EXPECT_EQ(problem, "") << "file mode " << std::oct << fileMode;
+        SqliteStore reopened(file());
+        EXPECT_EQ(reopened.getInt("Totalcash"), 1500);
+        EXPECT_EQ(reopened.getInt("Qualitylevel"), 2);
+        EXPECT_EQ(reopened.getString("IsRated"), "true");
+    }
 }
 
 TEST_F(SqliteStoreTest, DataDirectoryFollowsOverrideThenXdgThenHome) {
