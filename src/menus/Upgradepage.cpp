@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "menus/Loadinganim.h"
 #include "menus/Menupage.h"
@@ -45,12 +46,22 @@ int Upgradepage::CheckCash() {
     return Prefs::GetInt(Totalcash, 0);
 }
 
+namespace {
+
+// The balance stops at the ends of its 32-bit range instead of wrapping round.
+int saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void Upgradepage::Addcash(int Cashvalue) {
-    Prefs::SetInt(Totalcash, CheckCash() + Cashvalue);
+    Prefs::SetInt(Totalcash, saturated(static_cast<long long>(CheckCash()) + Cashvalue));
 }
 
 void Upgradepage::Deductcash(int Cashvalue) {
-    Prefs::SetInt(Totalcash, CheckCash() - Cashvalue);
+    Prefs::SetInt(Totalcash, saturated(static_cast<long long>(CheckCash()) - Cashvalue));
 }
 
 void Upgradepage::Unlockbikenow(int indexvalue) {
@@ -78,6 +89,13 @@ void Upgradepage::Initializedata() {
     if (!Prefs::HasKey(Gunsunlocked)) Prefs::SetString(Gunsunlocked, kFirstRunGuns);
     if (!Prefs::HasKey(Totalcash)) Prefs::SetInt(Totalcash, 0);
     if (!Prefs::HasKey(Totalmissionsunlocked)) Prefs::SetInt(Totalmissionsunlocked, 1);
+    // Mission 1 is always open; a count of 0 or less (an edited or damaged save) would leave
+    // nothing to play.
+    if (int unlocked = Prefs::GetInt(Totalmissionsunlocked, 1); unlocked < 1) {
+        engine::Log::warning("------ Totalmissionsunlocked was " + std::to_string(unlocked) +
+                             "; brought to 1 ------");
+        Prefs::SetInt(Totalmissionsunlocked, 1);
+    }
     if (!Prefs::HasKey(Sensitivityvalue)) Prefs::SetInt(Sensitivityvalue, 3);
     if (!Prefs::HasKey(Upgradesextended)) Prefs::SetInt(Upgradesextended, 0);
 }

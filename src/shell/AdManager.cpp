@@ -1,6 +1,7 @@
 #include "shell/AdManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "menus/Legalpanel.h"
 #include "monetisation/WelcomePageHandler.h"
@@ -90,7 +91,9 @@ void AdManager::onDisable() {
 void AdManager::start() {
     if (Loading) Loading->setActive(true);
     LoadFirstScene();
-    SessionCount = services::Prefs::GetInt("SessionCount", 0) + 1;
+    // The count stays at its largest value rather than wrap round to a "first run".
+    int stored = services::Prefs::GetInt("SessionCount", 0);
+    SessionCount = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     services::Prefs::SetInt("SessionCount", SessionCount);
     object().name = "AdManager";
     // The ad rotations are placed on their first usable slot here once the providers exist.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "platform/engine/core/Engine.h"
@@ -47,6 +48,12 @@ TEST_F(GameManager, StartCountsTheSessionAndNamesTheObject) {
     EXPECT_EQ(manager->object().name, "AdManager");
     EXPECT_EQ(manager->LastAdShownTime, -90.0f);
     EXPECT_EQ(manager->MenuAdUrl, std::string(AdManager::kDocumentFolder) + "Driving.xml");
+}
+
+TEST_F(GameManager, SessionCountStaysAtItsLargestValue) {
+    make(0, INT_MAX);
+    EXPECT_EQ(manager->SessionCount, INT_MAX);
+    EXPECT_EQ(services::Prefs::GetInt("SessionCount"), INT_MAX);
 }
 
 TEST_F(GameManager, PopupsAreGatheredWithoutTheLastThreeChildren) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "menus/Upgradepage.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/MemoryStore.h"
 #include "platform/services/Prefs.h"
 #include "support/World.h"
@@ -57,6 +59,38 @@ TEST_F(SavedProgress, CashOperationsReadAddAndWriteWithoutFloor) {
     EXPECT_EQ(Upgradepage::CheckCash(), 0);
     Upgradepage::Deductcash(10);
     EXPECT_EQ(Upgradepage::CheckCash(), -10);
+}
+
+TEST_F(SavedProgress, CashStopsAtTheEndsOfItsRangeInsteadOfWrapping) {
+    struct Case {
+        int before;
+        void (*op)(int);
+        int amount;
+        int expect;
+    };
+    const Case cases[] = {
+        {2147483600, Upgradepage::Addcash, 500, INT_MAX},  // a large balance plus the gift
+        {INT_MAX, Upgradepage::Addcash, 1, INT_MAX},
+        {INT_MAX - 10, Upgradepage::Addcash, 10, INT_MAX},
+        {-2147483000, Upgradepage::Addcash, INT_MIN, INT_MIN},
+        {INT_MIN + 5, Upgradepage::Deductcash, 10, INT_MIN},
+        {0, Upgradepage::Deductcash, INT_MIN, INT_MAX},  // taking away the most negative
+    };
+    for (const Case& c : cases) {
+        Prefs::SetInt("Totalcash", c.before);
+        c.op(c.amount);
+        EXPECT_EQ(Upgradepage::CheckCash(), c.expect) << c.before << " and " << c.amount;
+    }
+}
+
+TEST_F(SavedProgress, MissionCountOfZeroOrLessIsBroughtToOneAndLogged) {
+    for (int stored : {0, -7, INT_MIN}) {
+        engine::Log::clear();
+        Prefs::SetInt("Totalmissionsunlocked", stored);
+        Upgradepage::Initializedata();
+        EXPECT_EQ(Prefs::GetInt("Totalmissionsunlocked"), 1) << stored;
+        EXPECT_TRUE(engine::Log::contains("Totalmissionsunlocked was " + std::to_string(stored)));
+    }
 }
 
 TEST_F(SavedProgress, UnlockingAGunSetsOnlyItsCharacterAndSelectsIt) {
