@@ -1,6 +1,7 @@
 #include "platform/engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <unordered_set>
 
@@ -41,15 +42,24 @@ bool Engine::exists() {
 }
 
 void Engine::setFixedDeltaTime(float seconds) {
-    if (seconds <= 0.0f) {
-        Log::error("setFixedDeltaTime: step must be above 0");
+    if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
+        Log::error("setFixedDeltaTime: step must be a finite number above 0");
         return;
     }
     fixedDeltaTime_ = seconds;
 }
 
 void Engine::setTimeScale(float scale) {
-    timeScale_ = std::max(0.0f, scale);
+    if (!(scale > 0.0f)) {
+        timeScale_ = 0.0f;  // negative and NaN pause
+        return;
+    }
+    if (scale > kMaxTimeScale) {
+        Log::warning("setTimeScale: " + std::to_string(scale) + " is above the largest scale, " +
+                     std::to_string(kMaxTimeScale) + "; using that");
+        scale = kMaxTimeScale;
+    }
+    timeScale_ = scale;
 }
 
 void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
@@ -157,7 +167,14 @@ void Engine::step(float unscaledDelta) {
 }
 
 void Engine::runFixedSteps() {
-    while (fixedTime_ + fixedDeltaTime_ <= time_ + 1e-9) {
+    for (int steps = 0; fixedTime_ + fixedDeltaTime_ <= time_ + 1e-9; ++steps) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            // Too far behind to catch up in one frame: drop the backlog (whole steps, so the
+            // phase of the steps stays) rather than stall the frame.
+            fixedTime_ += std::floor((time_ + 1e-9 - fixedTime_) / fixedDeltaTime_) *
+                          static_cast<double>(fixedDeltaTime_);
+            break;
+        }
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
         forEachBehaviour([](Behaviour& b) { b.fixedUpdate(); });
@@ -252,6 +269,7 @@ void Engine::stopRoutine(const Behaviour& owner, int id) {
             // Never free a frame that may be running: it is only unlinked here, and freed
             // once no routine is on the stack.
             Routine::Handle h = r.handle;
+            h.promise().stopped = true;
             r.handle = {};
             deadRoutines_.push_back(h);
         }
@@ -260,6 +278,7 @@ void Engine::stopRoutine(const Behaviour& owner, int id) {
 void Engine::stopRoutines(const Behaviour& owner) {
     for (auto& r : routines_)
         if (r.owner == &owner && r.handle) {
+            r.handle.promise().stopped = true;
             deadRoutines_.push_back(r.handle);
             r.handle = {};
         }
@@ -335,17 +354,25 @@ void Engine::destroy(SceneObject& object, float delaySeconds) {
 
 void Engine::flushDestroys() {
     freeDeadRoutines();
-    if (pendingDestroy_.empty()) return;
-    std::vector<SceneObject*> batch;
-    batch.swap(pendingDestroy_);
-    std::unordered_set<SceneObject*> pending(batch.begin(), batch.end());
-    for (SceneObject* o : batch) {
-        bool underAnother = false;
-        for (SceneObject* p = o->parent(); p; p = p->parent())
-            if (pending.count(p)) underAnother = true;
-        if (!underAnother) destroyNow(*o);
+    // onDestroy may ask for more destroys; they go in this flush too, round after round.
+    for (int round = 0; !pendingDestroy_.empty(); ++round) {
+        if (round == kMaxDestroyRounds) {
+            Log::error("------ destroys keep asking for more destroys after " +
+                       std::to_string(kMaxDestroyRounds) + " rounds; " +
+                       std::to_string(pendingDestroy_.size()) + " wait for the next phase");
+            break;
+        }
+        std::vector<SceneObject*> batch;
+        batch.swap(pendingDestroy_);
+        std::unordered_set<SceneObject*> pending(batch.begin(), batch.end());
+        for (SceneObject* o : batch) {
+            bool underAnother = false;
+            for (SceneObject* p = o->parent(); p; p = p->parent())
+                if (pending.count(p)) underAnother = true;
+            if (!underAnother) destroyNow(*o);
+        }
+        freeDeadRoutines();
     }
-    freeDeadRoutines();
 }
 
 void Engine::freeDeadRoutines() {

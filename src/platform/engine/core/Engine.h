@@ -63,8 +63,13 @@ class Engine {
     bool inFixedStep() const { return inFixedStep_; }
     void setFixedDeltaTime(float seconds);
     float timeScale() const { return timeScale_; }
-    /// 0 pauses fixed steps, scaled calls and scaled routines; negative values count as 0.
+    /// 0 pauses fixed steps, scaled calls and scaled routines; negative values and NaN count
+    /// as 0, values above kMaxTimeScale as kMaxTimeScale.
     void setTimeScale(float scale);
+    static constexpr float kMaxTimeScale = 100.0f;
+    /// Fixed steps run in one frame at most; time beyond them is dropped, so a huge scale or a
+    /// tiny step slows the simulation down instead of stalling the frame.
+    static constexpr int kMaxFixedStepsPerFrame = 200;
     std::int64_t frameCount() const { return frameCount_; }
     double timeExact() const { return time_; }
     double unscaledTimeExact() const { return unscaledTime_; }
@@ -168,6 +173,9 @@ class Engine {
     void runInvokes();
     void runRoutines();
     void flushDestroys();
+    /// Rounds of destroys asked for by onDestroy that one flush carries out; only an endless
+    /// chain (each onDestroy making and destroying a new object) reaches it.
+    static constexpr int kMaxDestroyRounds = 1000;
     void flushWakes();
     void freeDeadRoutines();
     void compactBehaviours();

@@ -32,7 +32,11 @@ void Routine::await_suspend(Handle parent) {
 }
 
 bool Routine::tick(Handle h) {
-    if (h.done()) return false;
+    return tick(h, h.promise());
+}
+
+bool Routine::tick(Handle h, const promise_type& outermost) {
+    if (h.done() || outermost.stopped) return false;
     RoutineWait& w = h.promise().wait;
     const Engine& e = Engine::current();
     bool due = false;
@@ -54,7 +58,9 @@ bool Routine::tick(Handle h) {
             break;
         case RoutineWait::Kind::Nested: {
             auto child = Handle::from_address(w.nested.address());
-            if (tick(child)) return true;
+            if (tick(child, outermost)) return true;
+            // The child may have stopped the chain (deactivating its owner) as it ended.
+            if (outermost.stopped) return false;
             child.destroy();
             w.nested = {};
             due = true;

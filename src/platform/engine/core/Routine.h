@@ -21,6 +21,9 @@ class Routine {
   public:
     struct promise_type {
         RoutineWait wait;
+        /// Set on the outermost routine of a chain when the engine stops it; nothing in the
+        /// chain is resumed after that, even when a nested routine ends in the same pass.
+        bool stopped = false;
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -59,6 +62,7 @@ class Routine {
     static bool tick(Handle h);
 
   private:
+    static bool tick(Handle h, const promise_type& outermost);
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

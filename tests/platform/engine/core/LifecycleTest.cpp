@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/EngineWorld.h"
@@ -108,6 +110,61 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopWhilePaused) {
     world.engine().setTimeScale(0.5f);
     world.stepSeconds(1.0f);
     EXPECT_EQ(r.fixedSteps, 75);
+}
+
+TEST_F(LifecycleTest, TimeScaleAndFixedStepsPerFrameAreCapped) {
+    auto& r = world.create("a").addComponent<Recorder>();
+    struct Case {
+        float scale;
+        float expectScale;
+    };
+    for (Case c : {Case{INFINITY, 100.0f}, Case{1e6f, 100.0f}, Case{NAN, 0.0f}, Case{-3.0f, 0.0f},
+                   Case{2.5f, 2.5f}}) {
+        world.engine().setTimeScale(c.scale);
+        EXPECT_EQ(world.engine().timeScale(), c.expectScale) << c.scale;
+    }
+    world.engine().setTimeScale(100.0f);
+    world.engine().maximumDeltaTime = 1.0f;
+    int before = r.fixedSteps;
+    world.engine().step(1.0f);  // 100 s of scaled time in one frame: 5000 steps would be due
+    EXPECT_EQ(r.fixedSteps - before, engine::Engine::kMaxFixedStepsPerFrame);
+    before = r.fixedSteps;
+    world.engine().step(1.0f / 60.0f);  // the dropped backlog is not worked off later
+    EXPECT_EQ(r.fixedSteps - before, 83);
+    world.engine().setFixedDeltaTime(NAN);
+    EXPECT_EQ(world.engine().fixedDeltaTime(), 0.02f);
+}
+
+TEST_F(LifecycleTest, DestroysAskedForFromOnDestroyHappenInTheSameFlush) {
+    static int destroyed = 0;
+    destroyed = 0;
+    class Chain : public Behaviour {
+        PRIMAL_COMPONENT(Chain)
+      public:
+        engine::SceneObject* next = nullptr;
+        void onDestroy() override {
+            ++destroyed;
+            if (next) engine::Engine::current().destroy(*next);
+        }
+    };
+    // Asked for in lateUpdate: the flush after it is the frame's last.
+    class Trigger : public Behaviour {
+        PRIMAL_COMPONENT(Trigger)
+      public:
+        engine::SceneObject* first = nullptr;
+        void lateUpdate() override {
+            if (first) engine::Engine::current().destroy(*std::exchange(first, nullptr));
+        }
+    };
+    auto& a = world.create("a");
+    auto& b = world.create("b");
+    auto& c = world.create("c");
+    a.addComponent<Chain>().next = &b;
+    b.addComponent<Chain>().next = &c;
+    c.addComponent<Chain>();
+    world.create("trigger").addComponent<Trigger>().first = &a;
+    world.step();
+    EXPECT_EQ(destroyed, 3) << "a destroy asked for by onDestroy waited for the next frame";
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesButKeepsExisting) {

@@ -36,6 +36,19 @@ class Runner : public Behaviour {
         co_await child();
         ++steps;
     }
+    // A nested routine that switches its owner off as it ends, two levels down.
+    Routine deactivatingChild() {
+        co_await engine::nextFrame();
+        object().setActive(false);
+    }
+    Routine middle() {
+        co_await deactivatingChild();
+        steps += 100;
+    }
+    Routine outer() {
+        co_await middle();
+        steps += 1000;
+    }
 };
 
 TEST(Routines, ScaledWaitsFollowGameTimeAndStandStillWhilePaused) {
@@ -88,6 +101,19 @@ TEST(Routines, PredicatesNestingAndStopOnDeactivation) {
     world.stepSeconds(2.0f);
     EXPECT_EQ(r.steps, 13);  // deactivation ended it
     EXPECT_EQ(r.startRoutine(Routine{}), 0);
+}
+
+TEST(Routines, DeactivatingTheOwnerFromANestedRoutineStopsTheWholeChain) {
+    EngineWorld world;
+    auto& o = world.create("r");
+    auto& r = o.addComponent<Runner>();
+    r.startRoutine(r.outer());
+    world.step(3);
+    EXPECT_FALSE(o.activeSelf());
+    EXPECT_EQ(r.steps, 0) << "a routine of the chain resumed after its owner went";
+    o.setActive(true);
+    world.step(3);
+    EXPECT_EQ(r.steps, 0);
 }
 
 }  // namespace
