@@ -1,8 +1,12 @@
 #include "content/tables/TableReader.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "content/Assets.h"
 
@@ -10,11 +14,15 @@ namespace content {
 
 TableReader::TableReader(const std::string& relativePath) : file_(relativePath) {
     std::filesystem::path path = std::filesystem::path(assetsDir()) / relativePath;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw TableError("data table " + path.string() + " is a directory, not a file");
     std::ifstream in(path);
     if (!in) throw TableError("data table " + path.string() + " is missing");
     try {
         root_ = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Also a number too large for a double (1e999), which the parser refuses apart.
         throw TableError("data table " + path.string() + " is not valid JSON: " + e.what());
     }
 }
@@ -34,8 +42,16 @@ const nlohmann::json& TableReader::array(const nlohmann::json& o, const std::str
 int TableReader::integer(const nlohmann::json& o, const std::string& field,
                          const std::string& where) const {
     if (!o.is_object() || !o.contains(field)) fail(where, field, "is missing");
-    if (!o[field].is_number_integer()) fail(where, field, "must be a whole number");
-    return o[field].get<int>();
+    const nlohmann::json& v = o[field];
+    if (!v.is_number_integer()) fail(where, field, "must be a whole number");
+    // Read wide and range-checked: a value past 32 bits must not wrap into a small one.
+    bool fits = v.is_number_unsigned()
+                    ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                    : v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+    if (!fits)
+        fail(where, field,
+             "must lie in " + std::to_string(INT_MIN) + ".." + std::to_string(INT_MAX));
+    return static_cast<int>(v.get<std::int64_t>());
 }
 
 int TableReader::integerOr(const nlohmann::json& o, const std::string& field, int fallback,
@@ -48,7 +64,11 @@ float TableReader::number(const nlohmann::json& o, const std::string& field,
                           const std::string& where) const {
     if (!o.is_object() || !o.contains(field)) fail(where, field, "is missing");
     if (!o[field].is_number()) fail(where, field, "must be a number");
-    return o[field].get<float>();
+    // A huge literal reads as infinity (or beyond a float): no tuning value means that.
+    double wide = o[field].get<double>();
+    if (!std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max())
+        fail(where, field, "must be a finite number");
+    return static_cast<float>(wide);
 }
 
 std::string TableReader::text(const nlohmann::json& o, const std::string& field,

@@ -1,6 +1,7 @@
 #include "content/theme/GameTables.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/art/ThemePalette.h"
 #include "content/tables/TableReader.h"
@@ -35,8 +36,9 @@ std::vector<ThemeDef> readThemes() {
         if (d.roughness < 0.0f || d.roughness > 1.0f)
             t.fail(where, "roughness", "must lie in 0..1");
         const Json& euler = t.array(o, "sunEuler", where);
-        if (euler.size() != 2 || !euler[0].is_number() || !euler[1].is_number())
-            t.fail(where, "sunEuler", "must hold two numbers (pitch, yaw)");
+        if (euler.size() != 2 || !euler[0].is_number() || !euler[1].is_number() ||
+            !std::isfinite(euler[0].get<float>()) || !std::isfinite(euler[1].get<float>()))
+            t.fail(where, "sunEuler", "must hold two finite numbers (pitch, yaw)");
         d.sunPitch = euler[0].get<float>();
         d.sunYaw = euler[1].get<float>();
         d.trees = t.oneOf(o, "trees", {"pine", "broadleaf", "dead", "snowpine", "reed"}, where);
