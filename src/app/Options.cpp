@@ -7,13 +7,18 @@
 namespace app {
 namespace {
 
+// Plain decimal only: no spaces, no sign "+", no hex, no "inf" or "nan", nothing after it.
 bool parseDouble(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    std::string s(text);
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
+    auto [ptr, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::general);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
 }
+
+// Longest run, screenshot moment or tap time: beyond it the engine's clocks lose the
+// precision of a frame.
+constexpr double kMaxSeconds = 1e6;
+// Shortest headless frame: a smaller one would take forever to reach any run length.
+constexpr double kMinFrameTime = 1e-4;
 
 bool parseInt(std::string_view text, long long& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -60,8 +65,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             o.dataDir = std::string(v);
         } else if (flag == "--seconds") {
             double s;
-            if (!value(v) || !parseDouble(v, s) || s < 0)
-                return fail("--seconds needs a number of seconds >= 0");
+            if (!value(v) || !parseDouble(v, s) || s < 0 || s > kMaxSeconds)
+                return fail("--seconds needs a number of seconds from 0 to 1000000");
             o.seconds = s;
         } else if (flag == "--seed") {
             long long n;
@@ -70,8 +75,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             o.seed = static_cast<std::uint32_t>(n);
         } else if (flag == "--frame-time") {
             double t;
-            if (!value(v) || !parseDouble(v, t) || t <= 0 || t > 1)
-                return fail("--frame-time needs seconds in (0, 1]");
+            if (!value(v) || !parseDouble(v, t) || t < kMinFrameTime || t > 1)
+                return fail("--frame-time needs seconds from 0.0001 to 1");
             o.frameTime = t;
         } else if (flag == "--report") {
             if (!value(v) || v.empty()) return fail("--report needs a file name");
@@ -81,8 +86,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             o.screenshotPath = std::string(v);
         } else if (flag == "--at") {
             double s;
-            if (!value(v) || !parseDouble(v, s) || s < 0)
-                return fail("--at needs a number of seconds >= 0");
+            if (!value(v) || !parseDouble(v, s) || s < 0 || s > kMaxSeconds)
+                return fail("--at needs a number of seconds from 0 to 1000000");
             o.screenshotAt = s;
             atGiven = true;
         } else if (flag == "--size") {
@@ -113,7 +118,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             auto at = v.rfind('@');
             double s;
             if (at == std::string_view::npos || at == 0 || !parseDouble(v.substr(at + 1), s) ||
-                s < 0)
+                s < 0 || s > kMaxSeconds)
                 return fail("--tap needs NAME@SECONDS");
             o.taps.push_back({std::string(v.substr(0, at)), s});
         } else if (flag == "--input") {

@@ -1,5 +1,7 @@
 #include "app/Runner.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -24,15 +26,26 @@
 #include "platform/engine/ui/Ui.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Prefs.h"
+#include "platform/services/ProfileLock.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Services.h"
 
 namespace app {
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
-void onStopSignal(int) {
-    stopRequested = 1;
+// The number of the stop signal that arrived, 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+void onStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// SIGTERM (a logout, kill), SIGINT (Ctrl+C) and SIGHUP (the terminal closed) end the run in
+// order: the frame finishes, the report is written and the store closes.
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 void seedPrefs(const Options& o) {
@@ -75,8 +88,19 @@ int runGame(const Options& o) {
         fromFile = std::move(parsed.script);
     }
 
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
+    catchStopSignals();
+
+    // Before anything else, so a second copy on this profile leaves without a window.
+    auto dataDir = services::dataDirectory(o.dataDir);
+    services::ensureDirectory(dataDir);
+    services::ProfileLock profile(dataDir);
+    if (profile.state() == services::ProfileLock::State::Busy) {
+        std::fprintf(stderr,
+                     "primal-scope: the game is already running with this profile (%s); "
+                     "close that copy first\n",
+                     dataDir.c_str());
+        return kExitProfileInUse;
+    }
 
     engine::Screen::setSize(o.width, o.height);
     // The display outlives the engine, so GL objects of the scenes go while their context lives.
@@ -95,8 +119,6 @@ int runGame(const Options& o) {
     engine::Engine& engine = *running;
     engine::Random::seed(o.seed ? *o.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
-    auto dataDir = services::dataDirectory(o.dataDir);
-    services::ensureDirectory(dataDir);
     services::installDesktopServices(dataDir);
     if (o.network) services::Reachability::setMode(*o.network);
     seedPrefs(o);
@@ -141,7 +163,7 @@ int runGame(const Options& o) {
     double runSeconds = 0.0;
     bool shotTaken = false;
     int code = 0;
-    while (!stopRequested && !engine.quitRequested()) {
+    while (!stopSignal && !engine.quitRequested()) {
         if (o.seconds && runSeconds >= *o.seconds - 1e-9) break;
         // A headless screenshot with no run length asked for ends the run once it is taken.
         if (headless && !o.seconds && o.screenshotPath && shotTaken) break;
@@ -171,7 +193,9 @@ int runGame(const Options& o) {
             limiter.wait(engine.targetFrameRate > 0 ? engine.targetFrameRate : 60);
         }
     }
-    if (stopRequested) engine::Log::info("------ stop signal: ending the run ------");
+    if (stopSignal)
+        engine::Log::info("------ stop signal " + std::to_string(stopSignal) +
+                          ": ending the run ------");
     if (o.screenshotPath && !shotTaken) {
         engine::Log::error("------ the run ended before the screenshot time ------");
         code = 1;
@@ -183,6 +207,8 @@ int runGame(const Options& o) {
     // while the log still works, so a write it had to hold back gets its last try.
     running.reset();
     services::Prefs::install(nullptr);
+    // As a shell reports a process ended by a signal, so scripts can tell a stop from an end.
+    if (stopSignal) code = 128 + stopSignal;
     return code;
 }
 

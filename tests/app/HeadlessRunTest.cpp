@@ -1,13 +1,20 @@
 // Runs the real binary headless, as a player's support engineer or CI would.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -113,9 +120,14 @@ TEST_F(HeadlessRun, ScreenshotIsAPngOfTheScreenAtTheAskedTime) {
 }
 
 TEST_F(HeadlessRun, BadFlagsExitWithCodeTwoAndOneLineNamingTheFlag) {
-    const char* cases[] = {"--bogus",        "--seconds",     "--seconds -1",
-                           "--frame-time 0", "--seed x",      "--pref-int Totalcash=lots",
-                           "--at 3",         "--tap nothing", "--scene Nowhere"};
+    const char* cases[] = {
+        "--bogus", "--seconds", "--seconds -1", "--frame-time 0", "--seed x",
+        "--pref-int Totalcash=lots", "--at 3", "--tap nothing", "--scene Nowhere",
+        // numbers are read strictly, and only values the engine can use
+        "--frame-time 1e-300", "--frame-time 0x1p-4", "--seconds ' 3'", "--seconds 3s",
+        "--seconds +3", "--seconds inf", "--seconds nan", "--seconds 1e300", "--seed ' 7'",
+        "--seed 0x10", "--seed 4294967296", "--mission 1.5", "--at 1e7 --screenshot x.png",
+        "--tap Playbutton@1e300"};
     for (const char* args : cases) {
         auto r = runGame(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;
@@ -123,6 +135,151 @@ TEST_F(HeadlessRun, BadFlagsExitWithCodeTwoAndOneLineNamingTheFlag) {
         EXPECT_NE(r.stderrText.find(flag), std::string::npos) << args << ": " << r.stderrText;
         EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
     }
+}
+
+struct Child {
+    pid_t pid = -1;
+    fs::path errFile;
+};
+
+// Starts the binary without waiting; stderr goes to `errFile`.
+Child startGame(const std::vector<std::string>& args, const fs::path& errFile) {
+    Child c;
+    c.errFile = errFile;
+    c.pid = ::fork();
+    if (c.pid == 0) {
+        int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, 2);
+        int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        std::vector<char*> argv{const_cast<char*>(PRIMAL_BINARY)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(PRIMAL_BINARY, argv.data());
+        ::_exit(127);
+    }
+    return c;
+}
+
+RunResult finish(const Child& c) {
+    int status = 0;
+    ::waitpid(c.pid, &status, 0);
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    std::ifstream in(c.errFile);
+    r.stderrText.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+}
+
+// True once some process holds the profile lock of `data` (we cannot take it ourselves).
+bool profileTaken(const fs::path& data) {
+    int fd = ::open((data / "primal-scope.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return taken;
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(HeadlessRun, ASecondCopyOnTheSameProfileSaysSoAndLeavesTheFirstAlone) {
+    fs::path data = dir / "data";
+    Child first = startGame({"--headless", "--data-dir", data.string(), "--report",
+                             (dir / "first.json").string(), "--pref-int", "Totalcash=777"},
+                            dir / "first.err");
+    ASSERT_TRUE(waitUntil([&] { return profileTaken(data); }));
+    auto second = runGame("--headless --seconds 3 --data-dir " + data.string() + " --report " +
+                          (dir / "second.json").string() + " --pref-int Totalcash=1");
+    EXPECT_EQ(second.exitCode, 3);
+    EXPECT_NE(second.stderrText.find("already running with this profile"), std::string::npos)
+        << second.stderrText;
+    EXPECT_EQ(std::count(second.stderrText.begin(), second.stderrText.end(), '\n'), 1)
+        << second.stderrText;
+    EXPECT_FALSE(fs::exists(dir / "second.json"));
+
+    ::kill(first.pid, SIGTERM);
+    auto r = finish(first);
+    EXPECT_EQ(r.exitCode, 128 + SIGTERM) << r.stderrText;
+    EXPECT_EQ(readJson(dir / "first.json")["store"]["Totalcash"], 777);
+    // Once the first copy is gone the profile is free again.
+    auto third = runGame("--headless --seconds 1 --data-dir " + data.string() + " --report " +
+                         (dir / "third.json").string());
+    EXPECT_EQ(third.exitCode, 0) << third.stderrText;
+    EXPECT_EQ(readJson(dir / "third.json")["store"]["Totalcash"], 777);
+}
+
+TEST_F(HeadlessRun, StopSignalsEndTheRunInOrderWithTheirOwnExitCode) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        fs::path data = dir / ("data" + std::to_string(signal));
+        fs::path report = dir / ("r" + std::to_string(signal) + ".json");
+        Child game = startGame({"--headless", "--data-dir", data.string(), "--report",
+                                report.string(), "--pref", "Greeting=hello"},
+                               dir / "game.err");
+        ASSERT_TRUE(waitUntil([&] { return profileTaken(data); }));
+        ::kill(game.pid, signal);
+        auto r = finish(game);
+        EXPECT_EQ(r.exitCode, 128 + signal) << r.stderrText;
+        ASSERT_TRUE(fs::exists(report)) << signal;
+        EXPECT_EQ(readJson(report)["store"]["Greeting"], "hello");
+        // The store was closed in order: the next run reads it without recovering anything.
+        auto next = runGame("--headless --seconds 1 --data-dir " + data.string() + " --report " +
+                            report.string());
+        EXPECT_EQ(next.exitCode, 0) << next.stderrText;
+        EXPECT_EQ(readJson(report)["store"]["Greeting"], "hello");
+        EXPECT_EQ(next.stderrText.find("moved it aside"), std::string::npos);
+    }
+}
+
+// As root, file modes stop nothing, so the run becomes the user "nobody" first; as anyone
+// else the read-only folder is enough.
+TEST_F(HeadlessRun, AReadOnlyProfileIsPlayedFromWhatItHoldsAndTheLogSaysItCannotBeSaved) {
+    fs::path data = dir / "data";
+    fs::path out = dir / "out";
+    ASSERT_EQ(runGame("--headless --seconds 1 --pref-int Totalcash=1234 --pref-int Qualitylevel=2 "
+                      "--data-dir " +
+                      data.string())
+                  .exitCode,
+              0);
+    fs::create_directories(out);
+    constexpr uid_t kNobody = 65534;
+    bool root = ::geteuid() == 0;
+    if (root) {
+        ::chmod(dir.c_str(), 0755);
+        for (const fs::path& p : {data, out}) {
+            ::chown(p.c_str(), kNobody, kNobody);
+            for (const auto& e : fs::directory_iterator(p))
+                ::chown(e.path().c_str(), kNobody, kNobody);
+        }
+    }
+    ::chmod(data.c_str(), 0500);
+    for (const auto& e : fs::directory_iterator(data)) ::chmod(e.path().c_str(), 0400);
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(126);
+        int fd = ::open((out / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, 2);
+        std::string report = (out / "r.json").string();
+        ::execl(PRIMAL_BINARY, PRIMAL_BINARY, "--headless", "--data-dir", data.c_str(), "--seconds",
+                "3", "--report", report.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    Child game{child, out / "err.txt"};
+    auto r = finish(game);
+    ::chmod(data.c_str(), 0700);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto j = readJson(out / "r.json");
+    EXPECT_EQ(j["store"]["Totalcash"], 1234);
+    EXPECT_EQ(j["store"]["Qualitylevel"], 2);
+    EXPECT_FALSE(j["store"].contains("IsGotWelcomeGift"));  // still the first run's state
+    EXPECT_NE(r.stderrText.find("progress cannot be saved"), std::string::npos) << r.stderrText;
+    EXPECT_NE(r.stderrText.find("toast: Progress cannot be saved"), std::string::npos);
 }
 
 }  // namespace
