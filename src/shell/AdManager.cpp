@@ -4,17 +4,26 @@
 #include <limits>
 
 #include "menus/Legalpanel.h"
+#include "menus/Upgradepage.h"
+#include "monetisation/AdEventLog.h"
+#include "monetisation/AdNetworkDHandler.h"
+#include "monetisation/AllAdsHandler.h"
+#include "monetisation/RewardCallbacksHandler.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
+#include "platform/engine/input/Input.h"
 #include "platform/services/Browser.h"
+#include "platform/services/DeviceBridge.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/SplashVideo.h"
 #include "platform/services/Toast.h"
+#include "shell/AdRotation.h"
+#include "shell/DevMode.h"
 
 AdManager* AdManager::instance = nullptr;
 bool AdManager::Checkisanyupgradepopupopened = false;
@@ -48,6 +57,24 @@ const char* menuAdDocument(AdManager::GameCategory category) {
     return nullptr;
 }
 
+const char* networkName(int code) {
+    if (code >= 1 && code <= 4) return services::AdNetworkSettingsTable::kNames[code - 1];
+    return "";
+}
+
+bool contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+int codeAt(const std::vector<int>& list, int slot) {
+    if (slot < 0 || slot >= static_cast<int>(list.size())) return 0;
+    return list[static_cast<std::size_t>(slot)];
+}
+
+void logLine(const std::string& text) {
+    engine::Log::info("------ " + text + " ------");
+}
+
 }  // namespace
 
 void AdManager::bindMethods(engine::MethodTable& t) {
@@ -59,6 +86,16 @@ void AdManager::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, AdManager, HideLCMoreGames);
     PRIMAL_BIND(t, AdManager, Privacypolicybuttonfunction);
     PRIMAL_BIND(t, AdManager, Termsofserviceuttonfunction);
+    PRIMAL_BIND(t, AdManager, SetInitialAdIndex);
+    PRIMAL_BIND(t, AdManager, RequestAd);
+    PRIMAL_BIND(t, AdManager, RequestAdWithDelay);
+    PRIMAL_BIND(t, AdManager, ShowAd);
+    PRIMAL_BIND(t, AdManager, RequestRewardVideo);
+    PRIMAL_BIND(t, AdManager, RatePopupCheckDone);
+    PRIMAL_BIND(t, AdManager, ShowRatePopUp);
+    PRIMAL_BIND(t, AdManager, ShowSharePopUp);
+    PRIMAL_BIND(t, AdManager, ShareIT);
+    PRIMAL_BIND(t, AdManager, ShowMoreGames);
 }
 
 void AdManager::awake() {
@@ -96,7 +133,7 @@ void AdManager::start() {
     SessionCount = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     services::Prefs::SetInt("SessionCount", SessionCount);
     object().name = "AdManager";
-    // The ad rotations are placed on their first usable slot here once the providers exist.
+    SetInitialAdIndex();
     if (Canvasobj) {
         // The last three children of the popup canvas are overlays, never popups.
         const auto& children = Canvasobj->object().children();
@@ -149,18 +186,41 @@ void AdManager::Onsceneloaded(engine::Scene& scene) {
 
 void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
     Currentlevelnumber = LvlNo;
+    currentPage_ = CurrentPage;
     switch (CurrentPage) {
         case PageType::Menu:
+            // Loaded here for the mission-selection and armoury pages that may follow.
+            if (AdInPages[1] == 2 || AdInPages[2] == 3) RequestAd();
             invoke("Opensessionbasedpopups", PopUpDelayTime);
+            RequestRewardVideo();
+            break;
+        case PageType::LvlSelection:
+            RequestRewardVideo();
+            if (AdInPages[1] == 2) invoke("ShowAd", LsAdDelay);
+            break;
+        case PageType::Upgrade:
+            RequestRewardVideo();
+            if (AdInPages[2] == 3) invoke("ShowAd", LsAdDelay);
             break;
         case PageType::InGame:
-        case PageType::LC:
+            RequestRewardVideo();
+            // Loaded here for the level's end pages.
+            if (AdInPages[3] == 4 || AdInPages[4] == 5 || AdInPages[5] == 6) RequestAd();
             Checkisanyupgradepopupopened = false;
             break;
-        default:
+        case PageType::LC:
+            CheckAndDisplayPopUp(LvlNo);
+            if (AdInPages[3] == 4) invoke("ShowAd", LcAdDelay);
+            Checkisanyupgradepopupopened = false;
+            break;
+        case PageType::LF:
+            if (AdInPages[5] == 6) invoke("ShowAd", LfAdDelay);
+            break;
+        case PageType::PreLF:
+            if (AdInPages[4] == 5) invoke("ShowAd", PreLfAdDelay);
             break;
     }
-    // Interstitials, rewarded-video pre-loading, the share check and analytics answer here.
+    // Analytics answers here.
     Pageevents.invoke(CurrentPage, LvlNo, score);
 }
 
@@ -169,19 +229,9 @@ void AdManager::Opensessionbasedpopups() {
     Sessionpopups.invoke();
 }
 
-void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
-    RewardSuccessEvent = std::move(SuccessCallback);
-    // No rewarded-video provider is wired in yet, so no rotation slot is usable: nothing is
-    // shown and the callback stays pending, as when every slot is empty.
-    engine::Log::info("------ rewarded video asked for: no video provider available ------");
-}
-
 void AdManager::ShowRatePopWithCallback(int LvlNo, RatePopupCallback SuccessCallback) {
     RateSuccessEvent = std::move(SuccessCallback);
-    // There is no rate popup in the game yet, so the rate step is over at once.
-    auto callback = std::move(RateSuccessEvent);
-    RateSuccessEvent = nullptr;
-    if (callback) callback();
+    CheckAndDisplayRatePopUp(LvlNo);
 }
 
 bool AdManager::Checkanyupgradepopupinlevelcomplete() {
@@ -232,6 +282,346 @@ void AdManager::Openlegalpage(const std::string& address, const std::string& tit
 
 bool AdManager::isWifi_OR_Data_Availble() {
     return services::Reachability::isReachable();
+}
+
+const char* AdManager::Pagename(PageType page) {
+    switch (page) {
+        case PageType::Menu:
+            return "Menu";
+        case PageType::LvlSelection:
+            return "LvlSelection";
+        case PageType::Upgrade:
+            return "Upgrade";
+        case PageType::InGame:
+            return "InGame";
+        case PageType::LC:
+            return "LC";
+        case PageType::LF:
+            return "LF";
+        case PageType::PreLF:
+            return "PreLF";
+    }
+    return "?";
+}
+
+std::string AdManager::Currentpagename() const {
+    return currentPage_ ? Pagename(*currentPage_) : "none";
+}
+
+// ---- rotations ----
+
+void AdManager::setNextInterstitialAdIndex() {
+    advanceAdRotation(RotationAdsList, AdIndexAtRAdsList, RotationAdCheckCount);
+}
+
+void AdManager::setNextVideoAdIndex() {
+    advanceAdRotation(RotationVideoAdsList, AdIndexAtVideoRAdsList, RotationVideoAdCheckCount);
+}
+
+void AdManager::SetInitialAdIndex() {
+    AdIndexAtRAdsList = -1;
+    AdIndexAtVideoRAdsList = -1;
+    RotationAdCheckCount = 0;
+    setNextInterstitialAdIndex();
+    RotationVideoAdCheckCount = 0;
+    setNextVideoAdIndex();
+}
+
+// ---- interstitials ----
+
+void AdManager::RequestAd() {
+    if (!isWifi_OR_Data_Availble()) return;
+    cancelInvoke("RequestAdWithDelay");
+    float now = engine::Time::time();
+    float due = LastAdShownTime + static_cast<float>(AdDelay);
+    // Never sooner than halfway between now and the end of the spacing after the last attempt.
+    if (now < due)
+        invoke("RequestAdWithDelay", (due - now) * 0.5f);
+    else
+        RequestAdWithDelay();
+}
+
+void AdManager::RequestAdWithDelay() {
+    if (SessionCount < AdsStartFromSession) return;
+    AllAdsHandler* chain = AllAdsHandler::instance;
+    AdNetworkDHandler* d = AdNetworkDHandler::instance;
+    switch (codeAt(RotationAdsList, AdIndexAtRAdsList)) {
+        case 1:
+            if (chain) chain->LoadInterstitialA();
+            break;
+        case 2:
+            if (chain) chain->LoadInterstitialB();
+            break;
+        case 4:
+            if (d) d->LoadInterstitialD();
+            break;
+        default:  // AdNetworkC has no load step
+            break;
+    }
+    if (chain && contains(RotationAdsList, 3)) chain->IsEnableInterstitialC = true;
+}
+
+void AdManager::ShowAd() {
+    using services::AdKind;
+    if (SessionCount < AdsStartFromSession) {
+        AdEventLog::add(AdKind::Interstitial, "show", "", "not in this session");
+        return;
+    }
+    if (AdIndexAtRAdsList < 0 || RotationAdsList.empty()) {
+        engine::Log::info("------- Wait for addelay or Ads Not Activated");
+        AdEventLog::add(AdKind::Interstitial, "show", "", "no usable slot");
+        return;
+    }
+    AllAdsHandler* chain = AllAdsHandler::instance;
+    int code = codeAt(RotationAdsList, AdIndexAtRAdsList);
+    AdEventLog::beginAttempt(AdKind::Interstitial, networkName(code));
+    if (chain) {
+        switch (code) {
+            case 1:
+                chain->ShowInterstitialA();
+                break;
+            case 2:
+                chain->ShowInterstitialB();
+                break;
+            case 3:
+                chain->ShowInterstitialC();
+                break;
+            case 4:
+                if (AdNetworkDHandler::instance) AdNetworkDHandler::instance->ShowInterstitialD();
+                break;
+            default:
+                break;
+        }
+    }
+    AdEventLog::endAttempt(code == 0 ? "empty slot" : "nothing ready");
+    // The attempt counts whether or not anything was shown.
+    LastAdShownTime = engine::Time::time();
+    RotationAdCheckCount = 0;
+    setNextInterstitialAdIndex();
+}
+
+// ---- rewarded videos ----
+
+void AdManager::RequestRewardVideo() {
+    AllAdsHandler* chain = AllAdsHandler::instance;
+    for (int code : RotationVideoAdsList) {
+        if (code == 2 && chain) chain->LoadRewardVideoB();
+        if (code == 4 && AdNetworkDHandler::instance)
+            AdNetworkDHandler::instance->LoadRewardVideoD();
+    }
+    if (chain && contains(RotationVideoAdsList, 3)) chain->IsEnableRewardC = true;
+}
+
+void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
+    RewardSuccessEvent = std::move(SuccessCallback);
+    Showrewardvideoatslot();
+}
+
+void AdManager::ShowRewardVideo(int coins, RewardType type) {
+    VideoRewardCoins = coins;
+    VideoRewardType = type;
+    Showrewardvideoatslot();
+}
+
+void AdManager::Showrewardvideoatslot() {
+    using services::AdKind;
+    if (AdIndexAtVideoRAdsList < 0 || RotationVideoAdsList.empty()) {
+        AdEventLog::add(AdKind::RewardedVideo, "show", "", "no usable slot");
+        return;
+    }
+    AllAdsHandler* chain = AllAdsHandler::instance;
+    int code = codeAt(RotationVideoAdsList, AdIndexAtVideoRAdsList);
+    bool busy = chain && chain->IsRewardVideoRequested;
+    AdEventLog::beginAttempt(AdKind::RewardedVideo, networkName(code));
+    if (chain) {
+        switch (code) {
+            case 1:
+                chain->ShowRewardVideoA();
+                break;
+            case 2:
+                chain->ShowRewardVideoB();
+                break;
+            case 3:
+                chain->ShowRewardVideoC();
+                break;
+            case 4:
+                if (AdNetworkDHandler::instance) AdNetworkDHandler::instance->ShowRewardVideoD();
+                break;
+            default:
+                break;
+        }
+    }
+    AdEventLog::endAttempt(busy        ? "a video is already showing"
+                           : code == 0 ? "empty slot"
+                                       : "nothing ready");
+    RotationVideoAdCheckCount = 0;
+    setNextVideoAdIndex();
+}
+
+void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
+    if (RewardSuccessEvent) {
+        RewardVideoCallback callback = std::move(RewardSuccessEvent);
+        RewardSuccessEvent = nullptr;
+        try {
+            callback(isRewarded);
+        } catch (const std::exception& e) {
+            engine::Log::error(std::string("------ rewarded-video callback: ") + e.what() +
+                               " ------");
+        }
+        return;
+    }
+    if (RewardCallbacksHandler::instance)
+        RewardCallbacksHandler::instance->VideoRewardCallback(isRewarded);
+}
+
+// ---- rate and share ----
+
+bool AdManager::CheckAndDisplayRatePopUp(int LvlNo) {
+    if (isWifi_OR_Data_Availble() && contains(RatingPopInLevels, LvlNo) &&
+        services::Prefs::GetString("IsRated", "false") == "false") {
+        invoke("ShowRatePopUp", PopUpDelayTime);
+        return true;
+    }
+    RatePopupCheckDone();
+    return false;
+}
+
+void AdManager::RatePopupCheckDone() {
+    if (!RateSuccessEvent) return;
+    RatePopupCallback callback = std::move(RateSuccessEvent);
+    RateSuccessEvent = nullptr;
+    callback();
+}
+
+bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
+    if (isWifi_OR_Data_Availble() && contains(SharingPopInLevels, LvlNo) &&
+        services::Prefs::GetString("IsFBShared", "false") == "false") {
+        invoke("ShowSharePopUp", PopUpDelayTime);
+        return true;
+    }
+    return false;
+}
+
+void AdManager::ShowRatePopUp() {
+    if (Ratepopup.listenerCount() > 0) {
+        Ratepopup.invoke();
+        return;
+    }
+    logLine("rate popup not available");
+    RatePopupCheckDone();
+}
+
+void AdManager::ShowSharePopUp() {
+    if (Sharepopup.listenerCount() > 0) {
+        Sharepopup.invoke();
+        return;
+    }
+    logLine("share popup not available");
+}
+
+// ---- coins, social and share actions ----
+
+engine::Routine AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc) {
+    co_await engine::seconds(waitTime);
+    if (RewardCallbacksHandler::instance) {
+        RewardCallbacksHandler::instance->AddCoins(coins, TypeofDesc, RewardType::Coins);
+    } else {
+        // Without the reward component the coins still reach the balance.
+        Upgradepage::Addcash(coins);
+        logLine("no reward component: " + std::to_string(coins) + " coins credited");
+    }
+}
+
+void AdManager::Socialaction(const std::string& url, const char* key, int rewardCoins) {
+    try {
+        services::Browser::current().openUrl(url);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("------ opening ") + key + " page: " + e.what() + " ------");
+    }
+    services::Prefs::SetString(key, "true");
+    if (rewardCoins > 0)
+        startRoutine(AddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Sharing));
+}
+
+void AdManager::FBLike(int rewardCoins) {
+    Socialaction(Facebookpageurl, "FacebookUsed", rewardCoins);
+}
+
+void AdManager::YoutubeSubscribe(int rewardCoins) {
+    Socialaction(Youtubechannelurl, "YoutubeUsed", rewardCoins);
+}
+
+void AdManager::TwitterFollow(int rewardCoins) {
+    Socialaction(Twitterpageurl, "TwitterUsed", rewardCoins);
+}
+
+void AdManager::InstagramFollow(int rewardCoins) {
+    Socialaction(Instagrampageurl, "InstagramUsed", rewardCoins);
+}
+
+void AdManager::FacebookShare(int rewardCoins) {
+    try {
+        services::DeviceBridge::current().callStatic(services::DeviceBridge::kPluginClass,
+                                                     "FBShare", {ShareUrl});
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("------ FacebookShare: ") + e.what() + " ------");
+    }
+    if (rewardCoins > 0)
+        startRoutine(AddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Sharing));
+}
+
+void AdManager::ShareIT() {
+    try {
+        services::DeviceBridge::current().callStatic(services::DeviceBridge::kPluginClass,
+                                                     "shareIt", {"Sharing"});
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("------ ShareIT: ") + e.what() + " ------");
+    }
+}
+
+void AdManager::ShowMoreGames() {
+    services::Browser::current().openUrl(Developerpageurl);
+}
+
+// ---- development keys ----
+
+void AdManager::update() {
+    if (DevMode::Enabled) Devshortcuts();
+}
+
+void AdManager::Devshortcuts() {
+    using engine::Input;
+    if (Input::getKeyDown("i")) {
+        if (devAdRoutine_) stopRoutine(devAdRoutine_);
+        devAdRoutine_ = startRoutine(Devinterstitial());
+    }
+    if (Input::getKeyDown("v")) {
+        logLine("dev: rewarded video for " + std::to_string(kDevVideoCoins) + " coins");
+        ShowRewardVideoWithCallback([](bool rewarded) {
+            if (!rewarded) return;
+            if (RewardCallbacksHandler::instance)
+                RewardCallbacksHandler::instance->AddCoins(
+                    kDevVideoCoins, RewardDescType::WatchVideo, RewardType::Coins);
+            else
+                Upgradepage::Addcash(kDevVideoCoins);
+        });
+    }
+}
+
+engine::Routine AdManager::Devinterstitial() {
+    // Loads from the network at the slot now (no spacing: this is a developer's request) and
+    // shows once it has one ready, or after a few seconds with whatever the chain finds.
+    logLine("dev: interstitial on page " + Currentpagename());
+    RequestAdWithDelay();
+    int code = codeAt(RotationAdsList, AdIndexAtRAdsList);
+    float start = engine::Time::unscaledTime();
+    co_await engine::until([this, code, start] {
+        AllAdsHandler* chain = AllAdsHandler::instance;
+        return (chain && chain->Isinterstitialready(code)) ||
+               engine::Time::unscaledTime() - start >= kDevAdWaitSeconds;
+    });
+    devAdRoutine_ = 0;
+    ShowAd();
 }
 
 void AdManager::ShowSocialBtns() {

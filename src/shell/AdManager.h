@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,12 @@ class AdManager : public engine::Behaviour {
     std::vector<std::shared_ptr<const engine::Image>> MgImgList;
     std::vector<std::string> MgImgLinkList;
     std::vector<std::string> MgLinkToList;
+    /// The maker's pages opened by the social actions and the more-games action.
+    std::string Facebookpageurl = "https://primalscope.example/facebook";
+    std::string Youtubechannelurl = "https://primalscope.example/youtube";
+    std::string Twitterpageurl = "https://primalscope.example/twitter";
+    std::string Instagrampageurl = "https://primalscope.example/instagram";
+    std::string Developerpageurl = "https://primalscope.example/games";
 
     // ---- where the rest of the ad framework plugs in ----
     /// Every page event, after this component's own answer; the interstitial pacing, reward
@@ -141,6 +148,11 @@ class AdManager : public engine::Behaviour {
     engine::UiEvent<> Sessionpopups;
     /// Opens the menu-ad page; without a listener the page is not counted as opened.
     engine::UiEvent<> Menuadpage;
+    /// Open the rate and share popups. Without a listener the step logs one line; the rate
+    /// step then ends at once, so its callback is still called exactly once. The rate popup
+    /// calls RatePopupCheckDone() on every way of closing.
+    engine::UiEvent<> Ratepopup;
+    engine::UiEvent<> Sharepopup;
 
     // ---- operations ----
     void RunActions(PageType CurrentPage, int LvlNo, int score);
@@ -169,6 +181,34 @@ class AdManager : public engine::Behaviour {
     void ShowLCMoreGames();
     void HideLCMoreGames();
 
+    // ---- interstitial pacing and rewarded videos ----
+    void SetInitialAdIndex();
+    void setNextInterstitialAdIndex();
+    void setNextVideoAdIndex();
+    void RequestAd();
+    void RequestAdWithDelay();
+    void ShowAd();
+    void RequestRewardVideo();
+    void ShowRewardVideo(int coins, RewardType type);
+    void VideoWatchedSuccessfully(bool isRewarded);
+    bool CheckAndDisplayRatePopUp(int LvlNo);
+    void RatePopupCheckDone();
+    bool CheckAndDisplayPopUp(int LvlNo);
+    void ShowRatePopUp();
+    void ShowSharePopUp();
+    engine::Routine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
+    void FacebookShare(int rewardCoins);
+    void ShareIT();
+    void FBLike(int rewardCoins);
+    void YoutubeSubscribe(int rewardCoins);
+    void TwitterFollow(int rewardCoins);
+    void InstagramFollow(int rewardCoins);
+    void ShowMoreGames();
+
+    /// The page of the last page event ("Menu", "LC", ..), or "none" before the first.
+    std::string Currentpagename() const;
+    static const char* Pagename(PageType page);
+
     /// Latest moment (s after start-up) the menu opens when no menu-ad picture arrives.
     static constexpr float kMenuWaitSeconds = 8.0f;
     static constexpr const char* kSplashVideo = "SplashVideo.mp4";
@@ -178,10 +218,22 @@ class AdManager : public engine::Behaviour {
     void onEnable() override;
     void onDisable() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
+
+    /// Real seconds key I waits for an interstitial to load before it runs ShowAd anyway.
+    static constexpr float kDevAdWaitSeconds = 3.0f;
+    /// Coins key V credits for a rewarded video watched to its end.
+    static constexpr int kDevVideoCoins = 100;
 
   private:
     void Onsceneloaded(engine::Scene& scene);
     void Playsplash();
+    void Showrewardvideoatslot();
+    void Socialaction(const std::string& url, const char* key, int rewardCoins);
+    void Devshortcuts();
+    engine::Routine Devinterstitial();
     int sceneLoadedHandler_ = 0;
+    std::optional<PageType> currentPage_;
+    int devAdRoutine_ = 0;
 };

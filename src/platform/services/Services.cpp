@@ -8,6 +8,10 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/SplashCard.h"
+#include "platform/services/ads/MediationAds.h"
+#include "platform/services/ads/ObjectAds.h"
+#include "platform/services/ads/PerUseAds.h"
+#include "platform/services/ads/PlacementAds.h"
 
 namespace services {
 
@@ -15,7 +19,8 @@ TestServices installTestServices() {
     TestServices s{
         std::make_shared<MemoryStore>(),          std::make_shared<RecordingHttp>(),
         std::make_shared<RecordingBrowser>(),     std::make_shared<RecordingToast>(),
-        std::make_shared<RecordingSplashVideo>(), std::make_shared<RecordingNotifications>()};
+        std::make_shared<RecordingSplashVideo>(), std::make_shared<RecordingNotifications>(),
+        std::make_shared<RecordingAdScreen>(),    std::make_shared<RecordingDeviceBridge>()};
     Prefs::install(s.store);
     Http::install(s.http);
     Browser::install(s.browser);
@@ -23,6 +28,13 @@ TestServices installTestServices() {
     SplashVideo::install(s.splash);
     Notifications::install(s.notifications);
     Reachability::setMode(Reachability::Mode::Reachable);
+    DeviceBridge::install(s.bridge);
+    AdScreen::install(s.adScreen);
+    AdNetworkSettingsTable::clear();
+    MediationAds::install(nullptr);
+    ObjectAds::install(nullptr);
+    PlacementAds::install(nullptr);
+    PerUseAds::install(nullptr);
     return s;
 }
 
@@ -38,6 +50,7 @@ std::shared_ptr<SqliteStore> installDesktopServices(const std::filesystem::path&
     store->onCannotSave([](const std::string& message) { Toast::current().show(message); });
     SplashVideo::install(std::make_shared<SplashCard>());
     Notifications::install(std::make_shared<DesktopNotifications>(dataDir));
+    DeviceBridge::install(std::make_shared<DesktopDeviceBridge>());
     return store;
 }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/services/DeviceBridge.h"
 #include "platform/services/MemoryStore.h"
 #include "platform/services/RecordingBrowser.h"
 #include "platform/services/RecordingHttp.h"
@@ -9,6 +10,7 @@
 #include "platform/services/RecordingSplashVideo.h"
 #include "platform/services/RecordingToast.h"
 #include "platform/services/SqliteStore.h"
+#include "platform/services/ads/RecordingAdScreen.h"
 
 namespace services {
 
@@ -20,6 +22,8 @@ struct TestServices {
     std::shared_ptr<RecordingToast> toast;
     std::shared_ptr<RecordingSplashVideo> splash;
     std::shared_ptr<RecordingNotifications> notifications;
+    std::shared_ptr<RecordingAdScreen> adScreen;
+    std::shared_ptr<RecordingDeviceBridge> bridge;
 };
 
 /// Installs a fresh set of test services (empty store, HTTP answering only what the test
