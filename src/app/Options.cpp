@@ -33,7 +33,7 @@ const char* usageText() {
            "                    [--fullscreen] [--size WxH] [--dev] [--mission N | --scene NAME]\n"
            "                    [--tap NAME@SECONDS]... [--input FILE] [--pref KEY=TEXT]...\n"
            "                    [--pref-int KEY=N]..."
-           " [--network on|off|auto]\n";
+           " [--network on|off|auto] [--ad-networks FILE]\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -121,6 +121,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                 s < 0 || s > kMaxSeconds)
                 return fail("--tap needs NAME@SECONDS");
             o.taps.push_back({std::string(v.substr(0, at)), s});
+        } else if (flag == "--ad-networks") {
+            if (!value(v) || v.empty()) return fail("--ad-networks needs a settings file");
+            o.adNetworks = std::string(v);
         } else if (flag == "--input") {
             if (!value(v) || v.empty()) return fail("--input needs a script file");
             o.inputScript = std::string(v);

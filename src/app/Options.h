@@ -38,6 +38,7 @@ struct Options {
     std::optional<int> mission;
     std::optional<std::string> scene;  // start in this scene of the build list instead
     std::vector<TapAt> taps;
+    std::optional<std::string> adNetworks;   // --ad-networks FILE: simulated ad networks
     std::optional<std::string> inputScript;  // --input FILE: input played during the run
     std::vector<PrefSeed> prefs;
     std::optional<services::Reachability::Mode> network;  // --network on|off|auto

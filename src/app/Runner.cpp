@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 
+#include "app/AdNetworksFile.h"
 #include "app/Report.h"
 #include "content/Game.h"
 #include "platform/engine/audio/AudioSystem.h"
@@ -86,6 +87,17 @@ int runGame(const Options& o) {
             return 2;
         }
         fromFile = std::move(parsed.script);
+    }
+    // So does a settings file for the ad networks that does not read.
+    if (o.adNetworks) {
+        AdNetworksFile ads = readAdNetworksFile(*o.adNetworks);
+        if (!ads.error.empty()) {
+            std::fprintf(stderr, "primal-scope: --ad-networks %s: %s\n", o.adNetworks->c_str(),
+                         ads.error.c_str());
+            return 2;
+        }
+        for (const auto& [name, settings] : ads.networks)
+            services::AdNetworkSettingsTable::set(name, settings);
     }
 
     catchStopSignals();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ads/AdReport.h"
 #include "content/demo/DemoDirector.h"
 #include "content/demo/DemoScene.h"
 #include "content/loading/LoadingScene.h"
@@ -48,6 +49,7 @@ void setDevMode(bool on) {
 void addReportFields(nlohmann::json& report) {
     addLevelReportFields(report);
     addMenuReportFields(report);
+    addAdReportFields(report);
     if (auto* d = engine::Engine::current().findObjectOfType<DemoDirector>()) {
         report["demo"] = {{"ticks", d->ticks}, {"reports", d->reports}};
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/Assets.h"
+#include "content/ads/AdOverlay.h"
 #include "content/art/IconArt.h"
 #include "content/loading/LoadingScreen.h"
 #include "content/menu/ButtonFeel.h"
@@ -11,6 +12,9 @@
 #include "menus/Keybutton.h"
 #include "menus/Legalpanel.h"
 #include "menus/Menukeys.h"
+#include "monetisation/AdNetworkDHandler.h"
+#include "monetisation/AllAdsHandler.h"
+#include "monetisation/RewardCallbacksHandler.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -160,6 +164,10 @@ void buildStartupScene(engine::Scene& scene) {
     engine::SceneObject& root = scene.createObject("Gamemanager");
     auto& manager = root.addComponent<AdManager>();
     root.addComponent<DontDestroyOnLoad>();
+    // The ad framework lives beside the game manager for the whole run.
+    root.addComponent<RewardCallbacksHandler>();
+    root.addComponent<AllAdsHandler>();
+    root.addComponent<AdNetworkDHandler>();
     manager.Game_Category = AdManager::GameCategory::Action;
     manager.WelcomeGiftReward = kWelcomeGift;
     manager.Privacypolicyurl = legalPage("privacy.html");
@@ -177,6 +185,8 @@ void buildStartupScene(engine::Scene& scene) {
     // Escape and Enter on the popups, whatever scene is under them.
     canvas.object().addComponent<Menukeys>();
     ButtonFeel::addToButtons(canvas.object());
+    // Ads go over everything, popups included; Escape closes one once it may be closed.
+    ButtonFeel::addToButtons(buildAdOverlay(root).object());
 }
 
 void addStartupScene(engine::SceneManager& scenes) {
