@@ -57,8 +57,7 @@ std::shared_ptr<engine::Material> material(const char* name, glm::vec4 color, bo
 /// The turntable in the 3D scene: camera and light, the 30 gun models and the pedestal.
 void turntable(engine::Scene& scene, Upgradepage& page, const std::vector<GunDef>& guns) {
     engine::SceneObject& set = scene.createObject("Armouryset");
-    // A mission leaves its fog and light behind; the armoury is lit as a room.
-    engine::RenderSettings::fog = false;
+    // The armoury is lit as a room.
     engine::RenderSettings::ambientLight = {0.36f, 0.38f, 0.44f, 1.0f};
 
     engine::SceneObject& cam = scene.createObject("Upgradecam", &set);

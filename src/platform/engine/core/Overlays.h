@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -47,6 +48,8 @@ struct DrawList2D {
 /// Something that draws over the 3D view after all cameras (the UI, toasts, the splash card).
 /// The renderer asks every registered source for its batches each rendered frame, lowest
 /// `order` first, so a higher order draws on top whatever the order of registration.
+/// Class-level: StaticState::resetAll drops every source, so one left behind by a run that
+/// ended (a toast or a UI that was never torn down) draws nothing in the next.
 class OverlaySources {
   public:
     using Source = std::function<void(DrawList2D& out, int screenWidth, int screenHeight)>;
@@ -54,46 +57,13 @@ class OverlaySources {
     static constexpr int kToastOrder = 100;
     static constexpr int kSplashOrder = 200;
 
-    static int add(Source source, int order = kUiOrder) {
-        auto& s = sources();
-        Entry e{next_, order, std::move(source)};
-        auto at = s.begin();
-        while (at != s.end() && at->order <= order) ++at;
-        s.insert(at, std::move(e));
-        return next_++;
-    }
-    static void remove(int id) {
-        auto& s = sources();
-        for (auto it = s.begin(); it != s.end(); ++it)
-            if (it->id == id) {
-                s.erase(it);
-                return;
-            }
-    }
-    static void collect(DrawList2D& out, int w, int h) {
-        // By id: a source may add or remove sources while it draws (a toast that expires);
-        // one removed meanwhile is not called, one added waits for the next frame.
-        std::vector<int> ids;
-        for (auto& e : sources()) ids.push_back(e.id);
-        for (int id : ids) {
-            Source source;
-            for (auto& e : sources())
-                if (e.id == id) source = e.source;
-            if (source) source(out, w, h);
-        }
-    }
-
-  private:
-    struct Entry {
-        int id;
-        int order;
-        Source source;
-    };
-    static std::vector<Entry>& sources() {
-        static std::vector<Entry> s;
-        return s;
-    }
-    static inline int next_ = 1;
+    /// Registers a source; returns its id for remove. Ids are never reused.
+    static int add(Source source, int order = kUiOrder);
+    static void remove(int id);
+    /// Asks every source for its batches, lowest order first.
+    static void collect(DrawList2D& out, int w, int h);
+    /// Sources registered now (a new run, StaticState::resetAll, starts with none).
+    static std::size_t count();
 };
 
 }  // namespace engine

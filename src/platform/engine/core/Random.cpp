@@ -3,13 +3,19 @@
 #include <cmath>
 #include <random>
 
+#include "platform/engine/core/StaticState.h"
+
 namespace engine {
 namespace {
+constexpr std::uint32_t kDefaultSeed = 12345u;
 std::mt19937& generator() {
-    static std::mt19937 g(12345u);
+    static std::mt19937 g(kDefaultSeed);
     return g;
 }
 }  // namespace
+
+// A new run draws the same numbers as the first one did, unless it is seeded.
+PRIMAL_STATIC_RESET(Random, Random::seed(kDefaultSeed));
 
 void Random::seed(std::uint32_t value) {
     generator().seed(value);

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// The engine's one random generator. Integer ranges exclude the upper bound; float ranges
-/// include both ends. Seeded from the command line for repeatable runs.
+/// include both ends. Seeded from the command line for repeatable runs; a new run
+/// (StaticState::resetAll) goes back to the default seed.
 class Random {
   public:
     static void seed(std::uint32_t value);

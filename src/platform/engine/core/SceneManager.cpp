@@ -6,6 +6,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/StaticState.h"
 
 namespace engine {
 
@@ -112,6 +113,7 @@ void SceneManager::loadNow(int buildIndex) {
     unloadActive();
     const Entry& entry = buildList_[static_cast<std::size_t>(buildIndex)];
     active_ = std::make_unique<Scene>(entry.name, buildIndex);
+    SceneState::resetAll();  // the new scene's builder sets its own sky, fog and light
     if (entry.builder) entry.builder(*active_);
     // Only a complete scene wakes: awake and onEnable of every active object, roots in order.
     active_->live_ = true;

@@ -9,6 +9,10 @@ std::vector<std::function<void()>>& resets() {
     static std::vector<std::function<void()>> r;
     return r;
 }
+std::vector<std::function<void()>>& sceneResets() {
+    static std::vector<std::function<void()>> r;
+    return r;
+}
 }  // namespace
 
 bool StaticState::add(const char*, std::function<void()> reset) {
@@ -18,6 +22,15 @@ bool StaticState::add(const char*, std::function<void()> reset) {
 
 void StaticState::resetAll() {
     for (auto& r : resets()) r();
+}
+
+bool SceneState::add(const char*, std::function<void()> reset) {
+    sceneResets().push_back(std::move(reset));
+    return true;
+}
+
+void SceneState::resetAll() {
+    for (auto& r : sceneResets()) r();
 }
 
 }  // namespace engine

@@ -12,6 +12,15 @@ class StaticState {
     static void resetAll();
 };
 
+/// Registry of settings that belong to the scene being played (sky, fog, ambient light): each
+/// returns to its defaults right before a scene is built, so one scene's look never carries into
+/// the next and every builder starts from the same place.
+class SceneState {
+  public:
+    static bool add(const char* owner, std::function<void()> reset);
+    static void resetAll();
+};
+
 }  // namespace engine
 
 #define PRIMAL_CONCAT_INNER(a, b) a##b
@@ -20,3 +29,7 @@ class StaticState {
 #define PRIMAL_STATIC_RESET(Owner, ...)                             \
     static const bool PRIMAL_CONCAT(primalStaticReset_, __LINE__) = \
         ::engine::StaticState::add(#Owner, [] { __VA_ARGS__; })
+/// Registers a block that puts a class's per-scene settings back to their defaults.
+#define PRIMAL_SCENE_RESET(Owner, ...)                             \
+    static const bool PRIMAL_CONCAT(primalSceneReset_, __LINE__) = \
+        ::engine::SceneState::add(#Owner, [] { __VA_ARGS__; })

@@ -39,6 +39,7 @@ void RenderSettings::reset() {
 }
 
 PRIMAL_STATIC_RESET(RenderSettings, RenderSettings::reset());
+PRIMAL_SCENE_RESET(RenderSettings, RenderSettings::reset());
 static const bool kSkyReady = (RenderSettings::reset(), true);
 
 void RenderSettings::setSkyColors(const glm::vec4& top, const glm::vec4& horizon) {

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Scene-wide look: sky, fog and ambient light. Class-level, reset with the rest of the
-/// class-level state.
+/// Scene-wide look: sky, fog and ambient light. They belong to the scene being played: every
+/// scene load starts from the defaults before its builder runs (and so does a new run).
 struct RenderSettings {
     enum class FogMode { Linear, Exponential, ExponentialSquared };
 

@@ -122,9 +122,6 @@ TEST(CallsByName, SendMessageReachesEveryComponentAndUpwardsReachesAncestors) {
 }
 
 TEST(CallsByName, AnArgumentOfTheWrongTypeIsLoggedOncePerMethod) {
-    EngineWorld world;
-    auto& o = world.create("dino");
-    auto& c = o.addComponent<Caller>();
     struct Case {
         engine::MessageArg arg;
         int damage;
@@ -138,8 +135,9 @@ TEST(CallsByName, AnArgumentOfTheWrongTypeIsLoggedOncePerMethod) {
         {engine::MessageArg{}, 0, true},
     };
     for (const Case& k : cases) {
-        engine::Log::clear();
-        engine::StaticState::resetAll();  // each case may log afresh
+        EngineWorld world;  // a new run: each case may log afresh
+        auto& o = world.create("dino");
+        auto& c = o.addComponent<Caller>();
         c.lastDamage = -1;
         for (int i = 0; i < 3; ++i) engine::sendMessage(o, "CheckHealth", k.arg);
         EXPECT_EQ(c.lastDamage, k.damage) << "argument kind " << k.arg.index();

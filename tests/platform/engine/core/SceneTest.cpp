@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/Random.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "support/EngineWorld.h"
 
 using engine::Behaviour;
@@ -137,6 +138,33 @@ TEST(RandomNumbers, RangesFollowTheEngineConventions) {
     int a = engine::Random::range(0, 1000);
     engine::Random::seed(99);
     EXPECT_EQ(engine::Random::range(0, 1000), a);
+}
+
+TEST(Scenes, SkyFogAndLightBelongToTheSceneThatSetThem) {
+    using RS = engine::RenderSettings;
+    EngineWorld world;
+    auto& sm = world.engine().scenes();
+    const glm::vec4 defaultAmbient = RS::ambientLight, defaultTint = RS::skyTint();
+    sm.add("Jungle", [](engine::Scene&) {
+        RS::fog = true;
+        RS::fogColor = {0.2f, 0.3f, 0.2f, 1.0f};
+        RS::ambientLight = {0.1f, 0.1f, 0.1f, 1.0f};
+        RS::setSkyTint({0.5f, 0.5f, 0.5f, 1.0f});
+    });
+    sm.add("Armoury", [](engine::Scene&) {});  // sets nothing of its own
+    sm.loadNow(0);
+    EXPECT_TRUE(RS::fog);
+    RS::fogDensity = 0.2f;  // changed while playing, too
+    sm.loadScene("Armoury");
+    world.step();
+    EXPECT_EQ(sm.activeScene().name(), "Armoury");
+    EXPECT_FALSE(RS::fog);
+    EXPECT_EQ(RS::fogFactor(100.0f), 1.0f);
+    EXPECT_EQ(RS::ambientLight, defaultAmbient);
+    EXPECT_EQ(RS::skyTint(), defaultTint);
+    sm.loadNow(0);  // and back: the jungle sets its own again
+    EXPECT_TRUE(RS::fog);
+    EXPECT_NE(RS::fogDensity, 0.2f);
 }
 
 }  // namespace
