@@ -5,6 +5,8 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Font.h"
+#include "platform/services/ServiceTicker.h"
+#include "platform/services/SplashVideo.h"
 
 namespace services {
 
@@ -23,6 +25,12 @@ void DesktopToast::show(const std::string& message) {
     if (!engine::Engine::exists()) return;
     message_ = message;
     until_ = engine::Engine::current().unscaledTimeExact() + kDurationSeconds;
+    // The splash card draws over toasts: a toast's time starts once it can be seen.
+    ServiceTicker::add([this, alive = std::weak_ptr<int>(alive_)](double now) {
+        if (alive.expired() || now >= until_) return false;
+        if (SplashVideo::current().playing()) until_ = std::max(until_, now + kDurationSeconds);
+        return true;
+    });
 }
 
 std::string DesktopToast::showing() const {

@@ -17,7 +17,8 @@ class DesktopToast : public Toast {
 
     void show(const std::string& message) override;
     void reset() override;
-    /// The message showing now, or empty.
+    /// The message showing now, or empty. A toast shown under the splash card lasts until
+    /// kDurationSeconds after the card has gone.
     std::string showing() const;
     /// Adds the toast's batch (if one is showing) for a screen of `width` x `height` pixels.
     void draw(engine::DrawList2D& out, int width, int height);
@@ -25,6 +26,7 @@ class DesktopToast : public Toast {
   private:
     std::string message_;
     double until_ = 0.0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the ticks' view of this toast
     int overlay_ = 0;
 };
 

@@ -115,6 +115,18 @@ TEST(Toast, DesktopShowsTheNewestMessageForTwoAndAHalfSeconds) {
     EXPECT_TRUE(engine::Log::contains("toast: Video not ready to display"));
 }
 
+TEST(Toast, AToastShownUnderTheSplashCardIsSeenInFullAfterIt) {
+    World world;
+    services::SplashVideo::current().play("SplashVideo.mp4", [] {});
+    services::DesktopToast toast;
+    toast.show("Progress cannot be saved");
+    world.stepSeconds(3.9f);  // the card went at 2 s; the toast had none of its time before
+    EXPECT_FALSE(services::SplashVideo::current().playing());
+    EXPECT_EQ(toast.showing(), "Progress cannot be saved");
+    world.stepSeconds(0.7f);
+    EXPECT_EQ(toast.showing(), "");
+}
+
 TEST(Toast, RecordingKeepsEveryMessage) {
     services::RecordingToast toast;
     toast.show("a");
