@@ -140,8 +140,8 @@ class AdManager : public engine::Behaviour {
     std::string Developerpageurl = "https://primalscope.example/games";
 
     // ---- where the rest of the ad framework plugs in ----
-    /// Every page event, after this component's own answer; the interstitial pacing, reward
-    /// pre-loading, share check and analytics register here.
+    /// Every page event, after this component's own answer (interstitial scheduling and
+    /// loads, reward pre-loading, the share check); analytics registers here.
     engine::UiEvent<PageType, int, int> Pageevents;
     /// Once-per-run popups offered on a menu visit (daily reward); each listener checks
     /// Sessionpopupopened itself and sets it when its popup opens.

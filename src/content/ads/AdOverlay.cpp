@@ -35,8 +35,13 @@ class Forwarder : public services::AdScreen {
     AdOverlay* overlay;
 };
 
+/// Whole seconds left, counted up (5.2 s left reads 6) but not for a frame's rounding error.
+int wholeSecondsLeft(float s) {
+    return static_cast<int>(std::ceil(std::max(0.0f, s - 1e-3f)));
+}
+
 std::string secondsText(float s) {
-    int whole = static_cast<int>(std::ceil(std::max(0.0f, s) - 1e-4f));
+    int whole = wholeSecondsLeft(s);
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d:%02d", whole / 60, whole % 60);
     return buffer;
@@ -105,8 +110,7 @@ void AdOverlay::refresh() {
     float left = length - elapsed_;
     if (ad_.kind == AdKind::Interstitial) {
         if (Countdowntext)
-            Countdowntext->text =
-                "Closes in " + std::to_string(static_cast<int>(std::ceil(std::max(left, 0.0f))));
+            Countdowntext->text = "Closes in " + std::to_string(wholeSecondsLeft(left));
         if (Closebutton) Closebutton->object().setActive(elapsed_ >= kInterstitialLockSeconds);
         return;
     }
@@ -116,9 +120,7 @@ void AdOverlay::refresh() {
     if (Progressfill) Progressfill->setFillAmount(length > 0 ? elapsed_ / length : 1.0f);
     if (Progresstext)
         Progresstext->text =
-            done ? "REWARD EARNED!"
-                 : "Reward in " +
-                       std::to_string(static_cast<int>(std::ceil(std::max(left, 0.0f)))) + " s";
+            done ? "REWARD EARNED!" : "Reward in " + std::to_string(wholeSecondsLeft(left)) + " s";
     if (Forfeittext) Forfeittext->object().setActive(!done);
 }
 
@@ -167,7 +169,8 @@ AdOverlay& buildAdOverlay(engine::SceneObject& parent) {
     engine::SceneObject& timer =
         S::panel(screen, "Adtimer", UiPlacement::at({1, 1}, {-96, -18}, {170, 44})).object();
     timer.getComponent<engine::UiImage>()->raycastTarget = false;
-    engine::Text& countdown = S::text(timer, "Text", UiPlacement::fill(), "", 22, S::kText, true);
+    engine::Text& countdown =
+        S::text(timer, "Adcountdown", UiPlacement::fill(), "", 22, S::kText, true);
     countdown.alignment = engine::Text::Alignment::MiddleCenter;
     overlay.Countdowntext = &countdown;
     engine::Button& close = S::iconButton(

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <iterator>
 #include <vector>
 
 #include "content/art/ThemePalette.h"
@@ -285,10 +286,16 @@ HouseAdCard houseAdCard(int n) {
         for (char& ch : card.headline)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         int missions = static_cast<int>(gameTables().missionsOfTheme(t.number).size());
-        card.body = std::to_string(missions) +
-                    " missions wait in this land. Track the herd, steady the scope and take the "
-                    "shot that counts.";
-        card.tag = "PLAY NOW IN PRIMAL SCOPE";
+        static const char* const kLines[] = {
+            "Track the herd, steady the scope and take the shot that counts.",
+            "Giants cross the open ground at dusk. One clean shot is all you get.",
+            "Cold air, long sight lines and a hunter's patience.",
+            "Smoke hides the beasts; the x-ray lens does not.",
+            "Something big moves in the reeds. Keep your distance.",
+        };
+        card.body = std::to_string(missions) + " missions wait in this land. " +
+                    kLines[static_cast<std::size_t>(t.number - 1) % std::size(kLines)];
+        card.tag = "PLAY NOW";
         card.picture = themeAdPicture(t);
         return card;
     }
