@@ -60,7 +60,11 @@ void AdOverlay::awake() {
 }
 
 void AdOverlay::onDestroy() {
-    if (ended_) finish(false);
+    // Going with the run: nobody is told (the networks' listeners may be gone already), but a
+    // game that carries on gets its time back.
+    if (ended_ && engine::Engine::exists() && engine::Engine::current().timeScale() == 0.0f)
+        engine::Engine::current().setTimeScale(pausedScale_);
+    ended_ = nullptr;
     static_cast<Forwarder&>(*screen_).overlay = nullptr;
     if (&services::AdScreen::current() == screen_.get()) services::AdScreen::install(nullptr);
 }
