@@ -7,6 +7,7 @@
 #include "platform/engine/core/StaticState.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/services/Prefs.h"
 #include "shell/AdManager.h"
 
@@ -55,6 +56,7 @@ void WelcomePageHandler::claimBtnClick() {
     Upgradepage::Addcash(gift);
     engine::Log::info("------ welcome gift: " + std::to_string(gift) + " coins ------");
     if (ClaimBtn) ClaimBtn->interactable = false;
+    if (Claimlabel) Claimlabel->text = Claimedtext;
     Close();
 }
 

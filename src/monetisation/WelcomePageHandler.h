@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/engine/core/Component.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ class WelcomePageHandler : public engine::Behaviour {
     engine::SceneObject* PopUp = nullptr;  // the panel that slides in
     engine::Button* ClaimBtn = nullptr;
     engine::Text* Desc = nullptr;
+    // Optional: the claim button's label, which says the gift is taken once it is.
+    engine::Text* Claimlabel = nullptr;
+    std::string Claimedtext = "GIFT CLAIMED";
 
     void Open();
     void Close();

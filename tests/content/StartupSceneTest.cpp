@@ -9,6 +9,7 @@
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/services/Prefs.h"
@@ -75,9 +76,18 @@ TEST_F(Startup, FirstStartCountsSessionOneAndShowsTheWelcomePageAfterTheSplash) 
 TEST_F(Startup, ClaimPaysOnceThenAcceptOpensTheMenuWithinEightSeconds) {
     boot();
     world.stepSeconds(2.5f);
+    // The coin and the claim button span the row of EXIT and ACCEPT beneath them.
+    auto rect = [](const char* name) {
+        return engine::Ui::screenRect(
+            *engine::Ui::findByName(name)->getComponent<engine::RectTransform>());
+    };
+    EXPECT_NEAR(rect("Coinicon").x, rect("Exitbutton").x, 0.5f);
+    EXPECT_NEAR(rect("Claimbutton").x + rect("Claimbutton").width,
+                rect("Acceptbutton").x + rect("Acceptbutton").width, 0.5f);
     tap("Claimbutton");
     EXPECT_EQ(Upgradepage::CheckCash(), 500);
     EXPECT_FALSE(WelcomePageHandler::instance->ClaimBtn->interactable);
+    EXPECT_EQ(WelcomePageHandler::instance->Claimlabel->text, "500 COINS CLAIMED");
     EXPECT_TRUE(WelcomePageHandler::instance->object().activeSelf());  // back for the acceptance
     EXPECT_FALSE(Prefs::HasKey("IsGotWelcomeGift"));
     tap("Claimbutton");

@@ -44,7 +44,7 @@ void welcomePage(engine::SceneObject& canvas) {
     auto& handler = page.addComponent<WelcomePageHandler>();
 
     engine::SceneObject& popup =
-        S::panel(page, "PopUp", UiPlacement::centered({0, 0}, {760, 500})).object();
+        S::panel(page, "PopUp", UiPlacement::centered({0, 0}, {760, 580})).object();
     handler.PopUp = &popup;
     engine::SceneObject& header =
         S::panel(popup, "Header", UiPlacement::at({0.5f, 1.0f}, {0, -16}, {728, 78}),
@@ -60,26 +60,30 @@ void welcomePage(engine::SceneObject& canvas) {
     desc.lineSpacing = 1.15f;
     handler.Desc = &desc;
 
-    engine::Ui::makeImage(popup, "Coinicon", UiPlacement::centered({-230, -34}, {64, 64}),
+    // The coin and the claim button span the same width as EXIT and ACCEPT beneath them:
+    // 600 units, from -300 to 300.
+    engine::Ui::makeImage(popup, "Coinicon", UiPlacement::centered({-266, -10}, {68, 68}),
                           content::IconArt::make(content::IconArt::Icon::Coin, 96, S::kAccent))
         .raycastTarget = false;
     handler.ClaimBtn =
-        &S::button(popup, "Claimbutton", UiPlacement::centered({40, -34}, {420, 72}),
+        &S::button(popup, "Claimbutton", UiPlacement::centered({40, -10}, {520, 72}),
                    "CLAIM " + std::to_string(kWelcomeGift) + " COINS", {0.85f, 0.58f, 0.12f, 1.0f},
                    [&handler] { handler.claimBtnClick(); });
-    S::button(popup, "Acceptbutton", UiPlacement::centered({110, -128}, {300, 72}), "ACCEPT & PLAY",
+    handler.Claimlabel = handler.ClaimBtn->object().find("Text")->getComponent<engine::Text>();
+    handler.Claimedtext = std::to_string(kWelcomeGift) + " COINS CLAIMED";
+    S::button(popup, "Exitbutton", UiPlacement::centered({-180, -104}, {240, 72}), "EXIT", S::kStop,
+              [&handler] { handler.Closeappclicked(); });
+    S::button(popup, "Acceptbutton", UiPlacement::centered({140, -104}, {320, 72}), "ACCEPT & PLAY",
               S::kGo, [&handler] { handler.Acceptbuttonclicked(); })
         .object()
         .addComponent<Keybutton>()
         .role = Keybutton::Role::Default;
-    S::button(popup, "Exitbutton", UiPlacement::centered({-200, -128}, {220, 72}), "EXIT", S::kStop,
-              [&handler] { handler.Closeappclicked(); });
 
-    S::text(popup, "Legal", UiPlacement::at({0.5f, 0.0f}, {0, 62}, {700, 26}),
-            "By playing you accept our terms and privacy policy.", 17, S::kTextDim);
-    S::button(popup, "Termsbutton", UiPlacement::at({0.5f, 0.0f}, {-120, 26}, {220, 38}),
+    S::text(popup, "Legal", UiPlacement::at({0.5f, 0.0f}, {0, 94}, {700, 28}),
+            "By playing you accept our terms and privacy policy.", 18, S::kTextDim);
+    S::button(popup, "Termsbutton", UiPlacement::at({0.5f, 0.0f}, {-125, 36}, {230, 42}),
               "Terms of Service", S::kSteel, [&handler] { handler.Termsbuttonclicked(); });
-    S::button(popup, "Privacybutton", UiPlacement::at({0.5f, 0.0f}, {120, 26}, {220, 38}),
+    S::button(popup, "Privacybutton", UiPlacement::at({0.5f, 0.0f}, {125, 36}, {230, 42}),
               "Privacy Policy", S::kSteel, [&handler] { handler.Privacypolicyclicked(); });
 }
 
