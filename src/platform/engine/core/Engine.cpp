@@ -135,6 +135,8 @@ void Engine::step(float unscaledDelta) {
     runStarts();
     runFixedSteps();
     runStarts();
+    for (auto* s : systemsSnapshot()) s->afterFixedSteps();
+    flushDestroys();
 
     forEachBehaviour([](Behaviour& b) { b.update(); });
     flushDestroys();
@@ -164,6 +166,10 @@ void Engine::step(float unscaledDelta) {
 
     scenes_->tick(unscaledDelta);
     compactBehaviours();
+}
+
+float Engine::fixedStepFraction() const {
+    return static_cast<float>(std::clamp((time_ - fixedTime_) / fixedDeltaTime_, 0.0, 1.0));
 }
 
 void Engine::runFixedSteps() {

@@ -27,6 +27,8 @@ class EngineSystem {
     virtual void beginFrame(float unscaledDelta) {}
     /// After the fixedUpdate pass of each fixed step, with the step in scaled seconds.
     virtual void fixedStep(float step) {}
+    /// Once a frame after its fixed steps (if any) and the starts that follow, before update.
+    virtual void afterFixedSteps() {}
     /// After update, before routines: with the frame's scaled delta.
     virtual void update(float deltaTime) {}
     /// After routines and scheduled calls: animation state machines advance here.
@@ -61,6 +63,8 @@ class Engine {
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     /// True during a fixed step: behaviours' fixedUpdate and systems' fixedStep.
     bool inFixedStep() const { return inFixedStep_; }
+    /// How far scaled time has run past the last fixed step, in fixed steps (0 up to 1).
+    float fixedStepFraction() const;
     void setFixedDeltaTime(float seconds);
     float timeScale() const { return timeScale_; }
     /// 0 pauses fixed steps, scaled calls and scaled routines; negative values and NaN count

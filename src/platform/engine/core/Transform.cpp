@@ -43,11 +43,33 @@ glm::mat4 Transform::localMatrix() const {
     return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 m = localMatrix();
-    for (const SceneObject* p = owner_->parent(); p; p = p->parent())
-        m = p->transform().localMatrix() * m;
-    return m;
+namespace {
+// Counts computations and hands out versions.
+std::uint64_t worldComputations = 0;
+}  // namespace
+
+std::uint64_t Transform::worldMatrixComputations() {
+    return worldComputations;
+}
+
+const glm::mat4& Transform::localToWorld() const {
+    const SceneObject* p = owner_->parent();
+    const Transform* parent = p ? &p->transform() : nullptr;
+    // Ancestors first: each brings its own cache up to date, so siblings share the work.
+    const glm::mat4* parentMatrix = parent ? &parent->localToWorld() : nullptr;
+    WorldCache& c = world_;
+    if (c.version != 0 && c.parent == parent &&
+        (!parent || c.parentVersion == parent->world_.version) && c.position == localPosition &&
+        c.rotation == localRotation && c.scale == localScale)
+        return c.matrix;
+    c.matrix = parentMatrix ? *parentMatrix * localMatrix() : localMatrix();
+    c.position = localPosition;
+    c.rotation = localRotation;
+    c.scale = localScale;
+    c.parent = parent;
+    c.parentVersion = parent ? parent->world_.version : 0;
+    c.version = ++worldComputations;
+    return c.matrix;
 }
 
 glm::mat4 Transform::worldToLocal() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -39,7 +40,9 @@ class Transform {
     glm::vec3 up() const;
 
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorld() const;
+    /// Cached: computed again only when this transform's local values or an ancestor's
+    /// changed since the last call (checked on the way up, so plain field writes count).
+    const glm::mat4& localToWorld() const;
     glm::mat4 worldToLocal() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
@@ -67,8 +70,25 @@ class Transform {
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& q);
 
+    /// World matrices computed (not served from a cache) since the process started; for tests
+    /// and benchmarks.
+    static std::uint64_t worldMatrixComputations();
+
   private:
+    // The world matrix and what it was computed from. Versions are unique across all
+    // transforms, so a child sees that its parent's matrix changed even after a reparent.
+    struct WorldCache {
+        glm::mat4 matrix{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        const Transform* parent = nullptr;
+        std::uint64_t parentVersion = 0;
+        std::uint64_t version = 0;  // 0: nothing cached yet
+    };
+
     SceneObject* owner_;
+    mutable WorldCache world_;
 };
 
 }  // namespace engine

@@ -130,6 +130,10 @@ struct BodyEntry {
     glm::quat writtenLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool written = false;
     glm::vec3 builtScale{1.0f};
+    // World poses the last two steps simulated, between which an interpolated body is shown.
+    glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
+    glm::quat previousRotation{1.0f, 0.0f, 0.0f, 0.0f}, currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool hasPoses = false;  // false until a step after it was placed, teleported or released
 };
 
 /// Private state of the components, for the physics sources.
@@ -206,6 +210,9 @@ struct PhysicsWorld::Impl {
     // Per step.
     void sync();
     void writeBack();
+    /// Puts interpolated bodies' objects at the pose `u` (0..1) of the way from the previous
+    /// step's pose to the last one; u = 1 shows the simulated pose itself.
+    void showInterpolated(float u);
     void dispatchEvents();
 
     // Lookup from Bullet objects to colliders.

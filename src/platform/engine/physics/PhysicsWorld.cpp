@@ -478,6 +478,7 @@ void PhysicsWorld::Impl::rebuildBody(BodyEntry& e) {
     e.writtenLocalPosition = rb.transform().localPosition;
     e.writtenLocalRotation = rb.transform().localRotation;
     e.written = true;
+    e.hasPoses = false;
 }
 
 void PhysicsWorld::Impl::addBody(RigidBody& rb) {
@@ -589,6 +590,7 @@ void PhysicsWorld::Impl::sync() {
         btTransform t = poseTransform(pose);
         if (rb.isKinematic()) {
             e.motion->pose = t;
+            e.hasPoses = false;
             continue;
         }
         const Transform& tr = rb.transform();
@@ -603,6 +605,7 @@ void PhysicsWorld::Impl::sync() {
         e.writtenLocalPosition = tr.localPosition;
         e.writtenLocalRotation = tr.localRotation;
         e.written = true;
+        e.hasPoses = false;  // a teleport is shown where it lands, not slid to
     }
     for (Collider* c : regroup) {
         removeCollider(*c);
@@ -613,14 +616,44 @@ void PhysicsWorld::Impl::sync() {
 void PhysicsWorld::Impl::writeBack() {
     for (BodyEntry* be : bodies) {
         BodyEntry& e = *be;
-        if (e.rigidBody->isKinematic() || !e.body->isActive()) continue;
+        if (e.rigidBody->isKinematic()) continue;
+        if (!e.body->isActive()) {
+            // Asleep: it stays where it is, and so does its picture.
+            e.previousPosition = e.currentPosition;
+            e.previousRotation = e.currentRotation;
+            continue;
+        }
         const btTransform& t = e.body->getWorldTransform();
+        const glm::vec3 position = toGlm(t.getOrigin());
+        const glm::quat rotation = glm::normalize(toGlm(t.getRotation()));
+        e.previousPosition = e.hasPoses ? e.currentPosition : position;
+        e.previousRotation = e.hasPoses ? e.currentRotation : rotation;
+        e.currentPosition = position;
+        e.currentRotation = rotation;
+        e.hasPoses = true;
         Transform& tr = e.rigidBody->transform();
-        tr.setPosition(toGlm(t.getOrigin()));
-        tr.setRotation(glm::normalize(toGlm(t.getRotation())));
+        tr.setPosition(position);
+        tr.setRotation(rotation);
         e.writtenLocalPosition = tr.localPosition;
         e.writtenLocalRotation = tr.localRotation;
         e.written = true;
+    }
+}
+
+void PhysicsWorld::Impl::showInterpolated(float u) {
+    for (BodyEntry* be : bodies) {
+        BodyEntry& e = *be;
+        RigidBody& rb = *e.rigidBody;
+        if (!rb.interpolate || rb.isKinematic() || !e.hasPoses) continue;
+        Transform& tr = rb.transform();
+        // Moved by someone since we placed it: the next step teleports the body there.
+        if (!e.written || tr.localPosition != e.writtenLocalPosition ||
+            tr.localRotation != e.writtenLocalRotation)
+            continue;
+        tr.setPosition(glm::mix(e.previousPosition, e.currentPosition, u));
+        tr.setRotation(glm::normalize(glm::slerp(e.previousRotation, e.currentRotation, u)));
+        e.writtenLocalPosition = tr.localPosition;
+        e.writtenLocalRotation = tr.localRotation;
     }
 }
 
@@ -716,6 +749,16 @@ void PhysicsWorld::Impl::dispatchEvents() {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::beginFrame(float) {
+    // Fixed steps see and move the simulated poses...
+    impl_->showInterpolated(1.0f);
+}
+
+void PhysicsWorld::afterFixedSteps() {
+    // ...update, late update and the renderer see the smooth ones.
+    impl_->showInterpolated(Engine::current().fixedStepFraction());
+}
 
 void PhysicsWorld::fixedStep(float step) {
     if (step <= 0.0f) return;

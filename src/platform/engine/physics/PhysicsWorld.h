@@ -33,7 +33,12 @@ class PhysicsWorld : public EngineSystem {
 
     /// Runs after the other systems' fixed steps, so agents have moved their objects.
     int order() const override { return 100; }
+    void beginFrame(float unscaledDelta) override;
     void fixedStep(float step) override;
+    /// Bodies with `interpolate` set are shown between their last two simulated poses, by how
+    /// far time has run past the last step, so they move smoothly on every frame even when
+    /// steps are rarer than frames (slow motion). Fixed steps still see the simulated pose.
+    void afterFixedSteps() override;
 
     glm::vec3 gravity() const;
     /// Gravity in m/s² for every body that uses gravity.

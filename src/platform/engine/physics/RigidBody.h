@@ -47,7 +47,9 @@ class RigidBody : public Component {
     bool freezeRotation() const { return freezeRotation_; }
     /// Stops the simulation from turning the body (torques and contacts no longer rotate it).
     void setFreezeRotation(bool freeze);
-    /// Rendering hint only: the world steps at the fixed rate either way.
+    /// Shows the object between its last two simulated poses during update, late update and
+    /// rendering (up to one fixed step behind), so it moves on every frame even in slow
+    /// motion; fixedUpdate sees the simulated pose. The world steps at the fixed rate either way.
     bool interpolate = false;
 
     /// World-space linear velocity in m/s. Set on a kinematic body, it is kept and given
