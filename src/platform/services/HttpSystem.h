@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 #include "platform/services/HttpRequest.h"
 
 namespace services {
@@ -10,7 +11,7 @@ namespace services {
 /// Services post from any thread; the results wait until some engine's HttpSystem runs.
 class HttpSystem : public engine::EngineSystem {
   public:
-    int order() const override { return -100; }
+    int order() const override { return engine::SystemOrder::Http; }
     void beginFrame(float unscaledDelta) override;
 
     /// Queues `result` for `request`; safe from any thread. Delivered at the next beginFrame.

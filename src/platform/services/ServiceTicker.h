@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 
 namespace services {
 
@@ -15,7 +16,7 @@ class ServiceTicker : public engine::EngineSystem {
     using Tick = std::function<bool(double unscaledTime)>;
 
     ServiceTicker();
-    int order() const override { return -90; }
+    int order() const override { return engine::SystemOrder::ServiceTicker; }
     void beginFrame(float unscaledDelta) override;
 
     /// Adds `tick` to the running engine's ticker; false (nothing added) without an engine.

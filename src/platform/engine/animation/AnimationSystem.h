@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class ClipPlayer;
 class AnimationSystem : public EngineSystem {
   public:
     /// `deltaTime` is the frame's scaled time in seconds; unscaled players read real time.
+    int order() const override { return SystemOrder::Animation; }
     void animate(float deltaTime) override;
     void objectDestroyed(SceneObject& object) override;
 

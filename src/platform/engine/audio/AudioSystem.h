@@ -6,6 +6,7 @@
 
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ class AudioSystem : public EngineSystem {
     AudioSystem();
     ~AudioSystem() override;
 
-    int order() const override { return 900; }
+    int order() const override { return SystemOrder::Audio; }
     void beginFrame(float unscaledDelta) override;
 
     /// Opens the default sound device and mixes through it from now on; on failure logs one

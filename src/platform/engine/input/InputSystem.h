@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/InputEvent.h"
 
@@ -36,7 +37,7 @@ class InputSystem : public EngineSystem {
     static constexpr float kAxisGravity = 3.0f;
     static constexpr float kAxisSensitivity = 3.0f;
 
-    int order() const override { return -1000000; }
+    int order() const override { return SystemOrder::Input; }
     void beginFrame(float unscaledDelta) override;
     /// Forgets the presses the fixed step that just ran has seen.
     void fixedStep(float step) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 #include "platform/engine/navigation/NavMesh.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ class NavigationSystem : public EngineSystem {
 
     /// Enabled agents, on the mesh or waiting for it.
     int agentCount() const;
+
+    int order() const override { return SystemOrder::Navigation; }
 
     void update(float deltaTime) override;
 

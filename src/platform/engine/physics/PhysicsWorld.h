@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
 
@@ -32,7 +33,7 @@ class PhysicsWorld : public EngineSystem {
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     /// Runs after the other systems' fixed steps, so agents have moved their objects.
-    int order() const override { return 100; }
+    int order() const override { return SystemOrder::Physics; }
     void beginFrame(float unscaledDelta) override;
     void fixedStep(float step) override;
     /// Bodies with `interpolate` set are shown between their last two simulated poses, by how

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ class RenderSystem : public EngineSystem {
     RenderSystem();
     ~RenderSystem() override;
 
-    int order() const override { return 1000; }
+    int order() const override { return SystemOrder::Render; }
     void render() override;
 
     /// Frames go to `display` from now on (nullptr: stop drawing and free GPU resources).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 #include "platform/engine/tween/TweenOptions.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class TweenSystem : public EngineSystem {
     enum class Property { Position, Scale, Alpha, Value };
 
     ~TweenSystem() override;
+    int order() const override { return SystemOrder::Tweens; }
     /// `deltaTime` is the frame's scaled time in seconds; real-time tweens read real time.
     void update(float deltaTime) override;
     void objectDestroyed(SceneObject& object) override;

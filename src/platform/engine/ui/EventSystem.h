@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SystemOrder.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/RaycastResult.h"
@@ -26,7 +27,7 @@ namespace engine {
 /// (pointer kHoverPointerId). The wheel goes to the nearest ScrollHandler under the mouse.
 class EventSystem : public EngineSystem {
   public:
-    int order() const override { return 100; }
+    int order() const override { return SystemOrder::UiEvents; }
     void beginFrame(float unscaledDelta) override;
     void objectDestroyed(SceneObject& object) override;
 

@@ -3,6 +3,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Overlays.h"
+#include "platform/engine/core/SystemOrder.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ class UiSystem : public EngineSystem {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    int order() const override { return 90; }
+    int order() const override { return SystemOrder::UiLayout; }
     void beginFrame(float unscaledDelta) override;
     void update(float deltaTime) override;
     void animate(float deltaTime) override;
