@@ -22,6 +22,7 @@
 #include "platform/services/Reachability.h"
 #include "platform/services/SplashVideo.h"
 #include "platform/services/Toast.h"
+#include "platform/services/ads/AdScreen.h"
 #include "shell/AdRotation.h"
 #include "shell/DevMode.h"
 
@@ -372,7 +373,10 @@ void AdManager::ShowAd() {
         AdEventLog::add(AdKind::Interstitial, "show", "", "no usable slot");
         return;
     }
-    AllAdsHandler* chain = AllAdsHandler::instance;
+    // One ad at a time: over another ad (a scheduled call that came due meanwhile) a network
+    // could not show, yet its chain would count the ad as shown.
+    AllAdsHandler* chain =
+        services::AdScreen::current().showing() ? nullptr : AllAdsHandler::instance;
     int code = codeAt(RotationAdsList, AdIndexAtRAdsList);
     AdEventLog::beginAttempt(AdKind::Interstitial, networkName(code));
     if (chain) {
@@ -393,7 +397,9 @@ void AdManager::ShowAd() {
                 break;
         }
     }
-    AdEventLog::endAttempt(code == 0 ? "empty slot" : "nothing ready");
+    AdEventLog::endAttempt(!chain && AllAdsHandler::instance ? "an ad is already on screen"
+                           : code == 0                       ? "empty slot"
+                                                             : "nothing ready");
     // The attempt counts whether or not anything was shown.
     LastAdShownTime = engine::Time::time();
     RotationAdCheckCount = 0;
@@ -429,7 +435,8 @@ void AdManager::Showrewardvideoatslot() {
         AdEventLog::add(AdKind::RewardedVideo, "show", "", "no usable slot");
         return;
     }
-    AllAdsHandler* chain = AllAdsHandler::instance;
+    bool onScreen = services::AdScreen::current().showing();
+    AllAdsHandler* chain = onScreen ? nullptr : AllAdsHandler::instance;
     int code = codeAt(RotationVideoAdsList, AdIndexAtVideoRAdsList);
     bool busy = chain && chain->IsRewardVideoRequested;
     AdEventLog::beginAttempt(AdKind::RewardedVideo, networkName(code));
@@ -451,7 +458,8 @@ void AdManager::Showrewardvideoatslot() {
                 break;
         }
     }
-    AdEventLog::endAttempt(busy        ? "a video is already showing"
+    AdEventLog::endAttempt(onScreen    ? "an ad is already on screen"
+                           : busy      ? "a video is already showing"
                            : code == 0 ? "empty slot"
                                        : "nothing ready");
     RotationVideoAdCheckCount = 0;

@@ -124,6 +124,29 @@ TEST(ProviderChain, SecondVideoRequestWhilePlayingDoesNothingNotEvenAToast) {
     EXPECT_EQ(calls, 10);
 }
 
+TEST(ProviderChain, NothingIsShownOverAnAdOnScreen) {
+    AdWorld w;
+    w.make({2}, {2});
+    w.manager->RequestRewardVideo();
+    w.chain->LoadInterstitialB();
+    w.world.stepSeconds(1.5f);
+    w.manager->ShowAd();
+    ASSERT_EQ(w.shownBy(), std::vector<std::string>{"AdNetworkB"});
+    bool rewarded = false;
+    w.manager->ShowRewardVideoWithCallback([&](bool r) { rewarded = r; });
+    EXPECT_EQ(AdEventLog::events().back().result, "an ad is already on screen");
+    EXPECT_TRUE(w.world.services().toast->messages().empty());
+    w.endAd(true);
+    w.world.stepSeconds(AdShowWatch::kSilenceSeconds + 0.5f);
+    EXPECT_FALSE(rewarded);
+    EXPECT_FALSE(w.chain->IsRewardVideoRequested);
+    // The video is still there for the next request, and the pending callback hears it.
+    w.manager->ShowRewardVideoWithCallback([&](bool r) { rewarded = r; });
+    ASSERT_EQ(w.shownBy().size(), 2u);
+    w.endAd(true);
+    EXPECT_TRUE(rewarded);
+}
+
 TEST(ProviderChain, ClosingEarlyReportsNoReward) {
     for (int code = 1; code <= 4; ++code) {
         AdWorld w;
