@@ -105,9 +105,9 @@ void buildSettingsPanel(engine::SceneObject& canvas) {
         [&value](float v) { value.text = std::to_string(static_cast<int>(v)); });
     s.addComponent<Checkslidervalue>()._Slidervalue = &slider;
 
-    S::button(box, "Settingsprivacybutton", UiPlacement::at({0.5f, 0}, {-160, 40}, {290, 58}),
+    S::button(box, "Settingsprivacybutton", UiPlacement::at({0.5f, 0}, {-166, 40}, {306, 58}),
               "PRIVACY POLICY", S::kPanelLight, [&page] { page.Privacypolicyclicked(); });
-    S::button(box, "Settingstermsbutton", UiPlacement::at({0.5f, 0}, {160, 40}, {290, 58}),
+    S::button(box, "Settingstermsbutton", UiPlacement::at({0.5f, 0}, {166, 40}, {306, 58}),
               "TERMS OF SERVICE", S::kPanelLight, [&page] { page.Termsbuttonclicked(); });
 }
 
