@@ -47,8 +47,8 @@ class AIbehaviour : public engine::Behaviour {
 
     AIType _CurrentAItype = AIType::Henrival;
     AIstate _CurrentAIstate = AIstate::Idle;
-    engine::NavMeshAgent* _Agent = nullptr;
-    engine::Animator* _Anim = nullptr;
+    engine::Ref<engine::NavMeshAgent> _Agent;
+    engine::Ref<engine::Animator> _Anim;
     float Idlespeed = 0.0f;
     float Walkspeed = 2.0f;
     float Runspeed = 4.0f;
@@ -64,7 +64,7 @@ class AIbehaviour : public engine::Behaviour {
     bool IsDead = false;
     bool IsAlert = false;
     int Camoffsetvalue = 5;
-    engine::SceneObject* Colliderobj = nullptr;
+    engine::Ref<engine::SceneObject> Colliderobj;
     std::vector<engine::SceneObject*> Allotherbodyparts;
     std::vector<engine::SceneObject*> Mainbodyparts;
     std::vector<engine::SceneObject*> AllWeakpoints;
@@ -72,13 +72,13 @@ class AIbehaviour : public engine::Behaviour {
     std::vector<std::shared_ptr<engine::Material>> Defaultmaterial;
     std::vector<std::shared_ptr<engine::Material>> Xraymaterail;
     engine::Ref<engine::SceneObject> Targetobj;
-    engine::SceneObject* Headposition = nullptr;
+    engine::Ref<engine::SceneObject> Headposition;
     engine::Ref<engine::SceneObject> Reachpoint;
     bool Considerastarget = false;
     std::vector<std::shared_ptr<engine::AudioClip>> Allclips;  // locomotion, attack, hurt/death
-    engine::AudioSource* Thisaudiosource = nullptr;
-    engine::Transform* Healthbartransform = nullptr;
-    engine::UiImage* Healthbarimg = nullptr;
+    engine::Ref<engine::AudioSource> Thisaudiosource;
+    engine::Ref<engine::Transform> Healthbartransform;
+    engine::Ref<engine::UiImage> Healthbarimg;
     int Initialhealth = 100;
     bool IsIntrofinished = false;
     std::vector<engine::Ref<engine::Transform>> Allreachpointspath;

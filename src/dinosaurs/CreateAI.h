@@ -39,8 +39,8 @@ class CreateAI : public engine::Behaviour {
     AIcatogery CurrentAIcatogery = AIcatogery::None;
     Behaviourtype Currentbehaviourtype = Behaviourtype::Idle;
     Targettype CurrentAItargettype = Targettype::TargetAI;
-    engine::Transform* Targetanimal = nullptr;
-    engine::Transform* Reachpoint = nullptr;
+    engine::Ref<engine::Transform> Targetanimal;
+    engine::Ref<engine::Transform> Reachpoint;
     const AIanimalcontainer* _Dinosaurscontainer = nullptr;
 
     /// The creature made, or nullptr before the spawn (or when the catalogue has no entry).
@@ -49,5 +49,5 @@ class CreateAI : public engine::Behaviour {
     void awake() override;
 
   private:
-    engine::SceneObject* spawned_ = nullptr;
+    engine::Ref<engine::SceneObject> spawned_;
 };

@@ -26,19 +26,19 @@ class Flyingdino : public engine::Behaviour {
     static void bindMethods(engine::MethodTable& t);
     static const char* stateName(dinotstate state);
 
-    engine::Animator* Flyingdinoanim = nullptr;  // triggers "Move", "Run", "Die"
+    engine::Ref<engine::Animator> Flyingdinoanim;  // triggers "Move", "Run", "Die"
     dinotstate Currentdinostate = dinotstate::flyaroundstate;
     bool Isdead = false;
     int Health = 100;
     int Initialhealth = 0;
-    engine::NavMeshAgent* dinoagent = nullptr;
+    engine::Ref<engine::NavMeshAgent> dinoagent;
     bool StateChanged = false;
     float Normalspeed = 5.0f;
     float Runspeed = 8.0f;
-    engine::AudioSource* Thisaudiosource = nullptr;
+    engine::Ref<engine::AudioSource> Thisaudiosource;
     std::vector<std::shared_ptr<engine::AudioClip>> Allclips;
-    engine::RigidBody* thisrigidbody = nullptr;
-    engine::Collider* Thiscollider = nullptr;
+    engine::Ref<engine::RigidBody> thisrigidbody;
+    engine::Ref<engine::Collider> Thiscollider;
     bool Considerastarget = false;
     std::vector<std::shared_ptr<engine::Material>> Infraredmat;
     std::vector<std::shared_ptr<engine::Material>> Defaultmat;

@@ -21,13 +21,13 @@ class Rescueanimal : public engine::Behaviour {
   public:
     static void bindMethods(engine::MethodTable& t);
 
-    engine::Animator* _Anim = nullptr;  // triggers "Hurt", "Dead"
+    engine::Ref<engine::Animator> _Anim;  // triggers "Hurt", "Dead"
     int Health = 100;
     bool IsDead = false;
     std::vector<float> Attackrangesarray;  // per species index: an attacker's Targetattackrange
     std::vector<engine::Ref<AIbehaviour>> AllAIplayers;
-    engine::Transform* Healthbartransform = nullptr;
-    engine::UiImage* Healthbarimg = nullptr;
+    engine::Ref<engine::Transform> Healthbartransform;
+    engine::Ref<engine::UiImage> Healthbarimg;
     int Initialhealth = 100;
     engine::Ref<engine::SceneObject> Playerobj;
     glm::vec3 healthbarpos{0.0f};

@@ -10,7 +10,7 @@ class Text;
 class Dummyloading : public engine::Behaviour {
     PRIMAL_COMPONENT(Dummyloading)
   public:
-    engine::Text* _Loadingnumbertext = nullptr;
+    engine::Ref<engine::Text> _Loadingnumbertext;
     int Number = 0;
 
     void fixedUpdate() override;

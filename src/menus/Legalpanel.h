@@ -17,9 +17,9 @@ class Legalpanel : public engine::Behaviour {
 
     static Legalpanel* instance;
 
-    engine::Text* Titletext = nullptr;
-    engine::Text* Bodytext = nullptr;              // inside Bodycontent, which grows to fit it
-    engine::RectTransform* Bodycontent = nullptr;  // the scrolled content
+    engine::Ref<engine::Text> Titletext;
+    engine::Ref<engine::Text> Bodytext;              // inside Bodycontent, which grows to fit it
+    engine::Ref<engine::RectTransform> Bodycontent;  // the scrolled content
 
     /// Shows the page file at `path` under `title`; false (panel closed, a log line) when the
     /// file cannot be read.

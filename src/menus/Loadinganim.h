@@ -25,8 +25,8 @@ class Loadinganim : public engine::Behaviour {
     static std::string Lasthint;
     static Loadinganim* Obj;
 
-    engine::UiImage* _ProgressBarSlider = nullptr;  // its fill amount shows the progress
-    engine::Text* _Loadingnumbertext = nullptr;
+    engine::Ref<engine::UiImage> _ProgressBarSlider;  // its fill amount shows the progress
+    engine::Ref<engine::Text> _Loadingnumbertext;
     bool Onlyonce = false;
     int Number = 0;
 

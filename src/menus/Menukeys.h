@@ -19,7 +19,7 @@ class Menukeys : public engine::Behaviour {
     static void bindMethods(engine::MethodTable& t);
 
     /// The "Quit the game?" page (YES / NO); only the menu scene's keys have one.
-    engine::SceneObject* Quitpanel = nullptr;
+    engine::Ref<engine::SceneObject> Quitpanel;
     /// The mission the arrows have chosen (0-based), -1 until an arrow is pressed.
     int Focusedmission = -1;
 

@@ -27,17 +27,17 @@ class Menupage : public engine::Behaviour {
     /// load and every pick, never cleared, so a return from a mission opens the armoury.
     static bool IsFromChallengespage;
 
-    engine::Animator* Setanim = nullptr;  // triggers "Setin", "Setout"
-    engine::Animator* Bganim = nullptr;   // the animated background layer
-    engine::UiImage* Bgimage = nullptr;
+    engine::Ref<engine::Animator> Setanim;  // triggers "Setin", "Setout"
+    engine::Ref<engine::Animator> Bganim;   // the animated background layer
+    engine::Ref<engine::UiImage> Bgimage;
     std::shared_ptr<const engine::Image> Normlabg, Levelsbg, Upgradebg;  // backgrounds per page
     glm::vec4 Colorvalue{1.0f};  // the animated layer's colour on this page
-    engine::SceneObject* Fadeobj = nullptr;
-    engine::AudioSource* AudiosourceMenu = nullptr;
-    engine::AudioSource* Selectionaudiosource = nullptr;
-    engine::AudioSource* Butttonsound = nullptr;
-    engine::SceneObject* Loadingset = nullptr;
-    engine::Text* Availablecointstext = nullptr;
+    engine::Ref<engine::SceneObject> Fadeobj;
+    engine::Ref<engine::AudioSource> AudiosourceMenu;
+    engine::Ref<engine::AudioSource> Selectionaudiosource;
+    engine::Ref<engine::AudioSource> Butttonsound;
+    engine::Ref<engine::SceneObject> Loadingset;
+    engine::Ref<engine::Text> Availablecointstext;
 
     void Menupageup();
     void MenupageDown();

@@ -22,14 +22,14 @@ class Missionselectionpage : public engine::Behaviour {
 
     static Missionselectionpage* Obj;
 
-    engine::Animator* Setanim = nullptr;
+    engine::Ref<engine::Animator> Setanim;
     // The locked and the unlocked look of each mission button, in mission order.
     std::vector<engine::SceneObject*> Totallocks;
     std::vector<engine::SceneObject*> Totalunlocks;
-    engine::Scrollbar* _scrollrectref = nullptr;
+    engine::Ref<engine::Scrollbar> _scrollrectref;
     glm::vec4 Colorvalue{1.0f};
     std::vector<Leveltype> Alllevelsmodes;  // one per mission
-    engine::Text* Availablecointstext = nullptr;
+    engine::Ref<engine::Text> Availablecointstext;
 
     /// Number of missions in the game.
     static constexpr int kMissionCount = 30;

@@ -25,9 +25,10 @@ class Settingspage : public engine::Behaviour {
     /// The name of the quality key.
     static std::string Qualitylevelis;
 
-    engine::Animator* Setanim = nullptr;
-    engine::SceneObject* Soundon = nullptr;   // the face that turns sound on, shown while muted
-    engine::SceneObject* Soundoff = nullptr;  // the face that turns sound off, shown while playing
+    engine::Ref<engine::Animator> Setanim;
+    engine::Ref<engine::SceneObject> Soundon;  // the face that turns sound on, shown while muted
+    engine::Ref<engine::SceneObject>
+        Soundoff;  // the face that turns sound off, shown while playing
     std::array<engine::UiImage*, 3> Graphicsquailtybuttons{};  // Low, Med, High
     Qualitysettingstab Currentqualitysettings = Qualitysettingstab::Low;
 

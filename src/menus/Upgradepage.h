@@ -80,43 +80,43 @@ class Upgradepage : public engine::Behaviour {
     bool IsInfraredlevel = false;   // browsing is restricted to the infrared list
     int Infraredgunindexvalue = 0;  // position in the infrared list while restricted
     int Checksnipergunindexvalue = -1;
-    std::vector<int> Themenumbers;        // theme scene number of each mission
-    engine::Animator* Setanim = nullptr;  // "Setin", "Setout"
-    engine::Animator* Gunanim = nullptr;  // the turntable: "Rotateonce"
-    engine::SceneObject* Upgradecam = nullptr;
-    engine::SceneObject* Allweapons = nullptr;
-    engine::SceneObject* Menuset = nullptr;
-    engine::SceneObject* Buytbutton = nullptr;
-    engine::SceneObject* Playbutton = nullptr;
-    engine::Text* _Pricetext = nullptr;
-    engine::Text* Availablecahtext = nullptr;
-    engine::Text* Assignpower = nullptr;
-    engine::Text* Assigndamage = nullptr;
-    engine::Text* Assignbullets = nullptr;
-    engine::Text* Assinginfraredstatus = nullptr;
-    engine::UiImage* Nextbutton = nullptr;
-    engine::UiImage* Previousbutton = nullptr;
-    engine::SceneObject* Infraredtextobj = nullptr;
+    std::vector<int> Themenumbers;          // theme scene number of each mission
+    engine::Ref<engine::Animator> Setanim;  // "Setin", "Setout"
+    engine::Ref<engine::Animator> Gunanim;  // the turntable: "Rotateonce"
+    engine::Ref<engine::SceneObject> Upgradecam;
+    engine::Ref<engine::SceneObject> Allweapons;
+    engine::Ref<engine::SceneObject> Menuset;
+    engine::Ref<engine::SceneObject> Buytbutton;
+    engine::Ref<engine::SceneObject> Playbutton;
+    engine::Ref<engine::Text> _Pricetext;
+    engine::Ref<engine::Text> Availablecahtext;
+    engine::Ref<engine::Text> Assignpower;
+    engine::Ref<engine::Text> Assigndamage;
+    engine::Ref<engine::Text> Assignbullets;
+    engine::Ref<engine::Text> Assinginfraredstatus;
+    engine::Ref<engine::UiImage> Nextbutton;
+    engine::Ref<engine::UiImage> Previousbutton;
+    engine::Ref<engine::SceneObject> Infraredtextobj;
     glm::vec4 Colorvalue{1.0f};
-    engine::Text* Loadingtext = nullptr;
+    engine::Ref<engine::Text> Loadingtext;
     std::vector<std::string> Randomloadingtexts;
 
     // Optional extras of our armoury: the gun's name, its icon and the figures as bars.
     std::vector<std::string> Gunnames;
-    engine::Text* Assignname = nullptr;
+    engine::Ref<engine::Text> Assignname;
     std::vector<std::shared_ptr<const engine::Image>> Gunicons;  // one per gun
-    engine::UiImage* Assignicon = nullptr;
-    engine::UiImage* Powerbar = nullptr;  // filled images, full at the best gun's figure
-    engine::UiImage* Damagebar = nullptr;
-    engine::UiImage* Bulletsbar = nullptr;
-    engine::Text* Missiontext = nullptr;  // the mission the armoury is preparing
+    engine::Ref<engine::UiImage> Assignicon;
+    engine::Ref<engine::UiImage> Powerbar;  // filled images, full at the best gun's figure
+    engine::Ref<engine::UiImage> Damagebar;
+    engine::Ref<engine::UiImage> Bulletsbar;
+    engine::Ref<engine::Text> Missiontext;  // the mission the armoury is preparing
 
     // What the buy button answers with (optional): a refusal shakes the price, shows
     // "NOT ENOUGH CASH" for Nocashtime seconds and buzzes; a purchase chimes and flashes.
-    engine::SceneObject* Nocashtext = nullptr;
-    engine::AudioSource* Nocashsound = nullptr;
-    engine::AudioSource* Purchasesound = nullptr;
-    engine::UiImage* Purchaseflash = nullptr;
+    engine::Ref<engine::SceneObject> Nocashtext;
+    engine::Ref<engine::AudioSource> Nocashsound;
+    engine::Ref<engine::AudioSource> Purchasesound;
+    engine::Ref<engine::UiImage> Purchaseflash;
     float Nocashtime = 1.6f;
 
     void Upgradeup();

@@ -18,11 +18,11 @@ class WelcomePageHandler : public engine::Behaviour {
 
     static WelcomePageHandler* instance;
 
-    engine::SceneObject* PopUp = nullptr;  // the panel that slides in
-    engine::Button* ClaimBtn = nullptr;
-    engine::Text* Desc = nullptr;
+    engine::Ref<engine::SceneObject> PopUp;  // the panel that slides in
+    engine::Ref<engine::Button> ClaimBtn;
+    engine::Ref<engine::Text> Desc;
     // Optional: the claim button's label, which says the gift is taken once it is.
-    engine::Text* Claimlabel = nullptr;
+    engine::Ref<engine::Text> Claimlabel;
     std::string Claimedtext = "GIFT CLAIMED";
 
     void Open();

@@ -41,7 +41,7 @@ class CameraControllesAssaults : public engine::Behaviour {
     bool zoomMode = false;
 
     engine::Ref<engine::Camera> _targetCamera;
-    engine::GraphicRaycaster* _Raycaster = nullptr;  // the level canvas's; may be null
+    engine::Ref<engine::GraphicRaycaster> _Raycaster;  // the level canvas's; may be null
 
     void SetFieldOfView();
     void ZoomCamera();

@@ -15,8 +15,8 @@ class Zoomcontrol;
 class Checkzoomsliderbutton : public engine::Behaviour {
     PRIMAL_COMPONENT(Checkzoomsliderbutton)
   public:
-    Zoomcontrol* _zoomcontrolref = nullptr;
-    engine::GraphicRaycaster* _Raycaster = nullptr;
+    engine::Ref<Zoomcontrol> _zoomcontrolref;
+    engine::Ref<engine::GraphicRaycaster> _Raycaster;
 
     void update() override;
 

@@ -21,8 +21,8 @@ class Virtualjoystick : public engine::Behaviour,
     static int Fingerid1;  // finger that pressed the fire control; -1 when released
     static bool isJoystickmoving;
 
-    engine::UiImage* Bgimage = nullptr;
-    engine::UiImage* Joystickimage = nullptr;
+    engine::Ref<engine::UiImage> Bgimage;
+    engine::Ref<engine::UiImage> Joystickimage;
     glm::vec3 inputvector{0.0f};  // x right, z up; length at most 1
 
     /// Stick x, or the keyboard axis while the stick is centred.

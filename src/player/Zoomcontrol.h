@@ -29,9 +29,9 @@ class Zoomcontrol : public engine::Behaviour,
     float Assignvalue = 0.2f;
     bool Checkzoomnow = false;
     bool Startchecking = false;
-    engine::UiImage* Bgimage = nullptr;
-    engine::UiImage* Joystickimage = nullptr;  // the knob
-    engine::GraphicRaycaster* _Raycaster = nullptr;
+    engine::Ref<engine::UiImage> Bgimage;
+    engine::Ref<engine::UiImage> Joystickimage;  // the knob
+    engine::Ref<engine::GraphicRaycaster> _Raycaster;
 
     /// Moves the knob towards `screenPoint` (the knob step of a drag).
     void Dragknob(glm::vec2 screenPoint);

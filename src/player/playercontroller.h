@@ -41,10 +41,10 @@ class playercontroller : public engine::Behaviour {
     float hitpoints = 100.0f;
     bool IsDead = false;
     bool Finalbulletnow = false;
-    engine::SceneObject* Finalset = nullptr;
+    engine::Ref<engine::SceneObject> Finalset;
 
-    engine::CharacterController* controller = nullptr;
-    engine::Transform* reference = nullptr;  // carries the camera's yaw only
+    engine::Ref<engine::CharacterController> controller;
+    engine::Ref<engine::Transform> reference;  // carries the camera's yaw only
     glm::vec3 forward{0.0f, 0.0f, -1.0f};
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     float hor = 0.0f, ver = 0.0f;
@@ -66,16 +66,16 @@ class playercontroller : public engine::Behaviour {
     float _walkspeed = 6.0f;
 
     Clips footSounds, Normalfootsounds, Waterfootsounds, Jumpsounds, Hurtsounds;
-    engine::AudioSource* myAudioSource = nullptr;
-    engine::AudioSource* Hurtsoundsource = nullptr;
+    engine::Ref<engine::AudioSource> myAudioSource;
+    engine::Ref<engine::AudioSource> Hurtsoundsource;
     bool OnGround = false;
 
-    engine::Transform* weaponRoot = nullptr;  // carries the arms animator
-    engine::Animator* Playercamanim = nullptr;
-    engine::SceneObject* MapCamera = nullptr;
-    engine::SceneObject* Mapset = nullptr;
-    Virtualjoystick* _Joystickinput = nullptr;
-    UIcontrol* _UIcontrolref = nullptr;
+    engine::Ref<engine::Transform> weaponRoot;  // carries the arms animator
+    engine::Ref<engine::Animator> Playercamanim;
+    engine::Ref<engine::SceneObject> MapCamera;
+    engine::Ref<engine::SceneObject> Mapset;
+    engine::Ref<Virtualjoystick> _Joystickinput;
+    engine::Ref<UIcontrol> _UIcontrolref;
 
     /// The weapon controller of the gun carried in this mission, or nullptr.
     Gunhandling* Carriedgun() const;

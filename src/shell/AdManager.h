@@ -68,9 +68,9 @@ class AdManager : public engine::Behaviour {
     static bool Checkisanyupgradepopupopened;
 
     // ---- start-up and scenes ----
-    engine::SceneObject* Loading = nullptr;  // overlay while the menu scene is being opened
+    engine::Ref<engine::SceneObject> Loading;  // overlay while the menu scene is being opened
     /// The black background behind the splash, shown while it plays.
-    engine::SceneObject* Splashbackdrop = nullptr;
+    engine::Ref<engine::SceneObject> Splashbackdrop;
     GameCategory Game_Category = GameCategory::Driving;
     std::string AllCommonUrl = std::string(kDocumentFolder) + "allcomman.xml";
     std::string MenuAdUrl;
@@ -84,7 +84,7 @@ class AdManager : public engine::Behaviour {
     int SessionCount = 0;
     int Currentlevelnumber = 0;
     bool Sessionpopupopened = false;
-    engine::Transform* Canvasobj = nullptr;
+    engine::Ref<engine::Transform> Canvasobj;
     std::vector<engine::SceneObject*> Allpopups;
     float PopUpDelayTime = 1.0f;
 

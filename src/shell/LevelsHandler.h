@@ -16,7 +16,7 @@ class LevelsHandler : public engine::Behaviour {
 
     std::vector<engine::SceneObject*> Alllevels;
     int Themeindex = 0;  // this theme's ambience in UIcontrol::Themeambiences
-    engine::SceneObject* Level1players = nullptr;
+    engine::Ref<engine::SceneObject> Level1players;
 
     /// Length of the name prefix before the mission number.
     static constexpr int kPrefixLength = 5;

@@ -17,7 +17,7 @@ class GenericShooter_Assault : public Gunhandling {
     float nextField = 0.0f;
     bool Is_Fire = false;
     bool Is_ReadyShoot = false;
-    engine::Animator* gunAnimator = nullptr;  // carries "AnimCount"
+    engine::Ref<engine::Animator> gunAnimator;  // carries "AnimCount"
 
     void OnShoot() { Is_ReadyShoot = true; }
     void CheckFire(bool on);

@@ -44,26 +44,26 @@ class Gunhandling : public engine::Behaviour {
     float DelayForShoot = 1.0f;
     float timefire = 0.0f;
     // sound
-    engine::AudioSource* myAudioSource = nullptr;
-    engine::AudioSource* fireAudioSource = nullptr;
+    engine::Ref<engine::AudioSource> myAudioSource;
+    engine::Ref<engine::AudioSource> fireAudioSource;
     std::shared_ptr<engine::AudioClip> emptySound, fireSound, readySound, reloadSound;
     // animation
     std::string fireAnim = "Fire", reloadAnim = "Reload", readyAnim = "Ready";
     float fireAnimSpeed = 1.1f;
     bool twohanded = true;
-    engine::ClipPlayer* gunAnimation = nullptr;  // the gun's clip-based animation
-    engine::Transform* weaponRoot = nullptr;     // carries the arms animator ("twohanded")
+    engine::Ref<engine::ClipPlayer> gunAnimation;  // the gun's clip-based animation
+    engine::Ref<engine::Transform> weaponRoot;     // carries the arms animator ("twohanded")
     // objects
-    engine::SceneObject* muzzle = nullptr;
-    engine::SceneObject* shell = nullptr;  // casing template
-    engine::Transform* shellPos = nullptr;
+    engine::Ref<engine::SceneObject> muzzle;
+    engine::Ref<engine::SceneObject> shell;  // casing template
+    engine::Ref<engine::Transform> shellPos;
     float shellejectdelay = 0.05f;
     std::vector<engine::SceneObject*> Bulletshells;  // at most kMaxShells
-    engine::SceneObject* clipShell = nullptr;
-    engine::SceneObject* GunMesh = nullptr;
-    engine::SceneObject* Hands = nullptr;
-    engine::Transform* rayfirer = nullptr;
-    engine::Transform* player = nullptr;
+    engine::Ref<engine::SceneObject> clipShell;
+    engine::Ref<engine::SceneObject> GunMesh;
+    engine::Ref<engine::SceneObject> Hands;
+    engine::Ref<engine::Transform> rayfirer;
+    engine::Ref<engine::Transform> player;
     // state
     bool canaim = true, canfire = true, canreload = true;
     bool retract = false;
@@ -98,7 +98,7 @@ class Gunhandling : public engine::Behaviour {
     bool fireHeld() const;
     bool aimHeld() const;
 
-    playercontroller* player_ = nullptr;
+    engine::Ref<playercontroller> player_;
 
   private:
     void moveModel(const glm::vec3& to, float unitsPerSecond);

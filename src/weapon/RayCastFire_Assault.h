@@ -16,7 +16,7 @@ class RayCastFire_Assault : public engine::Behaviour {
 
     int projectilecount = 1;
     float inaccuracy = 0.1f;
-    engine::SceneObject* impactnormal = nullptr;  // the mark's template
+    engine::Ref<engine::SceneObject> impactnormal;  // the mark's template
 
     void fire();
 };

@@ -77,7 +77,7 @@ void raycastfire::firebullet() {
     hit = engine::Physics::raycast(t.position(), t.forward(), kRange, layerMask);
     if (!hit || !hit->object) return;
     engine::SceneObject& target = *hit->object;
-    Poolmanager* pool = _poolmanagerref ? _poolmanagerref : Poolmanager::Obj;
+    Poolmanager* pool = _poolmanagerref ? _poolmanagerref.get() : Poolmanager::Obj;
 
     if (target.layer() == kNoDamageLayer) {
         engine::sendMessageUpwards(target, "CheckHealth");

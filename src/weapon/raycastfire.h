@@ -31,13 +31,13 @@ class raycastfire : public engine::Behaviour {
     float inaccuracy = 0.1f;  // only for the debug ray; shots fly straight
     std::uint32_t layerMask = engine::LayerMask::allBut(kIgnoredLayer);
     std::optional<engine::RaycastHit> hit;
-    engine::UiImage* Crosshairimg = nullptr;
+    engine::Ref<engine::UiImage> Crosshairimg;
     engine::Ref<engine::Camera> Cam;
     engine::Ref<engine::Camera> Weakpointcamera;
     float timeval = 0.0f;
     float Maxtimeval = 0.0f;
-    Poolmanager* _poolmanagerref = nullptr;
-    UIcontrol* _UIcontrolref = nullptr;
+    engine::Ref<Poolmanager> _poolmanagerref;
+    engine::Ref<UIcontrol> _UIcontrolref;
 
     /// The message the weapon sends per bullet.
     void fire();

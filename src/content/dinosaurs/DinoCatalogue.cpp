@@ -58,7 +58,7 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& dinoClips(const SpeciesDe
 }
 
 engine::UiImage& healthBar(engine::SceneObject& owner, float height, float length,
-                           engine::Transform*& barTransform) {
+                           engine::Ref<engine::Transform>& barTransform) {
     float width = std::clamp(length * 0.22f, 0.8f, 3.5f);
     engine::Canvas& canvas =
         engine::Ui::makeWorldCanvas("Healthbar", {100.0f, 12.0f}, width / 100.0f, &owner);
