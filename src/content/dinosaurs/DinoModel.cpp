@@ -62,13 +62,14 @@ struct Piece {
         add(limb(), {0.0f, -len * 0.5f, 0.0f}, {}, {radius * 2.0f, len + radius, radius * 2.0f},
             slot);
     }
-    /// A thin upright blade (plate, sail panel) of `height` and `width` along Z.
+    /// A thin upright rounded panel (plate, sail, crest) of `height` and `width` along Z, half
+    /// sunk into what it stands on.
     void fin(glm::vec3 base, float height, float width, float thickness, int slot,
              float lean = 0.0f) {
         glm::mat4 m = MeshBuilder::trs(base, {lean, 0.0f, 0.0f}) *
-                      MeshBuilder::trs({0.0f, height * 0.5f, 0.0f}, {0.0f, 90.0f, 0.0f},
-                                       {width * 0.5f, height, thickness});
-        parts.push_back({blade(), m, glm::vec4(1.0f), slot});
+                      MeshBuilder::trs({0.0f, height * 0.35f, 0.0f}, {},
+                                       {thickness, height * 0.65f, width * 0.5f});
+        parts.push_back({sphere(), m, glm::vec4(1.0f), slot});
     }
 };
 
@@ -173,7 +174,7 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
     float tailLen = L * (biped ? 0.44f : quad ? 0.38f : longneck ? 0.36f : 0.08f);
     float neckLen = L * (biped ? 0.09f : quad ? 0.06f : longneck ? 0.30f : 0.12f);
     float headLen = L * (biped ? 0.11f : quad ? 0.10f : longneck ? 0.035f : 0.22f);
-    float girth = L * (biped ? 0.065f : quad ? 0.085f : longneck ? 0.06f : 0.06f);
+    float girth = L * (biped ? 0.065f : quad ? 0.085f : longneck ? 0.06f : 0.1f);
     if (s.has("bighead")) headLen *= 1.45f, girth *= 1.15f;
     if (s.has("longsnout")) headLen *= 1.3f;
     if (s.has("armour")) girth *= 1.1f;
@@ -199,19 +200,24 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
         float r = girth * (biped ? 0.85f + 0.25f * std::sin(t * 3.14159f) + 0.1f * t
                                  : 0.9f + 0.2f * std::sin(t * 3.14159f));
         Piece& p = rig.piece(name);
-        p.blob({0.0f, 0.0f, -seg * 0.5f}, {r * width, r * flat, seg * 0.85f});
+        // Long overlapping shells on every other bone read as one body, not as rings.
+        if (i == 2)
+            p.blob({0.0f, 0.0f, -seg * 0.5f},
+                   {girth * width * 1.08f, girth * flat * 1.08f, bodyLen * 0.58f});
+        else if (i % 2 == 0)
+            p.blob({0.0f, 0.0f, -seg * 0.5f}, {r * width * 0.9f, r * flat * 0.9f, seg * 1.4f});
         p.blob({0.0f, -r * 0.45f * flat, -seg * 0.5f},
                {r * width * 0.8f, r * 0.55f * flat, seg * 0.8f}, Belly);
         parent = name;
     }
 
     // Neck and head.
-    float neckPitch = longneck ? -62.0f : biped ? -18.0f : flyer ? -25.0f : 6.0f;
+    float neckPitch = longneck ? 58.0f : biped ? 16.0f : flyer ? 22.0f : -6.0f;
     float nseg = neckLen / 4.0f;
     rig.bone("neck0", "spine4", {0.0f, girth * 0.3f, -seg}, {neckPitch, 0.0f, 0.0f});
     for (int i = 1; i < 4; ++i)
         rig.bone("neck" + std::to_string(i), "neck" + std::to_string(i - 1), {0.0f, 0.0f, -nseg},
-                 {longneck ? 3.0f : 0.0f, 0.0f, 0.0f});
+                 {longneck ? -3.0f : 0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 4; ++i) {
         float t = static_cast<float>(i) / 3.0f;
         float r = girth * (longneck ? 0.55f - 0.25f * t : flyer ? 0.3f : 0.6f - 0.15f * t);
@@ -219,7 +225,7 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
             .blob({0.0f, 0.0f, -nseg * 0.5f}, {r, r, nseg * 0.75f + r * 0.3f});
     }
     // The head levels out again whatever the neck's angle.
-    float headPitch = -(neckPitch + (longneck ? 9.0f : 0.0f));
+    float headPitch = -(neckPitch - (longneck ? 9.0f : 0.0f));
     engine::SceneObject& headBone =
         rig.bone("head", "neck3", {0.0f, 0.0f, -nseg}, {headPitch * 0.85f, 0.0f, 0.0f});
     body.head = &headBone;
@@ -227,7 +233,7 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
     if (s.has("bighead")) hr = headLen * 0.34f;
     Piece& head = rig.piece("head");
     float snout = s.has("longsnout") ? 0.18f : s.has("beak") ? 0.55f : 0.3f;
-    head.blob({0.0f, 0.0f, -headLen * 0.35f}, {hr * 0.85f, hr, headLen * 0.45f});
+    head.blob({0.0f, 0.0f, -headLen * 0.4f}, {hr * 0.85f, hr, headLen * 0.55f});
     head.blob({0.0f, -hr * 0.15f, -headLen * 0.8f}, {hr * 0.6f * (s.has("duckbill") ? 1.3f : 1.0f),
                                                      hr * (snout + 0.25f), headLen * 0.38f});
     // Eyes.
@@ -247,8 +253,8 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
                    hr * (flyer ? 0.22f : 0.4f), headLen * (flyer ? 1.0f : 0.35f), Accent);
     if (s.has("crest")) {
         glm::mat4 m = MeshBuilder::trs({0.0f, hr * 0.7f, -headLen * 0.3f}, {62.0f, 0.0f, 0.0f}) *
-                      MeshBuilder::trs({0.0f, headLen * 0.75f, 0.0f}, {},
-                                       {hr * 0.3f, headLen * 1.6f, hr * 0.3f});
+                      MeshBuilder::trs({0.0f, headLen * 0.6f, 0.0f}, {},
+                                       {hr * 0.5f, headLen * 1.35f, hr * 0.5f});
         head.parts.push_back({limb(), m, glm::vec4(1.0f), Accent});
     }
     if (s.has("twincrest"))
@@ -266,7 +272,7 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
     if (s.has("horns")) {
         for (float side : {-1.0f, 1.0f})
             head.spike({side * hr * 0.5f, hr * 0.7f, -headLen * 0.35f},
-                       {-62.0f, 0.0f, side * -12.0f}, hr * 0.16f, headLen * 0.95f, Accent);
+                       {-62.0f, 0.0f, side * -12.0f}, hr * 0.24f, headLen * 1.15f, Accent);
         head.spike({0.0f, hr * 0.25f, -headLen * 0.9f}, {-40.0f, 0.0f, 0.0f}, hr * 0.14f,
                    headLen * 0.3f, Accent);
     }
@@ -289,11 +295,13 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
         float droop = biped ? 2.0f : quad ? 5.0f : longneck ? 4.0f : 0.0f;
         rig.bone(name, parent,
                  i == 0 ? glm::vec3(0.0f, 0.0f, girth * 0.4f) : glm::vec3(0.0f, 0.0f, tseg),
-                 {-droop, 0.0f, 0.0f});
+                 {droop, 0.0f, 0.0f});
         float t = static_cast<float>(i) / 5.0f;
         float r = girth * (0.8f - 0.68f * t) * (flyer ? 0.5f : 1.0f);
-        rig.piece(name).blob({0.0f, 0.0f, tseg * 0.5f},
-                             {r * (s.has("armour") ? 1.2f : 1.0f), r, tseg * 0.7f});
+        if (i % 2 == 0 || i == 5)
+            rig.piece(name).blob(
+                {0.0f, 0.0f, tseg * (i == 5 ? 0.5f : 0.9f)},
+                {r * (s.has("armour") ? 1.2f : 1.0f), r, tseg * (i == 5 ? 0.8f : 1.5f)});
         parent = name;
     }
     if (s.has("clubtail")) {
@@ -314,11 +322,6 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
                                 {girth * 0.35f, girth * 0.12f, tseg * 0.9f}, Accent);
 
     // Dorsal features along spine and tail.
-    auto dorsal = [&](const std::string& name, float height, float len, int slot, float zoff,
-                      float lean) {
-        rig.piece(name).fin({0.0f, girth * 0.75f * flat, zoff}, height, len, girth * 0.06f, slot,
-                            lean);
-    };
     if (s.has("plates")) {
         const char* names[] = {"spine0", "spine1", "spine2", "spine3",
                                "spine4", "tail0",  "tail1",  "tail2"};
@@ -333,16 +336,11 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
         }
     }
     if (s.has("sail")) {
+        // One tall membrane over the back, highest over the middle of the body.
         bool tall = s.has("sprawl");  // the finback's sail towers over its low body
-        const char* names[] = {"pelvis", "spine0", "spine1", "spine2", "spine3", "spine4"};
-        float arch[] = {0.45f, 0.75f, 0.95f, 1.0f, 0.85f, 0.5f};
-        float h = girth * (tall ? 4.6f : 3.4f);
-        for (int i = 0; i < 6; ++i) {
-            std::string n = names[i];
-            if (n == "pelvis") n = "tail0";
-            float z = n == "tail0" ? tseg * 0.2f : -seg * 0.5f;
-            dorsal(n, h * arch[i], seg * 2.0f, Accent, z, 0.0f);
-        }
+        float h = girth * (tall ? 3.7f : 3.4f);
+        rig.piece("spine2").fin({0.0f, girth * 0.5f, -seg * 0.3f}, h,
+                                bodyLen * (tall ? 1.4f : 1.25f), girth * 0.07f, Accent);
     }
     if (s.has("armour")) {
         for (int i = 0; i < 5; ++i)
@@ -361,7 +359,11 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
                       {girth * 0.75f * width, girth * 0.35f, seg * 0.18f}, Accent);
 
     // Legs: hind legs from the hips, fore legs from the chest.
-    float legR = girth * (biped ? 0.32f : 0.3f) * (s.has("bighead") ? 1.1f : 1.0f);
+    float legR = girth *
+                 (biped      ? 0.34f
+                  : longneck ? 0.5f
+                             : 0.42f) *
+                 (s.has("bighead") ? 1.1f : 1.0f);
     float thigh = H * (biped ? 0.52f : 0.5f), shin = H * (biped ? 0.5f : 0.5f);
     if (flyer) thigh = shin = H * 0.25f;
     float legOut = girth * width * (s.has("sprawl") ? 1.0f : 0.7f);
@@ -377,7 +379,10 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
         rig.bone("foot" + sfx, "shin" + sfx, {0.0f, -shin, 0.0f},
                  {kneeA * 0.9f, 0.0f, side * splay * 0.6f});
         Piece& t = rig.piece("thigh" + sfx);
-        t.segment(thigh, legR * 1.5f);
+        t.segment(thigh, legR * (biped ? 1.7f : 1.35f));
+        // The haunch: a heavy muscle where the leg meets the hips.
+        t.blob({0.0f, -thigh * 0.2f, 0.0f},
+               {legR * 1.9f, thigh * 0.45f, legR * (biped ? 2.6f : 2.0f)});
         rig.piece("shin" + sfx).segment(shin, legR);
         Piece& f = rig.piece("foot" + sfx);
         f.blob({0.0f, -legR * 0.2f, -legR * 0.8f}, {legR * 1.1f, legR * 0.45f, legR * 1.8f});
@@ -422,17 +427,14 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
             rig.bone("wingtip" + sfx, "wing" + sfx, {side * span * 0.45f, 0.0f, 0.0f},
                      {0.0f, side * -12.0f, 0.0f});
             Piece& w = rig.piece("wing" + sfx);
-            glm::mat4 m = MeshBuilder::trs({side * span * 0.22f, 0.0f, seg * 0.6f},
-                                           {0.0f, 0.0f, side * -90.0f}) *
-                          MeshBuilder::trs({}, {}, {seg * 2.4f, span * 0.48f, girth * 0.05f});
-            w.parts.push_back({blade(), m, glm::vec4(1.0f), Belly});
+            w.blob({side * span * 0.24f, 0.0f, span * 0.1f},
+                   {span * 0.3f, girth * 0.06f, span * 0.11f}, Belly);
             w.add(limb(), {side * span * 0.22f, 0.0f, -seg * 0.1f}, {0.0f, 0.0f, 90.0f},
                   {girth * 0.18f, span * 0.45f, girth * 0.18f}, Skin);
             Piece& tip = rig.piece("wingtip" + sfx);
-            glm::mat4 m2 = MeshBuilder::trs({side * span * 0.27f, 0.0f, seg * 0.35f},
-                                            {0.0f, 0.0f, side * -90.0f}) *
-                           MeshBuilder::trs({}, {}, {seg * 1.7f, span * 0.55f, girth * 0.04f});
-            tip.parts.push_back({blade(), m2, glm::vec4(1.0f), Belly});
+            tip.blob({side * span * 0.3f, 0.0f, span * 0.05f},
+                     {span * 0.34f, girth * 0.05f, span * 0.06f}, Belly,
+                     {0.0f, side * 14.0f, 0.0f});
             tip.add(limb(), {side * span * 0.28f, 0.0f, -seg * 0.1f}, {0.0f, 0.0f, 90.0f},
                     {girth * 0.12f, span * 0.55f, girth * 0.12f}, Accent);
         }
