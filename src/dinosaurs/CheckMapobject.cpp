@@ -29,8 +29,7 @@ void CheckMapobject::start() {
 
 void CheckMapobject::lateUpdate() {
     if (DontChecknow || !Playerobj || !Iconobj) return;
-    if (!mapCamera_) mapCamera_ = Playerbody::mapCamera();
-    if (!mapCamera_) return;
+    if (!mapCamera_) return;  // taken at set-up: no searching the scene every frame
     Mappos = Markerposition(transform().position(), mapCamera_->transform().position());
     Iconobj->transform().setPosition(Mappos);
 }

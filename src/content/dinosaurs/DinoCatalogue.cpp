@@ -190,14 +190,8 @@ engine::SceneObject& buildDinosaur(engine::Scene& scene, engine::SceneObject* pa
         hb._AIplayerbehaivour = &ai;
         hb.Thisbodypart = static_cast<Hitbox::Bodypart>(box.part);
     }
-    // The body's bulk for the player to bump into; shots pass through its layer.
-    engine::SceneObject& bulk = scene.createObject("Bodycollider", &o);
-    bulk.setLayer(31);
-    auto& bc = bulk.addComponent<engine::BoxCollider>();
-    bc.size = {s.length * 0.18f, s.hip, s.length * 0.45f};
-    bc.center = {0.0f, s.hip * 0.9f, 0.0f};
-    bc.isTrigger = true;
-    ai.Colliderobj = &bulk;
+    // No separate body collider: it would enclose every hit box and cost the physics step a
+    // pair for each; the hit boxes are the body (Colliderobj stays unset).
     ai.Healthbarimg = &healthBar(o, body.height, s.length, ai.Healthbartransform);
     return o;
 }

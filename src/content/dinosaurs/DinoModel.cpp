@@ -455,13 +455,15 @@ DinoBody buildDinoBody(engine::Scene& scene, engine::SceneObject& owner, const S
     rig.hitbox("spine2", "Lungs", 2, {0.0f, girth * 0.15f, -seg * 0.5f},
                {girth * 1.4f, girth * 0.8f, seg * 1.4f});
     rig.hitbox("spine3", "Heart", 3, {0.0f, -girth * 0.25f, -seg * 0.7f}, glm::vec3(girth * 0.6f));
-    for (const char* b : {"spine0", "spine1", "spine2", "spine3", "spine4"})
-        rig.hitbox(b, "Hitbox", 0, {0.0f, 0.0f, -seg * 0.5f},
-                   {girth * 2.0f * width, girth * 2.0f * flat, seg * 1.05f});
+    // Few, long boxes: every box is a collider the physics step moves with the pose.
+    rig.hitbox("spine1", "Hitbox", 0, {0.0f, 0.0f, -seg * 0.5f},
+               {girth * 2.0f * width, girth * 2.0f * flat, seg * 3.1f});
+    rig.hitbox("spine3", "Hitbox", 0, {0.0f, 0.0f, -seg * 0.75f},
+               {girth * 2.0f * width, girth * 2.0f * flat, seg * 2.6f});
     rig.hitbox("neck1", "Hitbox", 0, {0.0f, 0.0f, -nseg},
                {girth * 1.1f, girth * 1.1f, nseg * 2.0f});
-    rig.hitbox("tail0", "Hitbox", 0, {0.0f, 0.0f, tseg}, {girth * 1.4f, girth * 1.4f, tseg * 2.0f});
-    rig.hitbox("tail2", "Hitbox", 0, {0.0f, 0.0f, tseg}, {girth * 0.9f, girth * 0.9f, tseg * 2.0f});
+    rig.hitbox("tail0", "Hitbox", 0, {0.0f, 0.0f, tseg * 1.5f},
+               {girth * 1.3f, girth * 1.3f, tseg * 3.0f});
     for (const char* b : {"thighL", "thighR"})
         rig.hitbox(b, "Hitbox", 0, {0.0f, -thigh * 0.5f, 0.0f}, {legR * 3.0f, thigh, legR * 3.0f});
     float wp = std::max(girth * 0.55f, 0.25f);
