@@ -8,12 +8,14 @@
 #include "content/loading/LoadingScene.h"
 #include "content/menu/MenuReport.h"
 #include "content/menu/MenuScene.h"
+#include "content/park/DinoParkScene.h"
 #include "content/startup/StartupScene.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/LevelReport.h"
 #include "content/theme/ThemeScene.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Transform.h"
 #include "shell/DevMode.h"
 #include "shell/UIcontrol.h"
 
@@ -26,6 +28,7 @@ void registerScenes(engine::SceneManager& scenes) {
     addMenuScene(scenes);
     addLoadingScene(scenes);
     addThemeScenes(scenes);
+    addDinoParkScene(scenes);
     scenes.add("Demo", buildDemoScene);
 }
 
@@ -50,6 +53,10 @@ void addReportFields(nlohmann::json& report) {
     addLevelReportFields(report);
     addMenuReportFields(report);
     addAdReportFields(report);
+    if (ParkControl* park = ParkControl::Obj; park && park->animal) {
+        glm::vec3 a = park->start, b = park->animal->position();
+        report["park"] = {{"start", {a.x, a.y, a.z}}, {"position", {b.x, b.y, b.z}}};
+    }
     if (auto* d = engine::Engine::current().findObjectOfType<DemoDirector>()) {
         report["demo"] = {{"ticks", d->ticks}, {"reports", d->reports}};
     }

@@ -21,6 +21,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSynth.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/ui/Button.h"
@@ -114,6 +115,12 @@ Menupage& mainMenu(engine::SceneObject& canvas) {
                          Menupage::Playbuttonsound();
                      })})
         b->object().find("Text")->getComponent<engine::Text>()->fontSize = 18;
+    // Free roam on the back of an ankylosaur, away from the hunt.
+    S::button(page, "Dinoparkbutton", UiPlacement::at(kTopLeft, {80, -552}, {400, 60}), "DINO PARK",
+              S::kPanelLight, [] {
+                  Menupage::Playbuttonsound();
+                  engine::Engine::current().scenes().loadScene("DinoPark");
+              });
 
     S::iconButton(page, "Settingsbutton", UiPlacement::at(kTopRight, {-20, -20}, {68, 68}),
                   IconArt::make(IconArt::Icon::Gear, 64), [&menu] { menu.ShowSettingsnow(); });

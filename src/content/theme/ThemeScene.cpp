@@ -262,18 +262,27 @@ std::shared_ptr<engine::AudioClip> themeAmbience(int number) {
     return clip;
 }
 
+ThemeLand buildThemeLand(engine::Scene& scene, const ThemeDef& theme) {
+    const content::ThemePalette& p = content::ThemePalette::named(theme.palette);
+    ThemeLand built;
+    built.ground = std::make_unique<ThemeTerrain>(theme);
+    const ThemeTerrain& ground = *built.ground;
+    sky(theme, p);
+    sun(scene, theme, p);
+    built.terrain = &terrain(scene, ground, p);
+    built.nav.addHeightField(*ground.field(), ground.origin());
+    scenery(scene, theme, ground, p, built.nav);
+    water(scene, ground, p);
+    return built;
+}
+
 void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     const GameTables& tables = gameTables();
     const content::ThemePalette& p = content::ThemePalette::named(theme.palette);
-    ThemeTerrain ground(theme);
-
-    sky(theme, p);
-    sun(scene, theme, p);
-    engine::MeshRenderer& land = terrain(scene, ground, p);
-    engine::NavMeshBuildInput nav;
-    nav.addHeightField(*ground.field(), ground.origin());
-    scenery(scene, theme, ground, p, nav);
-    water(scene, ground, p);
+    ThemeLand built = buildThemeLand(scene, theme);
+    const ThemeTerrain& ground = *built.ground;
+    engine::MeshRenderer& land = *built.terrain;
+    engine::NavMeshBuildInput& nav = built.nav;
     vantageCamera(scene, ground);
     bakeThemeNavigation(nav, theme.number);
 
