@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,6 +53,9 @@ class HeadlessRun : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
+        // Runs without --data-dir get a profile of their own, never the user's nor another
+        // test's (a second copy on one profile is refused).
+        ::setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
     }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
