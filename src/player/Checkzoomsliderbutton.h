@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/RaycastResult.h"
 

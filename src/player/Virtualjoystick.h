@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/PointerHandlers.h"
 
 namespace engine {

@@ -34,6 +34,8 @@ bool Zoomcontrol::pointerOverSlider(glm::vec2 screenPoint, const char* part) {
 
 void Zoomcontrol::update() {
     using engine::Input;
+    // On the desktop the wheel moves the knob too.
+    if (float wheel = Input::mouseScrollDelta().y; wheel != 0.0f) Scroll(wheel);
     if (Input::getMouseButton(0)) {
         Startchecking = true;
     } else if (!Startchecking) {

@@ -169,7 +169,10 @@ void playercontroller::fixedUpdate() {
         running = glm::length(controller->velocity()) > 2.0f;
     }
     if (!mb_AutoMove) {
-        if (controller) controller->setEnabled(false);
+        // While movement runs the capsule stays in the world between steps: taking it out and
+        // back every step costs the physics world an allocation, and the player's layer is
+        // one the sniper's ray never sees. It leaves when movement stops.
+        if (controller && !isenabled) controller->setEnabled(false);
         return;
     }
     if (controller) controller->setEnabled(true);

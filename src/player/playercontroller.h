@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class Animator;
@@ -33,7 +34,7 @@ class playercontroller : public engine::Behaviour {
     engine::Ref<engine::Transform> mycamera;
     engine::Ref<engine::Transform> Weaponcamera;
     engine::Ref<engine::Transform> Weakpointcamera;
-    std::vector<engine::SceneObject*> Allguns;  // in the armoury's gun order
+    std::vector<engine::Ref<engine::SceneObject>> Allguns;  // in the armoury's gun order
     std::vector<int> WeaponDamagevalues;
     int Assignweapondamagevalue = 10;
     std::vector<int> Allweaponsammovalues;

@@ -3,7 +3,7 @@
 #include "platform/engine/core/StaticState.h"
 
 glm::vec3 Finalbullet::Finalcharacterpos{0.0f};
-engine::SceneObject* Finalbullet::Hitobj = nullptr;
+engine::Ref<engine::SceneObject> Finalbullet::Hitobj;
 
 PRIMAL_STATIC_RESET(Finalbullet, {
     Finalbullet::Finalcharacterpos = glm::vec3(0.0f);

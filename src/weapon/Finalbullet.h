@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "platform/engine/core/Ref.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -10,6 +12,6 @@ class SceneObject;
 /// this record.
 class Finalbullet {
   public:
-    static glm::vec3 Finalcharacterpos;  // world position of the hit creature's root
-    static engine::SceneObject* Hitobj;  // the hit box that took the shot
+    static glm::vec3 Finalcharacterpos;              // world position of the hit creature's root
+    static engine::Ref<engine::SceneObject> Hitobj;  // the hit box that took the shot
 };

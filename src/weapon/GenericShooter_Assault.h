@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/core/Ref.h"
 #include "weapon/Gunhandling.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;
@@ -13,9 +14,9 @@ class Poolmanager : public engine::Behaviour {
     PRIMAL_COMPONENT(Poolmanager)
   public:
     struct TypeofBullets {
-        engine::SceneObject* Objecttoinstantiate = nullptr;  // the effect to copy
-        int Maximumvalue = 10;                               // most copies ever made
-        std::vector<engine::SceneObject*> Objectpool;        // the copies made so far
+        engine::Ref<engine::SceneObject> Objecttoinstantiate;      // the effect to copy
+        int Maximumvalue = 10;                                     // most copies ever made
+        std::vector<engine::Ref<engine::SceneObject>> Objectpool;  // the copies made so far
     };
 
     static Poolmanager* Obj;

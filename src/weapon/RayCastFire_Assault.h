@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

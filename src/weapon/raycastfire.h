@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/physics/Physics.h"
 
 namespace engine {

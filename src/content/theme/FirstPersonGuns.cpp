@@ -178,7 +178,7 @@ engine::AnimationClip readyClip() {
 class Assaultpose : public engine::Behaviour {
     PRIMAL_COMPONENT(Assaultpose)
   public:
-    GenericShooter_Assault* gun = nullptr;
+    engine::Ref<GenericShooter_Assault> gun;
     void lateUpdate() override {
         engine::Transform* p = find(object(), "Pivot");
         if (!gun || !p) return;
@@ -219,13 +219,13 @@ engine::SceneObject& casingTemplate(engine::SceneObject& parent) {
     engine::SceneObject& shell = parent.createChild("Shell");
     shell.tag = "Shell";
     shell.setLayer(PlayerLayers::kPlayer);
-    static const auto mesh = MeshBuilder::cylinder(0.006f, 0.032f, 8);
+    static const auto mesh = MeshBuilder::cylinder(0.007f, 0.036f, 8);
     shell.addComponent<engine::MeshRenderer>(mesh, material("Brass", {0.86f, 0.66f, 0.28f, 1.0f}));
     shell.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
     auto& box = shell.addComponent<engine::BoxCollider>();
     box.size = {0.014f, 0.034f, 0.014f};
     auto& body = shell.addComponent<engine::RigidBody>();
-    body.setMass(0.6f);
+    body.setMass(1.2f);
     body.setAngularDrag(0.2f);
     shell.addComponent<Disableit>().Timedelay = 1.6f;
     shell.setActive(false);
@@ -296,7 +296,10 @@ engine::SceneObject& buildFirstPersonGun(engine::SceneObject& weaponRoot, int in
     muzzle.addComponent<Disableit>().Timedelay = 0.05f;
 
     engine::SceneObject& port = pivot.createChild("Shellpos");
-    port.transform().localPosition = {0.03f, 0.03f, 0.02f};
+    // The ejection port on the right of the receiver, turned so the throw goes up and out to
+    // the right, clear of the scope.
+    port.transform().localPosition = {0.045f, 0.05f, 0.06f};
+    port.transform().setLocalEulerAngles({-12.0f, 0.0f, -12.0f});
     gun.setLayerRecursively(PlayerLayers::kWeapon);
 
     engine::SceneObject& casing = casingTemplate(set);

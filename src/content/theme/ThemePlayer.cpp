@@ -46,7 +46,7 @@ float smoothstep01(float t) {
 class Crouchpose : public engine::Behaviour {
     PRIMAL_COMPONENT(Crouchpose)
   public:
-    engine::Animator* animator = nullptr;
+    engine::Ref<engine::Animator> animator;
     void lateUpdate() override {
         if (!animator) return;
         bool crouched = animator->getCurrentStateInfo().isName("Crouch");
@@ -64,7 +64,7 @@ class Crouchpose : public engine::Behaviour {
 class Weaponbob : public engine::Behaviour {
     PRIMAL_COMPONENT(Weaponbob)
   public:
-    engine::Animator* animator = nullptr;
+    engine::Ref<engine::Animator> animator;
     void lateUpdate() override {
         if (!animator) return;
         float dt = engine::Time::deltaTime();

@@ -76,4 +76,15 @@ TEST_F(Zoomslider, OnlyADragThatBeganOnTheSliderMovesTheKnob) {
     EXPECT_FALSE(slider->Checkzoomnow);
 }
 
+TEST_F(Zoomslider, TheMouseWheelMovesTheKnobBothWays) {
+    world.input().scroll(3.0f);
+    world.step(2);
+    float lowered = slider->Assignvalue;
+    EXPECT_GT(lowered, 0.25f);
+    world.input().scroll(-1.0f);
+    world.step(2);
+    EXPECT_LT(slider->Assignvalue, lowered);
+    EXPECT_GE(slider->Assignvalue, 0.2f);
+}
+
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(Guns, TheEleventhCasingInFlightIsNotShownAndAHiddenOneIsReused) {
     holdFire(1.4f);  // about a dozen shots
     ASSERT_GT(shots->times.size(), 10u);
     ASSERT_EQ(gun.Bulletshells.size(), 10u);
-    for (auto* s : gun.Bulletshells) EXPECT_TRUE(s->activeSelf());
+    for (engine::SceneObject* s : gun.Bulletshells) EXPECT_TRUE(s->activeSelf());
 
     gun.Bulletshells[3]->setActive(false);
     holdFire(0.2f);

@@ -56,7 +56,8 @@ class Shots : public ::testing::Test {
 
     int activeIn(int entry) const {
         int n = 0;
-        for (auto* o : pool->Allbulletobjects[static_cast<std::size_t>(entry)].Objectpool)
+        for (engine::SceneObject* o :
+             pool->Allbulletobjects[static_cast<std::size_t>(entry)].Objectpool)
             n += o->activeSelf() ? 1 : 0;
         return n;
     }
