@@ -235,7 +235,6 @@ void playercontroller::DamagePlayer(float damage) {
         IsDead = true;
         if (c) {
             ++c->Resumecount;
-            // TODO: the level outcome pages answer these calls once they exist.
             if (c->Resumecount >= 5) {
                 engine::Log::info("------ Show level fail ------");
                 engine::sendMessage(c->object(), "ShowLevelFail");
@@ -284,4 +283,6 @@ void playercontroller::Enablefinalbulletnow() {
     }
     Finalbulletnow = true;
     if (Finalset) Finalset->setActive(true);
+    // Until the bullet camera flies, the win comes as it would after the bullet's impact.
+    if (UIcontrol::Obj) UIcontrol::Obj->invoke("ShowLevelComplete", 4.0f);
 }

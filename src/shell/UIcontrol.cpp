@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dinosaurs/AIbehaviour.h"
+#include "dinosaurs/Flyingdino.h"
 #include "dinosaurs/Mapcanvasref.h"
 #include "dinosaurs/Themehandler.h"
 #include "menus/Loadinganim.h"
@@ -122,6 +124,14 @@ void UIcontrol::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, UIcontrol, ChangeallAItoxraymode);
     PRIMAL_BIND(t, UIcontrol, ChangeallAItonormalmode);
     PRIMAL_BIND(t, UIcontrol, Playothersoundsource);
+    PRIMAL_BIND(t, UIcontrol, ShowLevelComplete);
+    PRIMAL_BIND(t, UIcontrol, ShowLevelFail);
+    PRIMAL_BIND(t, UIcontrol, ShowResuemPage);
+    PRIMAL_BIND(t, UIcontrol, Watchvideobuttonclicked);
+    PRIMAL_BIND(t, UIcontrol, Resumegame);
+    PRIMAL_BIND(t, UIcontrol, HideResumepage);
+    PRIMAL_BIND(t, UIcontrol, Checkgiftpopup);
+    PRIMAL_BIND(t, UIcontrol, Showfreegiftpopup);
 }
 
 int UIcontrol::Clampedlevel(int count) {
@@ -220,12 +230,13 @@ void UIcontrol::update() {
 void UIcontrol::fixedUpdate() {
     if (Dontrunupdatenow || Levelfinishedstatus) return;
     Devshortcuts();
-    // TODO: the continue page's countdown runs here once the page exists.
+    if (Levelfinishedstatus) return;  // Space may have just won it
+    if (Isresumepageopened) Resumecountdown(engine::Time::deltaTime());
+    if (Levelfinishedstatus) return;  // the countdown ran out
     Xraylensstep(engine::Time::deltaTime());
     if (Isresumepageopened) return;
 
     if (Leveltimervalue > 0.0f) {
-        timeUpReported_ = false;
         Leveltimervalue -= engine::Time::deltaTime();
         float r = std::max(Leveltimervalue, 0.0f);
         Min = static_cast<int>(std::floor(r / 60.0f));
@@ -240,21 +251,17 @@ void UIcontrol::fixedUpdate() {
 }
 
 void UIcontrol::Timeisup() {
-    // The continue page opens here once it exists; until then say it once per expiry.
-    if (timeUpReported_) return;
-    timeUpReported_ = true;
-    engine::Log::info("------ mission " + std::to_string(Levelselected) + ": time is up ------");
+    // The page sets Isresumepageopened, so this runs once per expiry.
+    ShowResuemPage();
 }
 
 void UIcontrol::Devshortcuts() {
-    // The level-complete page answers Space once it exists. Read from a fixed step, a press
-    // counts once even on frames that hold no step or several.
+    // Read from a fixed step, a press counts once even on frames that hold no step or several.
     if (!DevMode::Enabled) return;
     using engine::Input;
     if (Input::getKeyDown("x")) ChangeallAItoxraymode();
     if (Input::getKeyDown("n")) ChangeallAItonormalmode();
-    if (Input::getKeyDown("space"))
-        engine::Log::info("------ dev: level complete not available yet ------");
+    if (Input::getKeyDown("space")) ShowLevelComplete();
 }
 
 void UIcontrol::Settarget() {
@@ -381,6 +388,148 @@ void UIcontrol::switchLook(bool xray) {
 
 void UIcontrol::CheckCash() {
     if (Totalcoinstext) Totalcoinstext->text = std::to_string(Upgradepage::CheckCash());
+}
+
+// ---- how a mission ends ----
+
+void UIcontrol::ShowLevelComplete() {
+    if (Levelfinishedstatus) return;
+    // Set before the rating step: a failure check that falls due while its popup is up (the
+    // last dinosaur's "none left alive") must not end the mission.
+    Levelfinishedstatus = true;
+    if (!AdManager::instance) {
+        Levelcompletion();
+        return;
+    }
+    engine::Ref<UIcontrol> self(this);
+    AdManager::instance->ShowRatePopWithCallback(Levelselected, [self] {
+        if (self) self->Levelcompletion();
+    });
+}
+
+void UIcontrol::Showresult(bool won) {
+    Levelfinishedstatus = true;
+    Enableshoot = false;
+    Hidepauseset();
+    if (!won) DisEngageallAgents();
+    HideResumepage();
+    if (Levelstatstext) Levelstatstext->text = won ? "LEVEL COMPLETE" : "LEVEL FAIL";
+    if (Levelcaptiontext)
+        Levelcaptiontext->text = won ? "AMAZING PERFORMANCE" : "BETTER LUCK NEXT TIME";
+    setActive(Allcontrols, false);
+    setActive(Levelcompleteset, true);
+    if (Nextbuttontext) Nextbuttontext->text = won ? "NEXT" : "RETRY";
+    if (Totalkills) Totalkills->text = std::to_string(Noofdinoskilled);
+    if (Totalheadshots) Totalheadshots->text = std::to_string(Noofheadshots);
+}
+
+void UIcontrol::Levelcompletion() {
+    Showresult(true);
+    int reward = 0;
+    if (Levelselected >= 0 && Levelselected < static_cast<int>(LevelRewardvalues.size()))
+        reward = LevelRewardvalues[static_cast<std::size_t>(Levelselected)];
+    else
+        engine::Log::error("------ UIcontrol: no reward for mission " +
+                           std::to_string(Levelselected) + " ------");
+    if (Totalreward) Totalreward->text = std::to_string(reward);
+    {
+        // The unlock and the pay land together or not at all.
+        services::StoreTransaction win(services::Prefs::store());
+        if (Levelselected >= services::Prefs::GetInt(Upgradepage::Totalmissionsunlocked, 1))
+            services::Prefs::SetInt(Upgradepage::Totalmissionsunlocked, Levelselected + 1);
+        Upgradepage::Addcash(reward);
+    }
+    Playothersoundsource(2);
+    if (Ambiencesource) Ambiencesource->stop();
+    CheckCash();
+    if (Totaltime) Totaltime->text = nicetime;
+    invoke("Checkgiftpopup", 2.0f);
+    if (AdManager::instance)
+        AdManager::instance->RunActions(AdManager::PageType::LC, Levelselected, 0);
+}
+
+void UIcontrol::Checkgiftpopup() {
+    if (Levelselected % 3 == 0) Showfreegiftpopup();
+}
+
+void UIcontrol::Showfreegiftpopup() {
+    setActive(Freegiftpopup, true);
+}
+
+void UIcontrol::ShowLevelFail() {
+    if (Levelfinishedstatus) return;
+    Showresult(false);
+    if (Totalreward) Totalreward->text = "0";
+    Playothersoundsource(3);
+    if (Ambiencesource) Ambiencesource->stop();
+    CheckCash();
+    if (AdManager::instance)
+        AdManager::instance->RunActions(AdManager::PageType::LF, Levelselected, 0);
+}
+
+void UIcontrol::ShowResuemPage() {
+    if (Levelfinishedstatus) return;
+    DisEngageallAgents();
+    timervalue = kResumeseconds;
+    int look = services::Prefs::GetInt(kResumerotationkey, 0);
+    if (look < 0 || look > 2) look = 0;
+    for (engine::SceneObject* v : Resumessets) setActive(v, false);
+    if (look < static_cast<int>(Resumessets.size()))
+        setActive(Resumessets[static_cast<std::size_t>(look)], true);
+    for (engine::UiImage* fill : Resumefillimg)
+        if (fill) fill->setFillAmount(1.0f);
+    setActive(Resumepageset, true);
+    Isresumepageopened = true;
+    int next = services::Prefs::GetInt(kResumerotationkey, 0) + 1;
+    services::Prefs::SetInt(kResumerotationkey, next > 2 || next < 0 ? 0 : next);
+    if (Resumetyptext)
+        Resumetyptext->text = Leveltimervalue < 0.0f ? "GET FULL TIME!" : "GET FULL HEALTH!";
+    // Each dinosaur re-runs its current state's entry actions when it moves again.
+    for (engine::Behaviour* dino : AllAIbehaviours)
+        if (auto* d = dynamic_cast<AIbehaviour*>(dino)) d->StateChanged = false;
+    for (engine::Behaviour* flyer : Allflyingdinos)
+        if (auto* f = dynamic_cast<Flyingdino*>(flyer)) f->StateChanged = false;
+    Playothersoundsource(4);
+}
+
+void UIcontrol::Resumecountdown(float step) {
+    timervalue -= step;
+    for (engine::UiImage* fill : Resumefillimg)
+        if (fill) fill->setFillAmount(std::max(timervalue, 0.0f) / kResumeseconds);
+    if (timervalue <= 0.0f) {
+        timervalue = kResumeseconds;
+        HideResumepage();
+        ShowLevelFail();
+    }
+}
+
+void UIcontrol::HideResumepage() {
+    setActive(Resumepageset, false);
+    Isresumepageopened = false;
+}
+
+void UIcontrol::Watchvideobuttonclicked() {
+    if (!AdManager::instance || !Isresumepageopened) return;
+    engine::Ref<UIcontrol> self(this);
+    AdManager::instance->ShowRewardVideoWithCallback([self](bool rewarded) {
+        // A late success after the countdown ran out must not revive a finished mission.
+        if (rewarded && self && self->Isresumepageopened && !self->Levelfinishedstatus)
+            self->Resumegame();
+    });
+}
+
+void UIcontrol::Resumegame() {
+    HideResumepage();
+    EnableEngageallAgents();
+    if (playercontroller::Obj && playercontroller::Obj->IsDead) {
+        playercontroller::Obj->IsDead = false;
+        playercontroller::Obj->hitpoints = 100.0f;
+        if (Healthvalue) Healthvalue->setFillAmount(1.0f);
+    }
+    if (Leveltimervalue <= 0.0f) {
+        if (const LevelInfo* d = Currentlevelinfo())
+            Leveltimervalue = static_cast<float>(d->Leveltimervalue);
+    }
 }
 
 // ---- in-level controls ----

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -109,6 +110,21 @@ class UIcontrol : public engine::Behaviour {
     engine::Ref<engine::Text> Nextbuttontext;  // the result screen's button label
     engine::Ref<engine::AudioSource> Ambiencesource;
 
+    // The result screen.
+    engine::Ref<engine::SceneObject> Levelcompleteset;
+    engine::Ref<engine::Text> Levelstatstext;    // title
+    engine::Ref<engine::Text> Levelcaptiontext;  // subtitle
+    engine::Ref<engine::Text> Totalkills;
+    engine::Ref<engine::Text> Totalheadshots;
+    engine::Ref<engine::Text> Totalreward;
+    engine::Ref<engine::Text> Totaltime;
+    // The continue page: one of three looks at a time, and the countdown's fill images.
+    engine::Ref<engine::SceneObject> Resumepageset;
+    std::vector<engine::Ref<engine::SceneObject>> Resumessets;
+    std::vector<engine::Ref<engine::UiImage>> Resumefillimg;
+    engine::Ref<engine::Text> Resumetyptext;
+    engine::Ref<engine::SceneObject> Freegiftpopup;  // none until the free gift exists
+
     // In-level controls and the HUD parts other components write into.
     engine::Ref<engine::UiImage> Crosshair;
     engine::Ref<engine::SceneObject> Headshotobj;  // hides itself
@@ -143,6 +159,23 @@ class UIcontrol : public engine::Behaviour {
     void Gotohomenow();
     void Gohomeforpopups();
     void CheckCash();
+
+    // ---- how a mission ends ----
+    /// The mission is won: waits for the rating step, then pays, unlocks and shows the result.
+    void ShowLevelComplete();
+    /// The mission is lost; a mission ends once, whichever end comes first.
+    void ShowLevelFail();
+    /// Offers one more chance (full time or full health) for a rewarded video.
+    void ShowResuemPage();
+    void Watchvideobuttonclicked();
+    void Resumegame();
+    void HideResumepage();
+    void Checkgiftpopup();
+    void Showfreegiftpopup();
+    /// Key of the continue page's look rotation.
+    static constexpr std::string_view kResumerotationkey = "Upgradesextended";
+    /// Seconds the continue page waits.
+    static constexpr float kResumeseconds = 5.0f;
     /// Switches every registered target, the weapon camera's colour filter, the theme and the
     /// tinted scenery to the x-ray look, or back to normal.
     void ChangeallAItoxraymode();
@@ -174,8 +207,10 @@ class UIcontrol : public engine::Behaviour {
     void Gohome();
     void Devshortcuts();
     void Timeisup();
+    void Levelcompletion();
+    void Resumecountdown(float step);
+    void Showresult(bool won);
     void switchLook(bool xray);
     void Desktopkeys();
     bool Controlsshown() const;
-    bool timeUpReported_ = false;
 };

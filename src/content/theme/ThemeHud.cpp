@@ -9,6 +9,7 @@
 #include "content/theme/HudStyle.h"
 #include "content/theme/SelfHidingFade.h"
 #include "content/theme/ThemeControls.h"
+#include "content/theme/ThemeOutcome.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -196,6 +197,7 @@ void buildLevelHud(engine::SceneObject& root, UIcontrol& c, const ThemeDef& them
     buildPlayOverlays(root, c);  // over the intro card: the x-ray help may open during it
     blackScreen(root, c);        // fades over the intro, under the objective popup
     objectivePopup(root, c, mission);
+    buildOutcomePanels(root, c);
     pausePanel(root, c);
     loadingOverlay(root, c);
 }

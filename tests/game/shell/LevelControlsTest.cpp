@@ -27,7 +27,9 @@ class LevelControls : public ::testing::Test {
         world.build([&] {
             auto& o = world.create("Levelcontroller");
             c = &o.addComponent<UIcontrol>();
-            c->Totallevelsinfo.assign(30, UIcontrol::LevelInfo{});
+            UIcontrol::LevelInfo timed;
+            timed.Leveltimervalue = 600;  // no time-out in the middle of a case
+            c->Totallevelsinfo.assign(30, timed);
             c->Crosshair = &world.create("Crosshair").addComponent<engine::UiImage>();
             c->Xrayfillimg = &world.create("Xrayfill").addComponent<engine::UiImage>();
             c->Xraylensbutton = &world.create("Xraylensbutton").addComponent<engine::Button>();

@@ -213,7 +213,7 @@ TEST_F(LevelSession, TimerShowsMinutesAndSecondsLeft) {
     world.stepSeconds(2.0f);
     EXPECT_EQ(c->Leveltimertext->text, "0:00");
     EXPECT_LE(c->Leveltimervalue, 0.0f);
-    EXPECT_TRUE(engine::Log::contains("mission 7: time is up"));
+    EXPECT_TRUE(UIcontrol::Isresumepageopened);  // the continue page took over
 }
 
 TEST_F(LevelSession, MissionOneHasNoClock) {
@@ -364,22 +364,21 @@ TEST_F(LevelSession, StartReportsTheLevelToTheGameManager) {
     EXPECT_FALSE(AdManager::Checkisanyupgradepopupopened);
 }
 
-TEST_F(LevelSession, KeyboardShortcutsWorkOnlyInDevelopment) {
+TEST_F(LevelSession, SpaceCompletesTheMissionOnlyInDevelopment) {
     start(7, thirty(def(5, 200)));
+    c->LevelRewardvalues.assign(31, 0);
+    c->LevelRewardvalues[7] = 700;
     world.step();
     for (bool dev : {false, true}) {
         DevMode::Enabled = dev;
-        engine::Log::clear();
-        // Twelve presses over frames with no physics step, one or two: each counts once.
+        // Presses over frames with no physics step, one or two: the first one counts.
         for (int i = 0; i < 12; ++i) {
             world.input().keyTap("space");
             world.step(2);
         }
         world.step(2);
-        int seen = 0;
-        for (const auto& line : engine::Log::lines())
-            seen += line.find("dev: level complete") != std::string::npos ? 1 : 0;
-        EXPECT_EQ(seen, dev ? 12 : 0);
+        EXPECT_EQ(c->Levelfinishedstatus, dev);
+        EXPECT_EQ(Upgradepage::CheckCash(), dev ? 700 : 0);  // the normal reward, once
     }
 }
 
