@@ -413,6 +413,9 @@ void UIcontrol::Showresult(bool won) {
     Hidepauseset();
     if (!won) DisEngageallAgents();
     HideResumepage();
+    // Nothing of the play is left open over or under the result.
+    CloseLevelobjectivepopup();
+    setActive(Infraredhelp, false);
     if (Levelstatstext) Levelstatstext->text = won ? "LEVEL COMPLETE" : "LEVEL FAIL";
     if (Levelcaptiontext)
         Levelcaptiontext->text = won ? "AMAZING PERFORMANCE" : "BETTER LUCK NEXT TIME";

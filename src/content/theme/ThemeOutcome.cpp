@@ -37,7 +37,7 @@ engine::Text& statRow(engine::SceneObject& box, const std::string& name, const s
 
 void resultPanel(engine::SceneObject& root, UIcontrol& c) {
     engine::SceneObject& set =
-        S::flat(root, "Levelcompleteset", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.66f}).object();
+        S::flat(root, "Levelcompleteset", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.8f}).object();
     c.Levelcompleteset = &set;
     engine::SceneObject& box =
         S::panel(set, "Resultbox", UiPlacement::centered({0, 0}, {540, 620})).object();
@@ -56,12 +56,12 @@ void resultPanel(engine::SceneObject& root, UIcontrol& c) {
     c.Totalreward = &statRow(box, "Totalreward", "REWARD", Icon::Coin, -316);
     c.Totalreward->color = S::kAccent;
 
-    S::flat(box, "Rule", UiPlacement::at(kTop, {0, -368}, {300, 3}), S::kAccent);
+    S::flat(box, "Rule", UiPlacement::at(kTop, {0, -384}, {300, 3}), S::kAccent);
     engine::SceneObject& cash =
-        S::panel(box, "Cashpanel", UiPlacement::at(kTop, {0, -392}, {300, 56}), S::kPanelLight)
+        S::panel(box, "Cashpanel", UiPlacement::at(kTop, {0, -404}, {300, 56}), S::kPanelLight)
             .object();
     engine::Ui::makeImage(cash, "Coin", UiPlacement::at({0.0f, 0.5f}, {16, 0}, {36, 36}),
-                          IconArt::make(Icon::Coin, 64))
+                          IconArt::make(Icon::Coin, 64), S::kAccent)
         .raycastTarget = false;
     engine::Text& balance =
         S::text(cash, "Totalcoinstext", UiPlacement::fill(64, 4, 16, 4), "0", 28, S::kText, true);

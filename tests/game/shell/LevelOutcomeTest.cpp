@@ -211,6 +211,26 @@ TEST_F(LevelOutcome, OnlyARewardedVideoContinues) {
     EXPECT_TRUE(dino->frozen);
 }
 
+TEST_F(LevelOutcome, FourDeathsOfferFullHealthAndTheFifthFailsAtOnce) {
+    start(3, 120);
+    playercontroller* player = nullptr;
+    world.build([&] { player = &world.create("Player").addComponent<playercontroller>(); });
+    world.step();
+    for (int death = 1; death <= 4; ++death) {
+        player->DamagePlayer(150.0f);
+        ASSERT_TRUE(UIcontrol::Isresumepageopened) << death;
+        EXPECT_EQ(c->Resumetyptext->text, "GET FULL HEALTH!");
+        c->Resumegame();  // as a watched video does
+        EXPECT_FALSE(player->IsDead);
+        EXPECT_FLOAT_EQ(player->hitpoints, 100.0f);
+        EXPECT_GT(c->Leveltimervalue, 100.0f);  // the clock is not refilled for a death
+    }
+    player->DamagePlayer(150.0f);
+    EXPECT_FALSE(UIcontrol::Isresumepageopened);
+    EXPECT_TRUE(c->Levelfinishedstatus);
+    EXPECT_EQ(c->Levelstatstext->text, "LEVEL FAIL");
+}
+
 TEST_F(LevelOutcome, ContinueLooksRotateAcrossPagesAndInstallations) {
     start(3, 120);
     std::vector<int> seen;
