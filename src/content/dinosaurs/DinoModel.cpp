@@ -115,8 +115,13 @@ struct Rig {
             // Every bone mesh carries all four slots, so slot j means the same everywhere.
             for (int slot = 0; slot < kSlots; ++slot)
                 p.add(sphere(), glm::vec3(0.0f), {}, glm::vec3(1e-4f), slot);
-            auto mesh = MeshBuilder::flatShaded(*MeshBuilder::merge(p.parts));
-            mesh->name = s->name + "_" + name;
+            // A species' body never changes: every animal of it shares its bone meshes.
+            static std::map<std::string, std::shared_ptr<engine::Mesh>> meshes;
+            auto& mesh = meshes[s->name + "_" + name];
+            if (!mesh) {
+                mesh = MeshBuilder::flatShaded(*MeshBuilder::merge(p.parts));
+                mesh->name = s->name + "_" + name;
+            }
             auto& r = bones.at(name)->addComponent<engine::MeshRenderer>(mesh, look->normal[0]);
             r.setSharedMaterials(look->normal);
             body->renderers.push_back(&r);
