@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/startup/StartupScene.h"
+#include "menus/Dailyrewardscript.h"
 #include "menus/Legalpanel.h"
 #include "menus/Upgradepage.h"
 #include "monetisation/WelcomePageHandler.h"
@@ -117,14 +118,15 @@ TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
     world.stepSeconds(0.2f);
     EXPECT_EQ(menuLoads, 1);
 
-    // The manager, its popup canvas and the welcome page live on in the menu scene.
+    // The manager, its popup canvas and its popups live on in the menu scene.
     AdManager* manager = AdManager::instance;
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->object().name, "AdManager");
     EXPECT_EQ(world.engine().find("AdManager"), &manager->object());
-    ASSERT_EQ(manager->Allpopups.size(), 2u);
+    ASSERT_EQ(manager->Allpopups.size(), 3u);
     EXPECT_EQ(manager->Allpopups[0], &WelcomePageHandler::instance->object());
-    EXPECT_EQ(manager->Allpopups[1], &Legalpanel::instance->object());
+    EXPECT_EQ(manager->Allpopups[1], &Dailyrewardscript::Obj->object());
+    EXPECT_EQ(manager->Allpopups[2], &Legalpanel::instance->object());
     world.engine().scenes().loadNow(2);
     world.step();
     EXPECT_EQ(AdManager::instance, manager);

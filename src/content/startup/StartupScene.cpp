@@ -7,6 +7,7 @@
 #include "content/art/IconArt.h"
 #include "content/loading/LoadingScreen.h"
 #include "content/menu/ButtonFeel.h"
+#include "content/startup/DailyRewardPopup.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "menus/Keybutton.h"
@@ -182,6 +183,7 @@ void buildStartupScene(engine::Scene& scene) {
     engine::Canvas& canvas = engine::Ui::makeCanvas("Popupcanvas", 100, &root);
     manager.Canvasobj = &canvas.object().transform();
     welcomePage(canvas.object());
+    buildDailyRewardPopup(canvas.object(), canvas.object());
     legalPanel(canvas.object());
     manager.Loading = &loadingOverlay(canvas.object());
     manager.Splashbackdrop = &splashBackdrop(canvas.object());

@@ -1,0 +1,135 @@
+#include "menus/Dailyrewardscript.h"
+
+#include "menus/Menupage.h"
+#include "menus/Upgradepage.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/StaticState.h"
+#include "platform/engine/tween/Tween.h"
+#include "platform/services/Prefs.h"
+#include "shell/AdManager.h"
+
+Dailyrewardscript* Dailyrewardscript::Obj = nullptr;
+
+PRIMAL_STATIC_RESET(Dailyrewardscript, Dailyrewardscript::Obj = nullptr);
+
+void Dailyrewardscript::bindMethods(engine::MethodTable& t) {
+    PRIMAL_BIND(t, Dailyrewardscript, EnableDailyrewardpopup);
+    PRIMAL_BIND(t, Dailyrewardscript, Open);
+    PRIMAL_BIND(t, Dailyrewardscript, ClaimRewardbuttonfunction);
+    PRIMAL_BIND(t, Dailyrewardscript, Watchvideorewardbuttonfunction);
+}
+
+void Dailyrewardscript::awake() {
+    Obj = this;
+    const int variants = static_cast<int>(Rewardpopuptypes.size());
+    Popuptype = services::Prefs::GetInt(kRotationKey, 0);
+    if (Popuptype < 0 || Popuptype >= variants) Popuptype = 0;
+    for (auto& v : Rewardpopuptypes)
+        if (v) v->setActive(false);
+    if (AdManager::instance)
+        listener_ =
+            AdManager::instance->Sessionpopups.addListener([this] { EnableDailyrewardpopup(); });
+    Popupopened = false;
+    object().setActive(false);
+}
+
+void Dailyrewardscript::start() {
+    // Built before the game manager woke (another scene's popup): join its offers now.
+    if (!listener_ && AdManager::instance)
+        listener_ =
+            AdManager::instance->Sessionpopups.addListener([this] { EnableDailyrewardpopup(); });
+}
+
+void Dailyrewardscript::onDestroy() {
+    if (listener_ && AdManager::instance)
+        AdManager::instance->Sessionpopups.removeListener(listener_);
+    listener_ = 0;
+    if (Obj == this) Obj = nullptr;
+}
+
+void Dailyrewardscript::EnableDailyrewardpopup() {
+    AdManager* manager = AdManager::instance;
+    // The manager filters its offers already; this keeps a direct call to the same rules.
+    int session = manager ? manager->SessionCount : services::Prefs::GetInt("SessionCount", 0);
+    if (session <= 1 || (manager && manager->Sessionpopupopened) || Popupopened) return;
+    Open();
+}
+
+void Dailyrewardscript::Open() {
+    object().setActive(true);
+    Popupopened = true;
+    timervalue = 0.0f;
+    const int variants = static_cast<int>(Rewardpopuptypes.size());
+    if (Popuptype < 0 || Popuptype >= variants) Popuptype = 0;
+    for (int i = 0; i < variants; ++i)
+        if (Rewardpopuptypes[i]) Rewardpopuptypes[i]->setActive(i == Popuptype);
+    if (variants > 0 && Rewardpopuptypes[Popuptype]) {
+        engine::SceneObject& shown = *Rewardpopuptypes[Popuptype];
+        engine::TweenOptions slide;
+        slide.time = 0.4f;
+        slide.easing = engine::EaseType::Spring;
+        engine::Tween::moveFrom(shown, glm::vec3(0.0f, 1000.0f, 0.0f), slide);
+    }
+    for (auto& b : Allclaimsbuttons)
+        if (b) b->setActive(false);
+    // The next run shows the next look, whether or not this one pays out.
+    Popuptype = variants > 0 ? (Popuptype + 1) % variants : 0;
+    services::Prefs::SetInt(kRotationKey, Popuptype);
+    if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
+    if (Soundsource && Opensound) Soundsource->playOneShot(Opensound);
+    engine::Log::info("------ daily reward opened (look " +
+                      std::to_string(variants > 0 ? (Popuptype + variants - 1) % variants : 0) +
+                      ") ------");
+}
+
+void Dailyrewardscript::ClaimRewardbuttonfunction() {
+    if (!Popupopened) return;  // a second tap in the same frame must not pay twice
+    Reward(kClaimCash);
+}
+
+void Dailyrewardscript::Watchvideorewardbuttonfunction() {
+    if (!Popupopened || !AdManager::instance) return;
+    AdManager::instance->ShowRewardVideoWithCallback([this](bool rewarded) {
+        // Only a video watched to its end pays; the popup may have gone meanwhile.
+        if (!rewarded || Obj != this || !Popupopened) return;
+        Reward(kVideoCash);
+    });
+}
+
+void Dailyrewardscript::Reward(int cash) {
+    Upgradepage::Addcash(cash);
+    if (Menupage::Obj) Menupage::Obj->CheckAvailablecoins();
+    if (Soundsource && Rewardsound) Soundsource->playOneShot(Rewardsound);
+    engine::Log::info("------ daily reward: " + std::to_string(cash) + " cash ------");
+    Close();
+}
+
+void Dailyrewardscript::Close() {
+    Popupopened = false;
+    timervalue = 0.0f;
+    object().setActive(false);
+}
+
+void Dailyrewardscript::lateUpdate() {
+    if (!Popupopened) return;
+    // Time under the menu-ad page does not count towards the buttons.
+    if (AdManager::instance && AdManager::instance->IsMenuadloaded) return;
+    timervalue += engine::Time::deltaTime();
+    if (timervalue < kButtonDelaySeconds) return;
+    timervalue = 0.0f;
+    Showbuttons();
+}
+
+void Dailyrewardscript::Showbuttons() {
+    engine::TweenOptions pop;
+    pop.time = 0.4f;
+    pop.easing = engine::EaseType::Spring;
+    for (auto& b : Allclaimsbuttons) {
+        if (!b || b->activeSelf()) continue;
+        b->setActive(true);
+        engine::Tween::scaleFrom(*b, glm::vec3(0.0f), pop);
+    }
+}
