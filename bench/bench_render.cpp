@@ -178,7 +178,7 @@ struct HudSource {
         });
     }
     ~HudSource() { OverlaySources::remove(id); }
-    std::vector<std::shared_ptr<Image>> pictures;
+    std::vector<std::shared_ptr<const Image>> pictures;
     int id;
 };
 

@@ -123,11 +123,22 @@ std::string themeOfFirstMission() {
     return content::firstScene(1, error);
 }
 
-// Runs first, in a fresh process: nothing is cached yet.
+// Runs first, in a fresh process: launch as a player does, through the start-up scene and its
+// wait; the time is that of the frame that builds the menu.
 void MenuBuildFirst(benchmark::State& state) {
     for (auto _ : state) {
-        state.SetIterationTime(game()->open("Menu"));
-        state.counters["cpu_ms"] = game()->lastCpu * 1000.0;
+        Game& g = *game();
+        g.open("Startup");
+        double longest = 0.0, cpu = 0.0;
+        for (int i = 0; i < 1200 && g.active() != "Menu"; ++i) {
+            auto t0 = Clock::now();
+            double c0 = threadCpu();
+            g.engine->step(kFrame);
+            longest = std::chrono::duration<double>(Clock::now() - t0).count();
+            cpu = threadCpu() - c0;
+        }
+        state.SetIterationTime(longest);
+        state.counters["cpu_ms"] = cpu * 1000.0;
     }
 }
 BENCHMARK(MenuBuildFirst)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

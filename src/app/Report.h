@@ -4,8 +4,9 @@
 namespace app {
 
 /// Writes the JSON summary of a run: the active scene, the run's seconds, every store entry,
-/// the interactable buttons on screen (topmost first), the last log lines and the game's own
-/// fields. Returns false (and logs) when it cannot write.
+/// the interactable buttons on screen (topmost first), the last log lines (each after its
+/// wall-clock time, "2026-12-30T02:55:01.123Z ...", as is "launched", the process's start) and
+/// the game's own fields. Returns false (and logs) when it cannot write.
 bool writeReport(const std::string& path, double runSeconds);
 
 }  // namespace app

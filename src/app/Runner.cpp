@@ -135,6 +135,7 @@ int runGame(const Options& o) {
     if (o.network) services::Reachability::setMode(*o.network);
     seedPrefs(o);
     content::setDevMode(o.dev);
+    if (headless) content::setWindowless(o.screenshotPath.has_value());
 
     auto& render = engine.system<engine::RenderSystem>();
     if (display) {
@@ -182,7 +183,9 @@ int runGame(const Options& o) {
         double dt = o.frameTime;
         if (!headless) {
             auto now = std::chrono::steady_clock::now();
-            dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+            // Real time, long frames included: waits timed in real seconds (the splash, the
+            // menu's start-up wait) then end on time. The engine caps the scaled step itself.
+            dt = std::chrono::duration<double>(now - last).count();
             last = now;
         }
         bool shootThisFrame =

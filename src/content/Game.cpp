@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/Ambience.h"
 #include "content/ads/AdReport.h"
+#include "content/art/ArtCache.h"
 #include "content/demo/DemoDirector.h"
 #include "content/demo/DemoScene.h"
 #include "content/loading/LoadingScene.h"
@@ -43,6 +45,11 @@ std::string firstScene(std::optional<int> mission, std::string& error) {
         return scene;
     }
     return engine::Engine::current().scenes().nameOf(0);
+}
+
+void setWindowless(bool screenshotWanted) {
+    Ambience::setUnheard(true);
+    ArtCache::setUnseen(!screenshotWanted);
 }
 
 void setDevMode(bool on) {

@@ -20,6 +20,10 @@ void addReportFields(nlohmann::json& report);
 /// empty name and sets `error` when the mission does not exist.
 std::string firstScene(std::optional<int> mission, std::string& error);
 
+/// A run without a window or a sound device: the ambience beds are silent clips, and unless a
+/// screenshot is wanted no generated picture is drawn (plain stand-ins of the same size).
+void setWindowless(bool screenshotWanted);
+
 /// Turns the keyboard shortcuts meant for development on or off (the runner's --dev).
 void setDevMode(bool on);
 

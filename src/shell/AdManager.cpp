@@ -164,7 +164,8 @@ void AdManager::LoadFirstScene() {
 }
 
 engine::Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
-    co_await engine::seconds(waitTime);
+    // Real seconds: the first frames of a window are long, and the wait counts from launch.
+    co_await engine::realSeconds(waitTime);
     if (IsMenuLoaded) {
         engine::Log::info(std::string("------ OpenMenuScene (") +
                           (IsFromXml ? "picture" : "timer") + "): the menu is already open ------");

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +76,13 @@ TEST_F(HeadlessRun, TenSecondsWriteAReportWithSceneTimeStoreAndLog) {
     ASSERT_TRUE(j["log"].is_array());
     EXPECT_FALSE(j["log"].empty());
     EXPECT_LE(j["log"].size(), 200u);
+    // Each line starts with its UTC wall-clock time; the launch time comes before the first.
+    const std::regex stamped(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z .+)");
+    for (const auto& line : j["log"])
+        EXPECT_TRUE(std::regex_match(line.get<std::string>(), stamped)) << line;
+    ASSERT_TRUE(j["launched"].is_string());
+    EXPECT_TRUE(std::regex_match(j["launched"].get<std::string>() + " x", stamped));
+    EXPECT_LE(j["launched"].get<std::string>(), j["log"][0].get<std::string>().substr(0, 24));
     EXPECT_TRUE(fs::exists(dir / "data" / "progress.db"));
 }
 

@@ -148,6 +148,17 @@ TEST_F(Startup, TheWaitForTheMenuShowsAMovingLoadingScreen) {
     EXPECT_NE(loading->find("Hintpanel/Hinttext")->getComponent<engine::Text>()->text, "");
 }
 
+TEST_F(Startup, TheWaitForTheMenuCountsRealSecondsThroughLongFrames) {
+    Prefs::SetString("IsGotWelcomeGift", "true");
+    boot();
+    // Long first frames of a window: 7.5 s of real time, but only 1 s of game time (each
+    // frame's game step is capped).
+    world.step(3, 2.5f);
+    EXPECT_EQ(menuLoads, 0);
+    world.step(1, 0.6f);
+    EXPECT_EQ(menuLoads, 1);
+}
+
 TEST_F(Startup, TheGamesOwnLegalPagesOpenInTheBrowser) {
     boot();
     world.stepSeconds(2.5f);

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "content/art/ArtCache.h"
 #include "platform/engine/render/ImageCanvas.h"
 
 namespace content {
@@ -215,7 +216,12 @@ std::string_view IconArt::name(Icon icon) {
     return i < static_cast<std::size_t>(kCount) ? names[i] : "Icon";
 }
 
-std::shared_ptr<engine::Image> IconArt::make(Icon icon, int size, const glm::vec4& color) {
+std::shared_ptr<const engine::Image> IconArt::make(Icon icon, int size, const glm::vec4& color) {
+    return ArtCache::get(ArtCache::key("icon", icon, size, color), size, size,
+                         [&] { return draw(icon, size, color); });
+}
+
+std::shared_ptr<engine::Image> IconArt::draw(Icon icon, int size, const glm::vec4& color) {
     ImageCanvas cv(size, size);
     const float s = static_cast<float>(cv.width());
     auto scaled = [icon, s](glm::vec2 px) { return shape(icon, px / s) * s; };

@@ -30,11 +30,14 @@ class IconArt {
         Brain,
         Lungs,
     };
-    /// A size×size picture of `icon`.
-    static std::shared_ptr<engine::Image> make(Icon icon, int size,
-                                               const glm::vec4& color = glm::vec4(1.0f));
+    /// A size×size picture of `icon`, drawn once per icon, size and colour (ArtCache).
+    static std::shared_ptr<const engine::Image> make(Icon icon, int size,
+                                                     const glm::vec4& color = glm::vec4(1.0f));
     static std::string_view name(Icon icon);
     static constexpr int kCount = 17;
+
+  private:
+    static std::shared_ptr<engine::Image> draw(Icon icon, int size, const glm::vec4& color);
 };
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/loading/LoadingScene.h"
 
+#include "content/WarmUp.h"
 #include "content/loading/LoadingScreen.h"
 #include "content/theme/GameTables.h"
 #include "menus/Loadinganim.h"
@@ -33,6 +34,9 @@ void buildLoadingScene(engine::Scene& scene) {
     auto& anim = loader.addComponent<Loadinganim>();
     anim._ProgressBarSlider = screen.bar;
     anim._Loadingnumbertext = screen.number;
+    // The next scene's pictures and sounds are made while the bar fills, a little each frame.
+    loader.addComponent<WarmUp>().jobs =
+        toMenu ? menuWarmUp() : themeWarmUp(Loadinganim::Levelname);
 }
 
 }  // namespace content

@@ -35,7 +35,7 @@ LoadingScreen loadingScreen(engine::SceneObject& parent, const std::string& name
     S::text(root, "Loadingtitle", UiPlacement::centered({0, 130}, {900, 70}), title, 56, S::kText,
             true);
     // A bright arc going round its dim track.
-    static const auto ring = SpriteArt::ring(128, 12.0f);
+    const auto ring = SpriteArt::ring(128, 12.0f);
     engine::Ui::makeImage(root, "Spinnertrack", UiPlacement::centered({0, 52}, {64, 64}), ring,
                           {1.0f, 1.0f, 1.0f, 0.16f})
         .raycastTarget = false;
@@ -47,7 +47,7 @@ LoadingScreen loadingScreen(engine::SceneObject& parent, const std::string& name
     arc.setFillAmount(0.28f);
     arc.object().addComponent<Spinner>();
 
-    static const auto bar = SpriteArt::horizontalBar(256, 32);
+    const auto bar = SpriteArt::horizontalBar(256, 32);
     engine::Ui::makeImage(root, "Progresstrack", UiPlacement::centered({0, -16}, {720, 26}), bar,
                           {0.14f, 0.18f, 0.22f, 1.0f})
         .raycastTarget = false;

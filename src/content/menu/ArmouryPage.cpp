@@ -140,7 +140,7 @@ std::pair<engine::Text*, engine::UiImage*> figure(engine::SceneObject& panel,
         S::text(panel, name + "value", UiPlacement::at({1, 1}, {-24, y}, {120, 30}), "0", 26,
                 S::kText, true);
     value.alignment = A::MiddleRight;
-    static const auto bar = content::SpriteArt::horizontalBar(256, 24);
+    const auto bar = content::SpriteArt::horizontalBar(256, 24);
     engine::Ui::makeImage(panel, name + "track", UiPlacement::at({0.5f, 1}, {0, y - 36}, {332, 14}),
                           bar, {0.20f, 0.25f, 0.30f, 1.0f})
         .raycastTarget = false;
@@ -300,8 +300,8 @@ Upgradepage& buildArmouryPage(engine::Scene& scene, engine::SceneObject& canvas)
     markKey(page.Nextbutton->object(), Keybutton::Role::Next);
 
     const UiPlacement action = UiPlacement::at({0.5f, 0}, {kViewCentre, 40}, {340, 88});
-    engine::Button& buy = S::button(root, "Buybutton", action, "", {0.88f, 0.52f, 0.12f, 1.0f},
-                                    [&page] { page.Purchasegunnow(); });
+    engine::Button& buy =
+        S::button(root, "Buybutton", action, "", S::kBuy, [&page] { page.Purchasegunnow(); });
     S::text(buy.object(), "Buylabel", UiPlacement::at({0, 0.5f}, {26, 0}, {110, 50}), "BUY", 36,
             S::kText, true)
         .alignment = A::MiddleLeft;

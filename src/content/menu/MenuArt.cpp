@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "content/art/ArtCache.h"
 #include "platform/engine/core/Image.h"
 #include "platform/engine/render/ImageCanvas.h"
 
@@ -169,7 +170,7 @@ void flyer(Picture& p, vec2 c, float span, vec3 color) {
 }  // namespace
 
 std::shared_ptr<const engine::Image> MenuArt::menuBackground() {
-    static const std::shared_ptr<const engine::Image> image = [] {
+    return ArtCache::get("menuBackground", kW, kH, [] {
         Picture p(kW, kH);
         const vec3 top{0.09f, 0.06f, 0.16f}, horizon{0.93f, 0.47f, 0.22f};
         p.shade([&](vec2 q) { return skyGradient(q.y, top, horizon, kH * 0.66f); });
@@ -200,12 +201,11 @@ std::shared_ptr<const engine::Image> MenuArt::menuBackground() {
         palm(p, {kW * 0.98f, kH * 0.97f}, 110.0f, -0.30f, near);
         palm(p, {kW * 0.05f, kH * 0.95f}, 120.0f, 0.22f, near);
         return p.finish("Normlabg");
-    }();
-    return image;
+    });
 }
 
 std::shared_ptr<const engine::Image> MenuArt::missionsBackground() {
-    static const std::shared_ptr<const engine::Image> image = [] {
+    return ArtCache::get("missionsBackground", kW, kH, [] {
         Picture p(kW, kH);
         const vec3 top{0.02f, 0.05f, 0.09f}, horizon{0.14f, 0.36f, 0.38f};
         p.shade([&](vec2 q) { return skyGradient(q.y, top, horizon, kH * 0.7f); });
@@ -226,12 +226,11 @@ std::shared_ptr<const engine::Image> MenuArt::missionsBackground() {
         palm(p, {kW * 0.08f, kH * 0.96f}, 140.0f, 0.2f, near);
         palm(p, {kW * 0.93f, kH * 0.95f}, 130.0f, -0.22f, near);
         return p.finish("Levelsbg");
-    }();
-    return image;
+    });
 }
 
 std::shared_ptr<const engine::Image> MenuArt::armouryBackground() {
-    static const std::shared_ptr<const engine::Image> image = [] {
+    return ArtCache::get("armouryBackground", kW, kH, [] {
         Picture p(kW, kH);
         p.shade([](vec2 q) {
             float t = q.y / kH;
@@ -239,12 +238,11 @@ std::shared_ptr<const engine::Image> MenuArt::armouryBackground() {
             return glm::mix(vec3(0.16f, 0.19f, 0.23f), vec3(0.05f, 0.06f, 0.08f), t) + vec3(stripe);
         });
         return p.finish("Upgradebg");
-    }();
-    return image;
+    });
 }
 
 std::shared_ptr<const engine::Image> MenuArt::spotlight() {
-    static const std::shared_ptr<const engine::Image> image = [] {
+    return ArtCache::get("spotlight", 320, 192, [] {
         Picture p(320, 192);
         p.shade([](vec2 q) {
             float d = glm::length((q - vec2(160.0f, 86.0f)) / vec2(150.0f, 110.0f));
@@ -254,12 +252,11 @@ std::shared_ptr<const engine::Image> MenuArt::spotlight() {
                    vec3(stripe);
         });
         return p.finish("Armourywall");
-    }();
-    return image;
+    });
 }
 
 std::shared_ptr<const engine::Image> MenuArt::lightMotes() {
-    static const std::shared_ptr<const engine::Image> image = [] {
+    return ArtCache::get("lightMotes", 512, 288, [] {
         constexpr int w = 512, h = 288;
         auto img = engine::Image::make(w, h, "Lightmotes");
         std::vector<float> alpha(static_cast<std::size_t>(w * h), 0.0f);
@@ -283,8 +280,7 @@ std::shared_ptr<const engine::Image> MenuArt::lightMotes() {
                 static_cast<std::uint8_t>(std::lround(std::clamp(alpha[i], 0.0f, 1.0f) * 255.0f));
         }
         return std::shared_ptr<const engine::Image>(img);
-    }();
-    return image;
+    });
 }
 
 }  // namespace content

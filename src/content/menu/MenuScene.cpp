@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Ambience.h"
 #include "content/art/IconArt.h"
 #include "content/loading/LoadingScreen.h"
 #include "content/menu/BackdropDrift.h"
@@ -178,10 +179,11 @@ void music(engine::Scene& scene, Menupage& menu) {
         s.volume = volume;
         return &s;
     };
-    menu.AudiosourceMenu =
-        source("Menumusic", engine::AudioSynth::forestAmbience("Menu theme", 12.0f, 7), true, 0.5f);
-    menu.Selectionaudiosource = source(
-        "Selectionmusic", engine::AudioSynth::wind("Selection theme", 8.0f, 11), true, 0.45f);
+    menu.AudiosourceMenu = source(
+        "Menumusic", Ambience::clip(Ambience::Kind::Forest, "Menu theme", 12.0f, 7), true, 0.5f);
+    menu.Selectionaudiosource =
+        source("Selectionmusic", Ambience::clip(Ambience::Kind::Wind, "Selection theme", 8.0f, 11),
+               true, 0.45f);
     menu.Butttonsound =
         source("Buttonsound", engine::AudioSynth::uiClick("Button click"), false, 0.8f);
 }

@@ -25,7 +25,6 @@ using S = HudStyle;
 constexpr int kColumns = 10, kRows = 3;
 const glm::vec2 kCell{200.0f, 128.0f}, kSpacing{18.0f, 16.0f};
 constexpr float kPad = 16.0f;
-const glm::vec4 kCardFace{0.13f, 0.30f, 0.33f, 1.0f};
 const glm::vec4 kInfrared{0.86f, 0.26f, 0.18f, 1.0f};
 
 IconArt::Icon kindIcon(const std::string& picture) {
@@ -59,7 +58,7 @@ std::pair<engine::SceneObject*, engine::SceneObject*> missionCard(engine::SceneO
                                                                   const std::string& theme) {
     using A = engine::Text::Alignment;
     engine::Button& button = S::button(content, "Missionbutton" + std::to_string(k + 1),
-                                       UiPlacement::centered({0, 0}, kCell), "", kCardFace,
+                                       UiPlacement::centered({0, 0}, kCell), "", S::kCardFace,
                                        [&page, k] { page.Challengeclicked(k); });
     engine::SceneObject& b = button.object();
 

@@ -21,9 +21,6 @@ using engine::UiPlacement;
 using S = HudStyle;
 using A = engine::Text::Alignment;
 
-const glm::vec4 kQualityFace{0.86f, 0.56f, 0.14f,
-                             1.0f};  // tinted white when chosen, black when not
-
 void rowLabel(engine::SceneObject& box, const std::string& text, float y) {
     S::text(box, text + "label", UiPlacement::at({0, 1}, {40, y}, {220, 40}), text, 22, S::kTextDim,
             true)
@@ -75,7 +72,7 @@ void buildSettingsPanel(engine::SceneObject& canvas) {
         S::panel(box, std::string(names[i]) + "frame",
                  UiPlacement::at({0, 1}, {266.0f + 140.0f * i, -116}, {134, 66}), S::kSteel)
             .raycastTarget = false;
-        engine::Button& b = S::button(box, names[i], place, labels[i], kQualityFace,
+        engine::Button& b = S::button(box, names[i], place, labels[i], S::kQualityFace,
                                       [&page, i] { page.Changequalitysettins(i); });
         page.Graphicsquailtybuttons[static_cast<std::size_t>(i)] =
             b.object().getComponent<engine::UiImage>();

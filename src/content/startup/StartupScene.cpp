@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/Assets.h"
+#include "content/WarmUp.h"
 #include "content/ads/AdOverlay.h"
 #include "content/art/IconArt.h"
 #include "content/loading/LoadingScreen.h"
@@ -193,6 +194,9 @@ void buildStartupScene(engine::Scene& scene) {
     ButtonFeel::addToButtons(canvas.object());
     // Ads go over everything, popups included; Escape closes one once it may be closed.
     ButtonFeel::addToButtons(buildAdOverlay(root).object());
+
+    // The menu's pictures and music are made while the splash and the start-up wait show.
+    scene.createObject("Warmup").addComponent<WarmUp>().jobs = menuWarmUp();
 }
 
 void addStartupScene(engine::SceneManager& scenes) {

@@ -116,20 +116,19 @@ std::shared_ptr<const engine::Image> HudArt::scopeOverlay(int index) {
     auto& image = cache[family];
     if (image) return image;
     static const float lens[4] = {0.9f, 0.84f, 0.96f, 0.92f};
-    auto picture = SpriteArt::sniperScope(1280, 720, lens[family]);
-    if (family == 0) {
-        for (std::size_t i = 0; i < picture->pixels.size(); i += 4) {
-            std::uint8_t a = picture->pixels[i + 3];
-            if (a < 250) {
-                // Inside the lens: a faint green wash under the reticle.
-                picture->pixels[i + 1] = std::max<std::uint8_t>(picture->pixels[i + 1], 60);
-                picture->pixels[i + 3] = std::max<std::uint8_t>(a, 38);
-            }
+    std::shared_ptr<const engine::Image> shared = SpriteArt::sniperScope(1280, 720, lens[family]);
+    if (family != 0) return image = shared;
+    // The tinted copy is this family's own; the shared picture stays as drawn.
+    auto picture = std::make_shared<engine::Image>(*shared);
+    for (std::size_t i = 0; i < picture->pixels.size(); i += 4) {
+        std::uint8_t a = picture->pixels[i + 3];
+        if (a < 250) {
+            // Inside the lens: a faint green wash under the reticle.
+            picture->pixels[i + 1] = std::max<std::uint8_t>(picture->pixels[i + 1], 60);
+            picture->pixels[i + 3] = std::max<std::uint8_t>(a, 38);
         }
-        ++picture->version;
     }
-    image = picture;
-    return image;
+    return image = picture;
 }
 
 }  // namespace content

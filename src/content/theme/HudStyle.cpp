@@ -13,19 +13,13 @@ namespace {
 
 constexpr float kCorner = 18.0f;
 
-const std::shared_ptr<const engine::Image>& panelSprite() {
-    static const std::shared_ptr<const engine::Image> sprite = content::SpriteArt::roundedPanel(
-        64, 64, kCorner, glm::vec4(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), 2.0f);
-    return sprite;
+std::shared_ptr<const engine::Image> panelSprite() {
+    return content::SpriteArt::roundedPanel(64, 64, kCorner, glm::vec4(1.0f),
+                                            glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), 2.0f);
 }
 
 std::shared_ptr<const engine::Image> buttonSprite(const glm::vec4& color) {
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<const engine::Image>> cache;
-    auto key = std::make_tuple(static_cast<int>(color.r * 255), static_cast<int>(color.g * 255),
-                               static_cast<int>(color.b * 255));
-    auto& sprite = cache[key];
-    if (!sprite) sprite = content::SpriteArt::button(96, 64, kCorner, color);
-    return sprite;
+    return content::SpriteArt::button(96, 64, kCorner, color);
 }
 
 void slice(engine::UiImage& image) {
@@ -69,12 +63,19 @@ engine::Button& HudStyle::button(engine::SceneObject& parent, const std::string&
     return b;
 }
 
+void HudStyle::drawSprites() {
+    panelSprite();
+    content::SpriteArt::circle(96, glm::vec4(1.0f));
+    for (const glm::vec4& c :
+         {kPanelLight, kText, kAccent, kGo, kStop, kSteel, kBuy, kCardFace, kQualityFace})
+        buttonSprite(c);
+}
+
 engine::Button& HudStyle::iconButton(engine::SceneObject& parent, const std::string& name,
                                      const engine::UiPlacement& place,
                                      std::shared_ptr<const engine::Image> icon,
                                      std::function<void()> onClick) {
-    static const std::shared_ptr<const engine::Image> face =
-        content::SpriteArt::circle(96, glm::vec4(1.0f));
+    std::shared_ptr<const engine::Image> face = content::SpriteArt::circle(96, glm::vec4(1.0f));
     engine::Button& b =
         engine::Ui::makeButton(parent, name, place, "", std::move(onClick), kPanel, face);
     engine::UiPlacement inner = engine::UiPlacement::fill(14.0f, 14.0f, 14.0f, 14.0f);

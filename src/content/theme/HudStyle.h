@@ -28,6 +28,10 @@ struct HudStyle {
     static constexpr glm::vec4 kGo{0.22f, 0.64f, 0.34f, 1.0f};
     static constexpr glm::vec4 kStop{0.78f, 0.24f, 0.20f, 1.0f};
     static constexpr glm::vec4 kSteel{0.30f, 0.40f, 0.50f, 1.0f};
+    static constexpr glm::vec4 kBuy{0.88f, 0.52f, 0.12f, 1.0f};
+    static constexpr glm::vec4 kCardFace{0.13f, 0.30f, 0.33f, 1.0f};
+    // Tinted white when chosen, black when not.
+    static constexpr glm::vec4 kQualityFace{0.86f, 0.56f, 0.14f, 1.0f};
 
     /// A rounded panel of any size (a nine-sliced white sprite tinted `color`).
     static engine::UiImage& panel(engine::SceneObject& parent, const std::string& name,
@@ -48,6 +52,9 @@ struct HudStyle {
                                       const engine::UiPlacement& place,
                                       std::shared_ptr<const engine::Image> icon,
                                       std::function<void()> onClick);
+    /// Draws the shared panel, face and button pictures (every button colour above) ahead
+    /// of use.
+    static void drawSprites();
 };
 
 }  // namespace content

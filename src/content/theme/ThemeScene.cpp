@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 #include <map>
 
+#include "content/Ambience.h"
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
 #include "content/art/ThemePalette.h"
@@ -233,9 +234,7 @@ std::vector<std::shared_ptr<engine::AudioClip>> interfaceClips() {
 
 std::shared_ptr<const engine::Image> missionPicture(const std::string& name) {
     using content::IconArt;
-    static std::map<std::string, std::shared_ptr<const engine::Image>> cache;
-    auto& picture = cache[name];
-    if (picture) return picture;
+    std::shared_ptr<const engine::Image> picture;
     if (name == "brain")
         picture = IconArt::make(IconArt::Icon::Brain, 160, {0.95f, 0.62f, 0.72f, 1.0f});
     else if (name == "heart")
@@ -250,16 +249,12 @@ std::shared_ptr<const engine::Image> missionPicture(const std::string& name) {
 }
 
 std::shared_ptr<engine::AudioClip> themeAmbience(int number) {
-    static std::map<int, std::shared_ptr<engine::AudioClip>> cache;
-    auto& clip = cache[number];
-    if (clip) return clip;
     const auto& themes = gameTables().themes;
     if (number < 1 || number > static_cast<int>(themes.size())) return nullptr;
     const ThemeDef& t = themes[static_cast<std::size_t>(number - 1)];
     std::string name = "Ambience_" + std::to_string(number);
-    clip = t.ambience == "forest" ? engine::AudioSynth::forestAmbience(name, 12.0f, t.seed)
-                                  : engine::AudioSynth::wind(name, 8.0f, t.seed);
-    return clip;
+    return t.ambience == "forest" ? Ambience::clip(Ambience::Kind::Forest, name, 12.0f, t.seed)
+                                  : Ambience::clip(Ambience::Kind::Wind, name, 8.0f, t.seed);
 }
 
 ThemeLand buildThemeLand(engine::Scene& scene, const ThemeDef& theme) {

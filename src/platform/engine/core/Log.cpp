@@ -9,7 +9,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::deque<std::string> ring;
+    std::deque<Log::TimedLine> ring;
     bool echo = true;
 };
 
@@ -35,14 +35,25 @@ void Log::write(Level level, std::string_view text) {
                          : level == Level::Warning ? "warning: "
                                                    : "";
     std::string line = std::string(prefix) + std::string(text);
+    const auto now = std::chrono::system_clock::now();
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
-    s.ring.push_back(std::move(line));
+    s.ring.push_back({std::move(line), now});
     if (s.ring.size() > kCapacity) s.ring.pop_front();
 }
 
 std::vector<std::string> Log::lines(std::size_t count) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    std::size_t first = s.ring.size() > count ? s.ring.size() - count : 0;
+    std::vector<std::string> out;
+    out.reserve(s.ring.size() - first);
+    for (std::size_t i = first; i < s.ring.size(); ++i) out.push_back(s.ring[i].text);
+    return out;
+}
+
+std::vector<Log::TimedLine> Log::timedLines(std::size_t count) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     std::size_t first = s.ring.size() > count ? s.ring.size() - count : 0;
@@ -53,7 +64,7 @@ bool Log::contains(std::string_view text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     for (const auto& line : s.ring)
-        if (line.find(text) != std::string::npos) return true;
+        if (line.text.find(text) != std::string::npos) return true;
     return false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ class Log {
 
     /// The newest lines, oldest first; at most `count` of them.
     static std::vector<std::string> lines(std::size_t count = kCapacity);
+    struct TimedLine {
+        std::string text;
+        std::chrono::system_clock::time_point at;  // wall-clock time it was written
+    };
+    /// As lines(), with the wall-clock time of each.
+    static std::vector<TimedLine> timedLines(std::size_t count = kCapacity);
     /// True when any kept line contains `text`.
     static bool contains(std::string_view text);
     static void clear();

@@ -1,0 +1,75 @@
+#include "content/WarmUp.h"
+
+#include <chrono>
+#include <string>
+
+#include "content/Ambience.h"
+#include "content/art/IconArt.h"
+#include "content/art/SpriteArt.h"
+#include "content/menu/MenuArt.h"
+#include "content/theme/GameTables.h"
+#include "content/theme/HudArt.h"
+#include "content/theme/HudStyle.h"
+#include "content/theme/ThemeScene.h"
+#include "menus/Upgradepage.h"
+
+namespace content {
+
+void WarmUp::update() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    do {
+        if (done()) return;
+        // Taken out first: a job may add jobs.
+        auto job = std::move(jobs[next_++]);
+        if (job) job();
+    } while (std::chrono::duration<double>(Clock::now() - start).count() < budgetSeconds);
+    if (done()) jobs.clear();
+}
+
+namespace {
+void addIcons(std::vector<std::function<void()>>& jobs, int size) {
+    for (int i = 0; i < IconArt::kCount; ++i)
+        jobs.push_back([i, size] { IconArt::make(static_cast<IconArt::Icon>(i), size); });
+}
+}  // namespace
+
+std::vector<std::function<void()>> menuWarmUp() {
+    std::vector<std::function<void()>> jobs = {
+        [] { MenuArt::menuBackground(); },
+        [] { MenuArt::missionsBackground(); },
+        [] { MenuArt::armouryBackground(); },
+        [] { MenuArt::spotlight(); },
+        [] { MenuArt::lightMotes(); },
+        [] { Ambience::clip(Ambience::Kind::Forest, "Menu theme", 12.0f, 7); },
+        [] { Ambience::clip(Ambience::Kind::Wind, "Selection theme", 8.0f, 11); },
+        [] { HudStyle::drawSprites(); },
+        [] { IconArt::make(IconArt::Icon::Coin, 64, HudStyle::kAccent); },
+        [] { IconArt::make(IconArt::Icon::ArrowLeft, 96); },
+        [] { IconArt::make(IconArt::Icon::ArrowRight, 96); },
+        [] { SpriteArt::horizontalBar(256, 24); },
+        [] { SpriteArt::circle(64); },
+    };
+    addIcons(jobs, 64);
+    return jobs;
+}
+
+std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
+    std::vector<std::function<void()>> jobs;
+    for (const ThemeDef& t : gameTables().themes) {
+        if (sceneName != themeSceneName(t.number)) continue;
+        const int number = t.number;
+        jobs = {
+            [] { HudArt::scopeOverlay(Upgradepage::Gunindexvalue); },
+            [number] { themeAmbience(number); },
+            [] { HudStyle::drawSprites(); },
+            [] { IconArt::make(IconArt::Icon::Play, 32); },
+        };
+        for (const char* kind : {"plain", "brain", "lungs", "heart", "weakpoint"})
+            jobs.push_back([kind] { missionPicture(kind); });
+        addIcons(jobs, 64);
+    }
+    return jobs;
+}
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#include "content/art/ArtCache.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/core/StaticState.h"
+
+namespace content {
+
+namespace {
+struct State {
+    std::unordered_map<std::string, std::shared_ptr<const engine::Image>> pictures;
+    bool unseen = false;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+// The kept pictures outlive a reset on purpose: they depend on nothing but their key.
+PRIMAL_STATIC_RESET(ArtCache, state().unseen = false);
+
+std::shared_ptr<const engine::Image> ArtCache::get(
+    const std::string& key, int width, int height,
+    const std::function<std::shared_ptr<const engine::Image>()>& draw) {
+    State& s = state();
+    if (s.unseen) return engine::Image::make(std::max(1, width), std::max(1, height), "Unseen");
+    auto& picture = s.pictures[key];
+    if (!picture) picture = draw();
+    return picture;
+}
+
+void ArtCache::setUnseen(bool unseen) {
+    state().unseen = unseen;
+}
+bool ArtCache::unseen() {
+    return state().unseen;
+}
+std::size_t ArtCache::size() {
+    return state().pictures.size();
+}
+void ArtCache::clear() {
+    state().pictures.clear();
+}
+
+}  // namespace content
