@@ -64,7 +64,19 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
             [number] { themeAmbience(number); },
             [] { HudStyle::drawSprites(); },
             [] { IconArt::make(IconArt::Icon::Play, 32); },
+            [] { SpriteArt::joystickBase(256); },
+            [] { SpriteArt::joystickKnob(128); },
+            [] { SpriteArt::joystickKnob(96); },
+            [] { SpriteArt::circle(128); },
+            [] { SpriteArt::ring(128, 5.0f); },
+            [] { SpriteArt::radialFill(128, 10.0f); },
+            [] { SpriteArt::crosshair(96); },
+            [] {
+                for (int level = 1; level <= 3; ++level) HudArt::blood(level);
+            },
         };
+        for (int c = 0; c <= static_cast<int>(HudArt::Control::Xray); ++c)
+            jobs.push_back([c] { HudArt::control(static_cast<HudArt::Control>(c), 128); });
         for (const char* kind : {"plain", "brain", "lungs", "heart", "weakpoint"})
             jobs.push_back([kind] { missionPicture(kind); });
         addIcons(jobs, 64);

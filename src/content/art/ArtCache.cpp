@@ -11,6 +11,7 @@ namespace {
 struct State {
     std::unordered_map<std::string, std::shared_ptr<const engine::Image>> pictures;
     bool unseen = false;
+    std::size_t pixels = 0;
 };
 State& state() {
     static State s;
@@ -27,7 +28,11 @@ std::shared_ptr<const engine::Image> ArtCache::get(
     State& s = state();
     if (s.unseen) return engine::Image::make(std::max(1, width), std::max(1, height), "Unseen");
     auto& picture = s.pictures[key];
-    if (!picture) picture = draw();
+    if (!picture) {
+        picture = draw();
+        s.pixels +=
+            static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height);
+    }
     return picture;
 }
 
@@ -39,6 +44,9 @@ bool ArtCache::unseen() {
 }
 std::size_t ArtCache::size() {
     return state().pictures.size();
+}
+std::size_t ArtCache::pixelsDrawn() {
+    return state().pixels;
 }
 void ArtCache::clear() {
     state().pictures.clear();

@@ -34,8 +34,9 @@ class ArtCache {
     /// real pictures. Stand-ins are not kept.
     static void setUnseen(bool unseen);
     static bool unseen();
-    /// Pictures drawn and kept so far.
+    /// Pictures drawn and kept so far, and their pixels (width × height) all told.
     static std::size_t size();
+    static std::size_t pixelsDrawn();
     /// Drops every kept picture (those in use live on with their users).
     static void clear();
 
