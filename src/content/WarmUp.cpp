@@ -17,6 +17,10 @@ namespace content {
 
 void WarmUp::update() {
     using Clock = std::chrono::steady_clock;
+    if (framesToWait > 0) {
+        --framesToWait;
+        return;
+    }
     const auto start = Clock::now();
     do {
         if (done()) return;
@@ -70,6 +74,8 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
             [] { SpriteArt::circle(128); },
             [] { SpriteArt::ring(128, 5.0f); },
             [] { SpriteArt::radialFill(128, 10.0f); },
+            [] { SpriteArt::radialFill(192, 14.0f); },
+            [] { SpriteArt::horizontalBar(256, 24); },
             [] { SpriteArt::crosshair(96); },
             [] {
                 for (int level = 1; level <= 3; ++level) HudArt::blood(level);
@@ -80,6 +86,7 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
         for (const char* kind : {"plain", "brain", "lungs", "heart", "weakpoint"})
             jobs.push_back([kind] { missionPicture(kind); });
         addIcons(jobs, 64);
+        addIcons(jobs, 128);
     }
     return jobs;
 }

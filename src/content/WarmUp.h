@@ -16,6 +16,8 @@ class WarmUp : public engine::Behaviour {
     std::vector<std::function<void()>> jobs;
     /// Real seconds of jobs per frame; one job runs each frame however long it takes.
     double budgetSeconds = 0.004;
+    /// Frames left alone first: the scene's own first frame is shown before any job runs.
+    int framesToWait = 1;
 
     void update() override;
     bool done() const { return next_ >= jobs.size(); }

@@ -22,6 +22,7 @@ TEST(WarmUp, SpreadsItsJobsOverFramesByItsBudget) {
         testing_support::World world;
         auto& warm = world.create("Warm").addComponent<content::WarmUp>();
         warm.budgetSeconds = c.budget;
+        warm.framesToWait = 0;
         int ran = 0;
         for (int i = 0; i < 6; ++i) warm.jobs.push_back([&ran] { ++ran; });
         int frames = 0;

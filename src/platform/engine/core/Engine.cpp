@@ -70,9 +70,17 @@ void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
 }
 
-std::vector<EngineSystem*> Engine::systemsSnapshot() const {
+Engine::SystemList::SystemList(const Engine& engine) : engine_(engine) {
     // A copy: a system may be created while the others run (a trigger wakes an audio source).
-    return orderedSystems_;
+    auto& buffers = engine.snapshotBuffers_;
+    if (engine.snapshotsInUse_ == buffers.size())
+        buffers.push_back(std::make_unique<std::vector<EngineSystem*>>());
+    list_ = buffers[engine.snapshotsInUse_++].get();
+    *list_ = engine.orderedSystems_;
+}
+
+Engine::SystemList::~SystemList() {
+    --engine_.snapshotsInUse_;
 }
 
 std::vector<Scene*> Engine::liveScenes() const {

@@ -186,7 +186,24 @@ class Engine {
     template <class F>
     void forEachBehaviour(F&& f);
     std::vector<Scene*> liveScenes() const;
-    std::vector<EngineSystem*> systemsSnapshot() const;
+    /// The systems in order, copied into a buffer kept for reuse (a system may be created
+    /// while the others run, and passes may nest), so a steady frame allocates nothing.
+    class SystemList {
+      public:
+        explicit SystemList(const Engine& engine);
+        ~SystemList();
+        SystemList(const SystemList&) = delete;
+        SystemList& operator=(const SystemList&) = delete;
+        auto begin() const { return list_->begin(); }
+        auto end() const { return list_->end(); }
+
+      private:
+        const Engine& engine_;
+        std::vector<EngineSystem*>* list_;
+    };
+    SystemList systemsSnapshot() const { return SystemList(*this); }
+    mutable std::vector<std::unique_ptr<std::vector<EngineSystem*>>> snapshotBuffers_;
+    mutable std::size_t snapshotsInUse_ = 0;
 
     static Engine* current_;
     std::unique_ptr<SceneManager> scenes_;

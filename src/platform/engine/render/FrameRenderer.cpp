@@ -355,24 +355,58 @@ struct FrameRenderer::Impl {
     DrawList2D overlays;
     std::vector<GLint> overlayFirst;
 
+    // Only the overlay program is built up front: it draws the first frame (the splash card),
+    // and a software rasteriser's shader compiler is slow. The others are built one per frame
+    // after that (warmUp), or at once by the first frame that needs one.
+    enum ProgramState { NotBuilt, Built, Failed };
+    ProgramState standardState = NotBuilt, skyState = NotBuilt, adjustState = NotBuilt;
+
+    bool standardReady() {
+        if (standardState == NotBuilt) {
+            standard.id = link(kStandardVs, kStandardFs, "standard", true);
+            if (standard.id) standard.locate();
+            standardState = standard.id ? Built : Failed;
+        }
+        return standardState == Built;
+    }
+    bool skyReady() {
+        if (skyState == NotBuilt) {
+            skyProgram = link(kSkyVs, kSkyFs, "sky", false);
+            skyState = skyProgram ? Built : Failed;
+            if (skyState == Failed) return false;
+            skyInvVp = glGetUniformLocation(skyProgram, "uInvViewProj");
+            skyEye = glGetUniformLocation(skyProgram, "uEye");
+            skyTop = glGetUniformLocation(skyProgram, "uTop");
+            skyHorizon = glGetUniformLocation(skyProgram, "uHorizon");
+            skyGround = glGetUniformLocation(skyProgram, "uGround");
+            skyTint = glGetUniformLocation(skyProgram, "uTint");
+        }
+        return skyState == Built;
+    }
+    bool adjustReady() {
+        if (adjustState == NotBuilt) {
+            adjustProgram = link(kFullscreenVs, kColorAdjustFs, "colour adjust", false);
+            adjustState = adjustProgram ? Built : Failed;
+            if (adjustState == Failed) return false;
+            adjSrc = glGetUniformLocation(adjustProgram, "uSrc");
+            adjTexSize = glGetUniformLocation(adjustProgram, "uTexSize");
+            adjAdjust = glGetUniformLocation(adjustProgram, "uAdjust");
+            adjTint = glGetUniformLocation(adjustProgram, "uTint");
+        }
+        return adjustState == Built;
+    }
+    /// Builds the next program not yet built; false once there is none left.
+    bool warmUp() {
+        if (standardState == NotBuilt) return standardReady(), true;
+        if (skyState == NotBuilt) return skyReady(), true;
+        if (adjustState == NotBuilt) return adjustReady(), true;
+        return false;
+    }
+
     Impl() {
-        standard.id = link(kStandardVs, kStandardFs, "standard", true);
-        if (standard.id) standard.locate();
-        skyProgram = link(kSkyVs, kSkyFs, "sky", false);
-        adjustProgram = link(kFullscreenVs, kColorAdjustFs, "colour adjust", false);
         overlayProgram = link(kOverlayVs, kOverlayFs, "overlay", false);
-        ok = standard.id && skyProgram && adjustProgram && overlayProgram;
+        ok = overlayProgram != 0;
         if (!ok) return;
-        skyInvVp = glGetUniformLocation(skyProgram, "uInvViewProj");
-        skyEye = glGetUniformLocation(skyProgram, "uEye");
-        skyTop = glGetUniformLocation(skyProgram, "uTop");
-        skyHorizon = glGetUniformLocation(skyProgram, "uHorizon");
-        skyGround = glGetUniformLocation(skyProgram, "uGround");
-        skyTint = glGetUniformLocation(skyProgram, "uTint");
-        adjSrc = glGetUniformLocation(adjustProgram, "uSrc");
-        adjTexSize = glGetUniformLocation(adjustProgram, "uTexSize");
-        adjAdjust = glGetUniformLocation(adjustProgram, "uAdjust");
-        adjTint = glGetUniformLocation(adjustProgram, "uTint");
         ovMvp = glGetUniformLocation(overlayProgram, "uMvp");
         ovTex = glGetUniformLocation(overlayProgram, "uTex");
 
@@ -639,7 +673,7 @@ struct FrameRenderer::Impl {
         glDepthMask(GL_TRUE);
         switch (cam.clearFlags) {
             case Camera::ClearFlags::Skybox:
-                if (RenderSettings::skybox) {
+                if (RenderSettings::skybox && skyReady()) {
                     glClear(GL_DEPTH_BUFFER_BIT);
                     drawSky(cam, viewProj, eye);
                     break;
@@ -699,6 +733,14 @@ struct FrameRenderer::Impl {
             return a.distance > b.distance;
         });
 
+        if ((!opaque.empty() || !transparent.empty()) && standardReady())
+            drawMeshes(viewProj, eye, sun, q, stats);
+
+        drawWorldOverlays(cam, viewProj, stats);
+    }
+
+    void drawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, const Light* sun,
+                    const QualityLevel& q, RenderSystem::FrameStats& stats) {
         // Per-camera uniforms.
         const StandardProgram& sp = standard;
         glUseProgram(sp.id);
@@ -795,7 +837,11 @@ struct FrameRenderer::Impl {
             glDisable(GL_BLEND);
         }
         glEnable(GL_CULL_FACE);
+        glBindSampler(0, 0);
+    }
 
+    void drawWorldOverlays(const Camera& cam, const glm::mat4& viewProj,
+                           RenderSystem::FrameStats& stats) {
         // World-space overlays (health bars) are seen by the cameras that see their layer.
         bool any = false;
         for (std::size_t i = 0; i < overlays.batches.size(); ++i) {
@@ -830,6 +876,7 @@ struct FrameRenderer::Impl {
 
     void colorAdjust(const ColorAdjustEffect& fx, GLuint passFbo, const glm::ivec4& vp, int w,
                      int h) {
+        if (!adjustReady()) return;
         ensureTarget(post, w, h, 1, false, true);
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, passFbo);
@@ -983,6 +1030,8 @@ struct FrameRenderer::Impl {
         glFlush();
         display.frameDrawn();
         if (++frame % 120 == 0) collectGarbage();
+        // After the first frame is out, one more program each frame.
+        if (frame >= 2) warmUp();
     }
 };
 

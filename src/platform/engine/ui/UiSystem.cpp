@@ -13,6 +13,16 @@
 namespace engine {
 
 namespace {
+// Insertion sort: stable like std::stable_sort, but without its scratch buffer, so sorting
+// the few canvases and layouts each frame allocates nothing.
+template <class T, class Less>
+void stableSort(std::vector<T>& v, Less less) {
+    for (std::size_t i = 1; i < v.size(); ++i)
+        for (std::size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+}
+}  // namespace
+
+namespace {
 
 using Polygon = std::vector<Vertex2D>;
 
@@ -112,24 +122,37 @@ void UiSystem::objectDestroyed(SceneObject& object) {
 
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
     std::vector<Canvas*> out;
+    canvasesInDrawOrder(out);
+    return out;
+}
+
+void UiSystem::canvasesInDrawOrder(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && !c->object().destroyed() && c->isRootCanvas())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    stableSort(out, [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->registrationOrder() < b->registrationOrder();
     });
-    return out;
 }
 
 void UiSystem::refresh() {
     // Deepest layouts first: a fitted content's size is final before its parent lays it out.
-    std::vector<std::pair<int, LayoutGroup*>> order;
+    // A layout that asks for a refresh while applying gets a list of its own.
+    std::vector<std::pair<int, LayoutGroup*>> nested;
+    auto& order = refreshing_ ? nested : layoutOrder_;
+    order.clear();
+    struct Flag {
+        bool& f;
+        bool was;
+        ~Flag() { f = was; }
+    } flag{refreshing_, refreshing_};
+    refreshing_ = true;
     for (LayoutGroup* l : layouts_)
         if (l->isActiveAndEnabled() && !l->object().destroyed())
             order.push_back({depthOf(l->object()), l});
-    std::stable_sort(order.begin(), order.end(),
-                     [](auto& a, auto& b) { return a.first > b.first; });
+    stableSort(order, [](auto& a, auto& b) { return a.first > b.first; });
     for (auto& [depth, l] : order) l->apply();
 }
 
@@ -137,9 +160,16 @@ void UiSystem::beginFrame(float) {
     // Behaviours that read a UI object's Transform this frame see it placed for this screen.
     refresh();
     RectTransform::Pass pass;
-    for (Canvas* c : canvasesInDrawOrder()) {
-        for (RectTransform* r : c->object().getComponentsInChildren<RectTransform>()) r->sync();
-    }
+    canvasesInDrawOrder(frameCanvases_);
+    for (Canvas* c : frameCanvases_) syncTree(c->object());
+}
+
+void UiSystem::syncTree(SceneObject& o) {
+    // Walked in place rather than gathered into a list, so a steady frame allocates nothing.
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components())
+        if (auto* r = dynamic_cast<RectTransform*>(c.get())) r->sync();
+    for (const auto& child : o.children()) syncTree(*child);
 }
 
 void UiSystem::update(float) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
@@ -10,6 +11,7 @@ namespace engine {
 class Canvas;
 class LayoutGroup;
 class RectTransform;
+class SceneObject;
 
 /// Keeps the live canvases and layout groups, fits canvases to the screen, runs layouts and
 /// hands the UI's triangles to the renderer through OverlaySources (after the 3D cameras).
@@ -33,6 +35,8 @@ class UiSystem : public EngineSystem {
     void refresh();
     /// Active root canvases in drawing order (sortingOrder, then registration).
     std::vector<Canvas*> canvasesInDrawOrder() const;
+    /// As above, into `out` (cleared first), which keeps its storage from frame to frame.
+    void canvasesInDrawOrder(std::vector<Canvas*>& out) const;
     /// Appends the batches of every canvas: world canvases first (depth tested in the scene),
     /// then screen overlay canvases bottom to top. Consecutive triangles that share a picture
     /// share a batch.
@@ -45,8 +49,13 @@ class UiSystem : public EngineSystem {
     void removeLayout(LayoutGroup& layout);
 
   private:
+    static void syncTree(SceneObject& object);
     std::vector<Canvas*> canvases_;
     std::vector<LayoutGroup*> layouts_;
+    // Kept between frames so their storage is reused.
+    std::vector<Canvas*> frameCanvases_;
+    std::vector<std::pair<int, LayoutGroup*>> layoutOrder_;
+    bool refreshing_ = false;
     int overlayId_ = 0;
     int nextOrder_ = 1;
 };
