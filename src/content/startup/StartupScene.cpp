@@ -14,6 +14,7 @@
 #include "menus/Keybutton.h"
 #include "menus/Legalpanel.h"
 #include "menus/Menukeys.h"
+#include "menus/Notifynow.h"
 #include "monetisation/AdNetworkDHandler.h"
 #include "monetisation/AllAdsHandler.h"
 #include "monetisation/RewardCallbacksHandler.h"
@@ -174,6 +175,11 @@ void buildStartupScene(engine::Scene& scene) {
     root.addComponent<RewardCallbacksHandler>();
     root.addComponent<AllAdsHandler>();
     root.addComponent<AdNetworkDHandler>();
+    root.addComponent<Notifynow>().Allnotificaiontexts = {
+        "The herds are on the move. Your scope is waiting, hunter!",
+        "Fresh tracks by the river. Come back and take the shot!",
+        "A new beast roams the valley. Are you ready?",
+    };
     manager.Game_Category = AdManager::GameCategory::Action;
     manager.WelcomeGiftReward = kWelcomeGift;
     manager.Privacypolicyurl = legalPage("privacy.html");

@@ -145,6 +145,14 @@ void SdlInputSource::poll(std::vector<InputEvent>& out) {
                     if (SDL_Window* window = SDL_GetWindowFromID(ev.window.windowID))
                         SDL_GL_GetDrawableSize(window, &w, &h);
                     Screen::setSize(w, h);
+                } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    // A minimised window is the desktop's "sent to the background".
+                    bool minimised = ev.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                    if (minimised != minimised_ && Engine::exists()) {
+                        minimised_ = minimised;
+                        Engine::current().applicationPause(minimised);
+                    }
                 } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Every touch is cancelled, and a finger lifted while we are away sends
                     // no up: without forgetting them its id would stay taken for good.

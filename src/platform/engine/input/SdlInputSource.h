@@ -35,6 +35,7 @@ class SdlInputSource : public InputSource {
 
     std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
     bool quit_ = false;
+    bool minimised_ = false;  // reported to the engine as an application pause
     bool eventsReady_ = false;
 };
 
