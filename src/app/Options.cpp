@@ -31,6 +31,7 @@ const char* usageText() {
     return "usage: primal-scope [--headless] [--data-dir DIR] [--seconds S] [--seed N]\n"
            "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
            "                    [--fullscreen] [--size WxH] [--dev] [--mission N | --scene NAME]\n"
+           "                    [--autoplay [--missions A-B]]\n"
            "                    [--tap NAME@SECONDS]... [--input FILE] [--pref KEY=TEXT]...\n"
            "                    [--pref-int KEY=N]..."
            " [--network on|off|auto] [--ad-networks FILE]\n";
@@ -58,6 +59,16 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             o.fullscreen = true;
         } else if (flag == "--dev") {
             o.dev = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
+        } else if (flag == "--missions") {
+            long long a = 0, b = 0;
+            auto dash = value(v) ? v.find('-') : std::string_view::npos;
+            if (dash == std::string_view::npos || !parseInt(v.substr(0, dash), a) ||
+                !parseInt(v.substr(dash + 1), b) || a < 1 || b < a || b > 30)
+                return fail("--missions needs A-B, two mission numbers 1 to 30, A <= B");
+            o.autoplayFirst = static_cast<int>(a);
+            o.autoplayLast = static_cast<int>(b);
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--data-dir") {

@@ -42,6 +42,9 @@ struct Options {
     std::optional<std::string> inputScript;  // --input FILE: input played during the run
     std::vector<PrefSeed> prefs;
     std::optional<services::Reachability::Mode> network;  // --network on|off|auto
+    bool autoplay = false;  // the bot plays missions autoplayFirst..autoplayLast
+    int autoplayFirst = 1;
+    int autoplayLast = 1;
     bool help = false;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/services/Prefs.h"
+#include "tools/autoplay/Autoplay.h"
 
 namespace app {
 
@@ -60,7 +61,7 @@ SystemClock::time_point processStart() {
 
 }  // namespace
 
-bool writeReport(const std::string& path, double runSeconds) {
+bool writeReport(const std::string& path, double runSeconds, const tools::Autoplay* bot) {
     engine::Engine& e = engine::Engine::current();
     nlohmann::json report;
     report["scene"] = e.scenes().activeScene().name();
@@ -77,6 +78,23 @@ bool writeReport(const std::string& path, double runSeconds) {
     report["store"] = store;
     report["buttons"] = engine::Ui::interactableButtonsOnScreen();
     content::addReportFields(report);
+    if (bot) {
+        nlohmann::json missions = nlohmann::json::array();
+        for (const tools::MissionPlay& m : bot->missions())
+            missions.push_back({{"mission", m.mission},
+                                {"result", m.won ? "won" : "lost"},
+                                {"how", m.how},
+                                {"tries", m.tries},
+                                {"kills", m.kills},
+                                {"headshots", m.headshots},
+                                {"timeleft", m.timeleft},
+                                {"reward", m.reward},
+                                {"cash_before", m.cashBefore},
+                                {"cash_after", m.cashAfter},
+                                {"unlocked", m.unlocked},
+                                {"gun", m.gun}});
+        report["missions"] = missions;
+    }
     // Log lines last, so the report's own failures above would still show up in them.
     // Each line carries its wall-clock time, so start-up can be measured from a report.
     nlohmann::json log = nlohmann::json::array();

@@ -30,6 +30,7 @@
 #include "platform/services/ProfileLock.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Services.h"
+#include "tools/autoplay/Autoplay.h"
 
 namespace app {
 namespace {
@@ -171,6 +172,13 @@ int runGame(const Options& o) {
     // Script time 0 is the start of the first frame.
     script->play(runInput(o, fromFile));
 
+    std::unique_ptr<tools::Autoplay> bot;
+    if (o.autoplay)
+        bot = std::make_unique<tools::Autoplay>(*script, o.autoplayFirst, o.autoplayLast);
+    // Bound a bot that gets stuck: ten minutes of game per try is far beyond any mission.
+    const double botLimit =
+        600.0 * tools::Autoplay::kTries * (o.autoplayLast - o.autoplayFirst + 1);
+
     engine::FrameLimiter limiter;
     auto last = std::chrono::steady_clock::now();
     double runSeconds = 0.0;
@@ -178,6 +186,14 @@ int runGame(const Options& o) {
     int code = 0;
     while (!stopSignal && !engine.quitRequested()) {
         if (o.seconds && runSeconds >= *o.seconds - 1e-9) break;
+        if (bot) {
+            if (bot->finished()) break;
+            if (runSeconds > botLimit) {
+                engine::Log::error("------ autoplay: stuck, ending the run ------");
+                break;
+            }
+            bot->frame();
+        }
         // A headless screenshot with no run length asked for ends the run once it is taken.
         if (headless && !o.seconds && o.screenshotPath && shotTaken) break;
         double dt = o.frameTime;
@@ -216,7 +232,8 @@ int runGame(const Options& o) {
         code = 1;
     }
 
-    if (o.reportPath && !writeReport(*o.reportPath, runSeconds)) code = 1;
+    if (bot && !bot->allWon()) code = 1;
+    if (o.reportPath && !writeReport(*o.reportPath, runSeconds, bot.get())) code = 1;
     engine::Input::clear();
     // The scenes go first (their last writes still reach the store), then the store closes
     // while the log still works, so a write it had to hold back gets its last try.
