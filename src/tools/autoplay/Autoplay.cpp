@@ -13,6 +13,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/ScriptInputSource.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/services/Prefs.h"
@@ -97,6 +98,18 @@ void Autoplay::frame() {
 void Autoplay::menus() {
     inMission_ = false;
     if (tap("Acceptbutton")) return;
+    if (engine::Ui::onScreenCenter("Buybutton") && !engine::Ui::onScreenCenter("Playbutton")) {
+        // The armoury shows a gun not owned yet: buy it when the cash allows, else step back
+        // to one that is owned.
+        if (!buyTried_) {
+            buyTried_ = true;
+            tap("Buybutton");
+        } else {
+            tap("Previousgun");
+        }
+        return;
+    }
+    buyTried_ = false;
     if (engine::Ui::onScreenCenter("Playbutton")) {
         // The armoury: its mission is the one last chosen or the highest open one.
         if (UIcontrol::Levelselected == current_)
@@ -197,6 +210,12 @@ void Autoplay::hunt() {
         }
     }
     if (!best) return;
+    // Organs show only through the x-ray lens.
+    bool organHunt = UIcontrol::Brainshot || UIcontrol::Heartshot || UIcontrol::Lungshot;
+    UIcontrol& c = *UIcontrol::Obj;
+    if (organHunt && !c.Resetxrayfill && c.Xraylensbutton && c.Xraylensbutton->enabled() &&
+        tap("Xraylensbutton"))
+        return;
     glm::vec3 to = best->position() - eye;
     float yawError = wrap(yawOf(to) - yawOf(f));
     float pitchError = pitchOf(to) - pitchOf(f);

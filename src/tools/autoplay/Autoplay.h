@@ -54,6 +54,7 @@ class Autoplay {
     double busyUntil_ = 0.0;  // unscaled seconds
     bool inMission_ = false;
     bool tryRecorded_ = false;
+    bool buyTried_ = false;
     std::string lastOffer_;
     // Turning: degrees of view per pixel of drag, learnt at the start of each try.
     Aim aim_ = Aim::ProbeYaw;
