@@ -71,10 +71,13 @@ class SimulatedAdSlot {
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-/// Calls a listener's notification when it has one.
+/// Calls a listener's notification when it has one. It runs a copy: a listener may destroy
+/// its ad (and with it the notification) from inside the call.
 template <class F, class... A>
 void notify(const F& notification, A&&... args) {
-    if (notification) notification(std::forward<A>(args)...);
+    if (!notification) return;
+    F running = notification;
+    running(std::forward<A>(args)...);
 }
 
 /// How long the simulated ads run: an interstitial's countdown, a rewarded video's length.
