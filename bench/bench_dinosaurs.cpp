@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "content/dinosaurs/DinoCatalogue.h"
-#include "content/dinosaurs/SpeciesTable.h"
+#include "content/dinosaurs/DinoTables.h"
 #include "dinosaurs/CreateAI.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/HeightField.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/dinosaurs/SpeciesTable.h"
+#include "content/dinosaurs/DinoTables.h"
 #include "platform/engine/animation/ProceduralPose.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "content/dinosaurs/SpeciesTable.h"
+#include "content/dinosaurs/DinoTables.h"
 
 class AIanimalcontainer;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/dinosaurs/DinoCatalogue.h"
-#include "content/dinosaurs/SpeciesTable.h"
+#include "content/dinosaurs/DinoTables.h"
 #include "dinosaurs/CheckMapobject.h"
 #include "dinosaurs/CreateAI.h"
 #include "dinosaurs/Mapcanvasref.h"

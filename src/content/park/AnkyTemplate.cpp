@@ -6,7 +6,7 @@
 
 #include "content/dinosaurs/DinoAnimation.h"
 #include "content/dinosaurs/DinoModel.h"
-#include "content/dinosaurs/SpeciesTable.h"
+#include "content/dinosaurs/DinoTables.h"
 #include "dinosaurs/anky_csDino.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"

@@ -6,8 +6,8 @@
 #include <glm/trigonometric.hpp>
 
 #include "content/dinosaurs/DinoCatalogue.h"
+#include "content/dinosaurs/DinoTables.h"
 #include "content/dinosaurs/HuntSetup.h"
-#include "content/dinosaurs/SpeciesTable.h"
 #include "content/park/AnkyTemplate.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"

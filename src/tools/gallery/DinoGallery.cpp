@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/dinosaurs/DinoCatalogue.h"
-#include "content/dinosaurs/SpeciesTable.h"
+#include "content/dinosaurs/DinoTables.h"
 #include "dinosaurs/AIbehaviour.h"
 #include "dinosaurs/Flyingdino.h"
 #include "platform/engine/core/Engine.h"

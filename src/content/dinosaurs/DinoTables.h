@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// One species as assets/species.json gives it.
+/// One species as assets/dinosaurs.json gives it.
 struct SpeciesDef {
     enum class Plan { Biped, Quadruped, Longneck, Flyer };
     int index = 0;  // CreateAI::AItype value
@@ -44,7 +44,7 @@ struct SpeciesTables {
     const HuntDef* hunt(int mission) const;
 };
 
-/// Reads and checks species.json and hunts.json (TableError naming the file and field).
+/// Reads and checks dinosaurs.json and hunts.json (TableError naming the file and field).
 SpeciesTables readSpeciesTables();
 /// The tables of this run, read on first use.
 const SpeciesTables& speciesTables();

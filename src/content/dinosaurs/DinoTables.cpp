@@ -1,4 +1,4 @@
-#include "content/dinosaurs/SpeciesTable.h"
+#include "content/dinosaurs/DinoTables.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -43,7 +43,7 @@ SpeciesTables readSpeciesTables() {
                                                    "Dilo",  "Dime",  "Ovi",  "Rap",  "Rex",
                                                    "Spino", "Tric",  "Ptera"};
     {
-        TableReader r("species.json");
+        TableReader r("dinosaurs.json");
         const auto& list = r.array(r.root(), "species", "top level");
         if (list.size() != order.size()) r.fail("species", "species", "needs all 13 species");
         for (std::size_t i = 0; i < list.size(); ++i) {
