@@ -57,18 +57,7 @@ void GenericShooter_Assault::update() {
     decideAim(2.0f * speed);
     applyScopeLook(false, false);
 
-    if (currentammo <= 0) {
-        if (ammo > 0) {
-            Reload();
-        } else {
-            canfire = false;
-            canreload = false;
-            if (engine::Input::getButtonDown("Fire1") && myAudioSource && emptySound)
-                myAudioSource->playOneShot(emptySound);
-        }
-    } else {
-        canreload = true;
-    }
+    checkMagazine();
 
     bool held = fireHeld() || (Is_Fire && Is_ReadyShoot);
     if (held && canfire && !isreloading && AnimCount() == 0) fireOne();

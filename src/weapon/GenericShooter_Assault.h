@@ -36,6 +36,7 @@ class GenericShooter_Assault : public Gunhandling {
 
   protected:
     float& nextFieldValue() override { return nextField; }
+    void beginReload() override { Reload(); }
 
   private:
     void setAnimCount(int value);

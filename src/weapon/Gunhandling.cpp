@@ -175,3 +175,18 @@ void Gunhandling::Ejectshell() {
         body->addRelativeTorque({35.0f, 45.0f, 0.0f});
     }
 }
+
+void Gunhandling::checkMagazine() {
+    if (currentammo <= 0) {
+        if (ammo > 0) {
+            beginReload();
+        } else {
+            canfire = false;
+            canreload = false;
+            if (engine::Input::getButtonDown("Fire1") && myAudioSource && emptySound)
+                myAudioSource->playOneShot(emptySound);
+        }
+    } else {
+        canreload = true;
+    }
+}

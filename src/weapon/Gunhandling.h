@@ -96,6 +96,11 @@ class Gunhandling : public engine::Behaviour {
     void shoot();
     void copyToResolver();
     void readyTheGun();
+    /// An empty magazine reloads while rounds remain; a dry gun can neither fire nor reload and
+    /// clicks when fired.
+    void checkMagazine();
+    /// Starts the gun's own reload.
+    virtual void beginReload() = 0;
     bool fireHeld() const;
     bool aimHeld() const;
 

@@ -77,18 +77,7 @@ void genericShooter::update() {
     decideAim(speed);
     applyScopeLook(true, true);
 
-    if (currentammo <= 0) {
-        if (ammo > 0) {
-            Reload();
-        } else {
-            canfire = false;
-            canreload = false;
-            if (engine::Input::getButtonDown("Fire1") && myAudioSource && emptySound)
-                myAudioSource->playOneShot(emptySound);
-        }
-    } else {
-        canreload = true;
-    }
+    checkMagazine();
 
     timefire -= engine::Time::deltaTime();
     // A hair of slack so frame times that sum to the delay in decimals still meet it.

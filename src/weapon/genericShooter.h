@@ -25,6 +25,7 @@ class genericShooter : public Gunhandling {
 
   protected:
     float& nextFieldValue() override { return nextField; }
+    void beginReload() override { Reload(); }
 
   private:
     void fireOne();
