@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -10,6 +11,8 @@
 #include "content/theme/ThemeTerrain.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/navigation/NavigationSystem.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/TerrainCollider.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Text.h"
@@ -125,7 +128,7 @@ namespace {
 TEST(ThemeTerrain, PondsHoldWaterAndTheirEdgesSinkIntoTheBanks) {
     for (const auto& theme : content::gameTables().themes) {
         content::ThemeTerrain ground(theme);
-        ASSERT_EQ(static_cast<int>(ground.ponds().size()), theme.ponds) << theme.name;
+        ASSERT_EQ(ground.ponds().size(), theme.ponds.size()) << theme.name;
         for (const auto& pond : ground.ponds()) {
             const glm::vec3& c = pond.centre;
             EXPECT_LT(ground.heightAt(c.x, c.z), c.y - 1.0f) << theme.name;
@@ -142,6 +145,41 @@ TEST(ThemeTerrain, PondsHoldWaterAndTheirEdgesSinkIntoTheBanks) {
                     << theme.name << slot;
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each mission's stand looks down onto its hunting ground over open land, and the creatures'
+// navigation mesh reaches the ground's middle.
+TEST_F(ThemeScenes, EveryStandOverlooksItsHuntingGroundOnTheNavigationMesh) {
+    const auto& tables = content::gameTables();
+    for (const auto& theme : tables.themes) {
+        play(tables.missionsOfTheme(theme.number).front()->number);
+        content::ThemeTerrain ground(theme);
+        auto& nav = world.engine().system<engine::NavigationSystem>();
+        for (int slot = 0; slot < ground.siteCount(); ++slot) {
+            glm::vec3 eye = ground.stand(slot) + glm::vec3(0.0f, 1.6f, 0.0f);
+            glm::vec3 aim = ground.huntingGround(slot) + glm::vec3(0.0f, 1.0f, 0.0f);
+            EXPECT_GT(ground.stand(slot).y, ground.huntingGround(slot).y + 2.0f)
+                << theme.name << " site " << slot;
+            for (int i = 1; i < 40; ++i) {
+                glm::vec3 p = glm::mix(eye, aim, static_cast<float>(i) / 40.0f);
+                ASSERT_LT(ground.heightAt(p.x, p.z), p.y) << theme.name << " site " << slot;
+            }
+            auto onMesh = nav.samplePosition(ground.huntingGround(slot), 3.0f);
+            EXPECT_TRUE(onMesh.has_value()) << theme.name << " site " << slot;
+        }
+        // Water is known by name and tag, and it is really there.
+        int water = 0;
+        for (const auto& o : world.scene().roots()) {
+            if (o->name != "Water") continue;
+            EXPECT_EQ(o->tag, "Water");
+            water += o->getComponent<engine::BoxCollider>() ? 1 : 0;
+        }
+        EXPECT_EQ(water, static_cast<int>(theme.ponds.size())) << theme.name;
     }
 }
 

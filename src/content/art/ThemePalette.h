@@ -22,7 +22,9 @@ struct ThemePalette {
     glm::vec4 rock;                  // steep slopes
     glm::vec4 foliage, foliageDark, trunk;
     glm::vec4 water;
-    glm::vec4 xraySkyTint, xrayFog;  // the x-ray look of this theme
+    glm::vec4 xraySkyTint, xrayFog;                    // the x-ray look of this theme
+    glm::vec4 xrayGround{0.25f, 0.45f, 0.75f, 1.0f};   // terrain tint in the x-ray look
+    glm::vec4 xrayScenery{0.30f, 0.55f, 0.85f, 1.0f};  // trees, rocks and water in it
 
     /// Ground colour at a normalised height, blended towards rock on steep slopes
     /// (slope 0 flat .. 1 vertical); fits MeshBuilder::terrain's colour function.

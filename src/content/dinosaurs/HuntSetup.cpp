@@ -141,18 +141,18 @@ void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme) {
 
 void addThemeLook(engine::Scene& scene, engine::MeshRenderer& terrain,
                   std::shared_ptr<engine::Material> normalTerrain, engine::SceneObject* mapPanel,
-                  engine::SceneObject* mapCamera, const glm::vec4& skyTint, const glm::vec4& fog) {
+                  engine::SceneObject* mapCamera, const ThemeLookColours& colours) {
     engine::SceneObject& o = scene.createObject("Themehandler");
     auto& t = o.addComponent<Themehandler>();
     t.Themeterrain = &terrain;
     t.Normalmaterial = normalTerrain;
     t.Xraymaterial = normalTerrain->clone();
     t.Xraymaterial->name = "Terrain_Xray";
-    t.Xraymaterial->setColor({0.25f, 0.45f, 0.75f, 1.0f});
-    t.Normalcolor = skyTint;
-    t.Xraycolor = {0.35f, 0.55f, 1.0f, 1.0f};
-    t.Noramlfogcolor = fog;
-    t.Xraymodefogcolor = {0.10f, 0.22f, 0.40f, 1.0f};
+    t.Xraymaterial->setColor(colours.xrayGround);
+    t.Normalcolor = colours.skyTint;
+    t.Xraycolor = colours.xraySky;
+    t.Noramlfogcolor = colours.fog;
+    t.Xraymodefogcolor = colours.xrayFog;
 
     // The markers lie at sea level, under the terrain the player's map camera draws: a second
     // camera riding on it draws only them, over its picture.

@@ -35,10 +35,16 @@ const std::vector<NavClass>& navClasses();
 /// it the active mesh. Logs and carries on without one when the bake fails.
 void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme);
 
+/// The colours of a theme in its two looks.
+struct ThemeLookColours {
+    glm::vec4 skyTint, fog;                  // normal look
+    glm::vec4 xraySky, xrayFog, xrayGround;  // x-ray look
+};
+
 /// The x-ray look of the theme (Themehandler), the camera that draws the map markers over
 /// `mapCamera`'s picture, and the map panel's binding (Mapcanvasref on `mapPanel`).
 void addThemeLook(engine::Scene& scene, engine::MeshRenderer& terrain,
                   std::shared_ptr<engine::Material> normalTerrain, engine::SceneObject* mapPanel,
-                  engine::SceneObject* mapCamera, const glm::vec4& skyTint, const glm::vec4& fog);
+                  engine::SceneObject* mapCamera, const ThemeLookColours& colours);
 
 }  // namespace content

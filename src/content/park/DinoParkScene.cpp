@@ -23,7 +23,6 @@
 #include "platform/engine/core/StaticState.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/Input.h"
-#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -52,19 +51,6 @@ constexpr const char* kGuide =
     "Left mouse   swing the club\n"
     "Right mouse + move   turn the head\n"
     "Esc   back to the menu";
-
-void waterVolumes(engine::Scene& scene, const ThemeTerrain& ground) {
-    // The animal wades by name: every pond gets a volume called "Water".
-    for (const auto& pond : ground.ponds()) {
-        engine::SceneObject& o = scene.createObject("Water");
-        o.tag = "Water";
-        o.transform().localPosition = pond.centre - glm::vec3(0.0f, 1.0f, 0.0f);
-        auto& box = o.addComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        float side = pond.radius * 2.0f;
-        box.size = {side, 2.5f, side};
-    }
-}
 
 void grazers(engine::Scene& scene, const ThemeTerrain& ground) {
     struct Grazer {
@@ -149,7 +135,6 @@ void buildDinoParkScene(engine::Scene& scene) {
     const ThemeTerrain& ground = *land.ground;
     // The ground the animal walks on and the camera keeps above.
     land.terrain->object().setLayer(anky_csDino::kGroundLayer);
-    waterVolumes(scene, ground);
     bakeThemeNavigation(land.nav, theme.number);
 
     glm::vec3 start = ground.groundAt(0.0f, -12.0f);

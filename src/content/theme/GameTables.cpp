@@ -42,9 +42,46 @@ std::vector<ThemeDef> readThemes() {
         d.sunPitch = euler[0].get<float>();
         d.sunYaw = euler[1].get<float>();
         d.trees = t.oneOf(o, "trees", {"pine", "broadleaf", "dead", "snowpine", "reed"}, where);
-        d.ponds = t.integerOr(o, "ponds", 0, where);
-        if (d.ponds < 0 || d.ponds > 3) t.fail(where, "ponds", "must lie in 0..3");
+        d.shape = t.oneOf(o, "shape", {"valley", "canyon", "peaks", "volcano", "marsh"}, where);
         d.ambience = t.oneOf(o, "ambience", {"forest", "wind"}, where);
+        d.props = t.integerOr(o, "props", 120, where);
+        if (d.props < 0 || d.props > 600) t.fail(where, "props", "must lie in 0..600");
+        // Everything placed must lie on the hunted land, where the navigation mesh reaches.
+        auto onLand = [&](const Json& v, const std::string& field, std::size_t size) {
+            if (!v.is_array() || v.size() != size)
+                t.fail(where, field, "must hold " + std::to_string(size) + " numbers");
+            std::vector<float> out;
+            for (const auto& n : v) {
+                if (!n.is_number() || !std::isfinite(n.get<float>()))
+                    t.fail(where, field, "must hold finite numbers");
+                out.push_back(n.get<float>());
+            }
+            for (std::size_t k = 0; k < 2; ++k)
+                if (std::abs(out[k]) > kHuntedLandHalf)
+                    t.fail(where, field,
+                           "must lie within " + std::to_string(static_cast<int>(kHuntedLandHalf)) +
+                               " metres of the middle");
+            return out;
+        };
+        if (o.contains("ponds")) {
+            const Json& ponds = t.array(o, "ponds", where);
+            if (ponds.size() > 10) t.fail(where, "ponds", "must hold at most 10 water holes");
+            for (const auto& p : ponds) {
+                std::vector<float> v = onLand(p, "ponds", 3);
+                if (v[2] < 4.0f || v[2] > 40.0f)
+                    t.fail(where, "ponds", "radius must lie in 4..40 metres");
+                d.ponds.push_back({v[0], v[1], v[2]});
+            }
+        }
+        const Json& sites = t.array(o, "sites", where);
+        for (const auto& s : sites) {
+            std::vector<float> stand = onLand(t.array(s, "stand", where), "sites.stand", 2);
+            std::vector<float> ground = onLand(t.array(s, "ground", where), "sites.ground", 2);
+            float range = std::hypot(ground[0] - stand[0], ground[1] - stand[1]);
+            if (range < 25.0f || range > 120.0f)
+                t.fail(where, "sites", "must put the hunting ground 25..120 metres from the stand");
+            d.sites.push_back({stand[0], stand[1], ground[0], ground[1]});
+        }
         themes.push_back(std::move(d));
     }
     return themes;
@@ -117,10 +154,15 @@ GameTables readGameTables() {
                    "must be a text that is not empty");
         tables.RandomLoadingtexts.push_back(hints[i].get<std::string>());
     }
-    for (const auto& theme : tables.themes)
-        if (tables.missionsOfTheme(theme.number).empty())
+    for (const auto& theme : tables.themes) {
+        std::size_t count = tables.missionsOfTheme(theme.number).size();
+        if (count == 0)
             t.fail("the file", "missions",
                    "leave theme " + std::to_string(theme.number) + " without a mission");
+        if (theme.sites.size() < count)
+            t.fail("theme " + std::to_string(theme.number), "sites",
+                   "must give each of its " + std::to_string(count) + " missions a site");
+    }
     return tables;
 }
 

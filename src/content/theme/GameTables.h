@@ -16,6 +16,10 @@ struct MissionDef {
     bool infrared = false;  // the armoury steers towards a gun with the x-ray lens
 };
 
+/// Half the side of the square in the middle of every theme where missions are played: the
+/// navigation mesh, the detailed scenery and every site and pond lie within it (metres).
+constexpr float kHuntedLandHalf = 240.0f;
+
 /// The look of one theme scene; its colours come from the named engine palette.
 struct ThemeDef {
     int number = 0;
@@ -26,8 +30,19 @@ struct ThemeDef {
     float roughness = 0.4f;                  // 0..1, share of fine detail
     float sunPitch = -40.0f, sunYaw = 0.0f;  // degrees
     std::string trees;                       // pine, broadleaf, dead, snowpine, reed
-    int ponds = 0;         // water holes off the hunting grounds, 0..ThemeTerrain::kMaxPonds
+    std::string shape;     // valley, canyon, peaks, volcano, marsh: the lie of the land
     std::string ambience;  // forest, wind
+    int props = 120;       // scenery pieces (trees, rocks, undergrowth) over the hunted land
+    struct Pond {
+        float x = 0.0f, z = 0.0f, radius = 10.0f;  // metres
+    };
+    std::vector<Pond> ponds;  // water holes, off the hunting grounds
+    /// Where one mission is played: the player's stand and the middle of its hunting ground
+    /// (world x, z in metres).
+    struct Site {
+        float standX = 0.0f, standZ = 0.0f, groundX = 0.0f, groundZ = 0.0f;
+    };
+    std::vector<Site> sites;  // one per mission of the theme, in mission order
 };
 
 /// Every table of the game shell, checked as it was read.

@@ -172,7 +172,7 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, UIcontrol& control, glm::
     eye.tag = "MainCamera";
     auto& view = eye.addComponent<engine::Camera>();
     view.fieldOfView = 65.0f;
-    view.farClip = 400.0f;
+    view.farClip = 650.0f;  // the far hills of the theme close the view
     view.nearClip = 0.2f;
     view.cullingMask = engine::LayerMask::kEverything & ~(1u << PlayerLayers::kWeapon) &
                        ~(1u << PlayerLayers::kPlayer) & ~(1u << PlayerLayers::kMapOnly) &

@@ -1,5 +1,7 @@
 #include "content/theme/ThemeScene.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <map>
 
@@ -17,12 +19,14 @@
 #include "content/theme/ThemePlayer.h"
 #include "content/theme/ThemeProps.h"
 #include "content/theme/ThemeTerrain.h"
+#include "dinosaurs/CheckInfraredtextures.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/navigation/NavMeshBuildInput.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/TerrainCollider.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Light.h"
@@ -41,6 +45,7 @@ namespace content {
 namespace {
 
 constexpr float kEyeHeight = 1.7f;
+constexpr float kViewDistance = 650.0f;  // metres: far enough for the peaks that close the view
 
 std::shared_ptr<engine::Material> vertexColoured(const std::string& name) {
     auto m = engine::Material::make(name);
@@ -67,23 +72,45 @@ void sun(engine::Scene& scene, const ThemeDef& theme, const content::ThemePalett
     light.intensity = 1.1f;
 }
 
-engine::MeshRenderer& terrain(engine::Scene& scene, const ThemeTerrain& ground,
-                              const content::ThemePalette& p) {
-    engine::SceneObject& o = scene.createObject("Terrain");
-    o.transform().localPosition = ground.origin();
+/// Tints a shared material with the x-ray look (one component per material is enough, as the
+/// tint changes every user of it).
+void tintWithXray(engine::SceneObject& o, engine::MeshRenderer& r, const glm::vec4& normal,
+                  const glm::vec4& xray) {
+    auto& tint = o.addComponent<CheckInfraredtextures>();
+    tint.Thismeshrenderer = &r;
+    tint.Normalmaterialcolor = normal;
+    tint.Infraredmaterialcolor = xray;
+}
+
+std::vector<engine::MeshRenderer*> terrain(engine::Scene& scene, const ThemeTerrain& ground,
+                                           const content::ThemePalette& p) {
+    engine::SceneObject& root = scene.createObject("Terrain");
+    root.transform().localPosition = ground.origin();
     const engine::HeightField& field = *ground.field();
     float lo = field.minHeight(), hi = field.maxHeight();
-    auto mesh =
-        engine::MeshBuilder::terrain(field, [&](const engine::MeshBuilder::TerrainSample& s) {
-            // The rim is mostly hill: keep the ground colours to the lower two thirds of the range.
+    // Tiles of 100 m, so a camera draws only the land in front of it.
+    auto tiles = engine::MeshBuilder::terrainChunks(
+        field,
+        [&](const engine::MeshBuilder::TerrainSample& s) {
+            // The far peaks are mostly rock and snow: keep the ground colours to the lower
+            // two thirds of the range.
             float h = (s.height - lo) / std::max(hi - lo, 1.0f);
             return p.terrainColor(h * 0.85f, s.slope);
-        });
-    mesh = engine::MeshBuilder::flatShaded(*mesh);
-    mesh->name = "Terrain";
-    auto& renderer = o.addComponent<engine::MeshRenderer>(mesh, vertexColoured("Terrain"));
-    o.addComponent<engine::TerrainCollider>().heightField = ground.field();
-    return renderer;
+        },
+        20);
+    auto material = vertexColoured("Terrain");
+    std::vector<engine::MeshRenderer*> renderers;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        engine::SceneObject& o =
+            i == 0 ? root : scene.createObject("Terraintile" + std::to_string(i), &root);
+        auto mesh = engine::MeshBuilder::flatShaded(*tiles[i]);
+        mesh->name = "Terrain";
+        renderers.push_back(&o.addComponent<engine::MeshRenderer>(mesh, material));
+    }
+    root.addComponent<engine::TerrainCollider>().heightField = ground.field();
+    // The x-ray look swaps the first tile's material and recolours the one they all share.
+    tintWithXray(renderers.back()->object(), *renderers.back(), glm::vec4(1.0f), p.xrayGround);
+    return renderers;
 }
 
 bool inWater(const ThemeTerrain& ground, float x, float z, float margin) {
@@ -94,16 +121,46 @@ bool inWater(const ThemeTerrain& ground, float x, float z, float margin) {
     return false;
 }
 
+/// Keeps the stands, the hunting grounds and the views between them open.
+bool onASite(const ThemeDef& theme, float x, float z) {
+    for (const auto& s : theme.sites) {
+        float dx = s.groundX - s.standX, dz = s.groundZ - s.standZ;
+        float len2 = std::max(dx * dx + dz * dz, 1.0f);
+        float t = std::clamp(((x - s.standX) * dx + (z - s.standZ) * dz) / len2, 0.0f, 1.0f);
+        if (std::hypot(x - s.standX - dx * t, z - s.standZ - dz * t) < 9.0f) return true;
+        if (std::hypot(x - s.groundX, z - s.groundZ) < 22.0f) return true;
+    }
+    return false;
+}
+
 void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& ground,
              const content::ThemePalette& p, engine::NavMeshBuildInput& nav) {
     PropRandom rng(theme.seed * 31u + 7u);
-    std::vector<engine::MeshBuilder::Part> parts;
-    for (int i = 0; i < 110; ++i) {
-        float x = rng.range(-112.0f, 112.0f), z = rng.range(-112.0f, 112.0f);
+    // Four by four patches of the hunted land, each its own mesh so cameras skip the ones
+    // behind them.
+    constexpr int kPatches = 4;
+    const float half = kHuntedLandHalf - 8.0f;
+    std::vector<std::vector<engine::MeshBuilder::Part>> patches(kPatches * kPatches);
+    auto patchOf = [&](float x, float z) -> std::vector<engine::MeshBuilder::Part>& {
+        auto cell = [&](float v) {
+            return std::clamp(static_cast<int>((v + half) / (2.0f * half) * kPatches), 0,
+                              kPatches - 1);
+        };
+        return patches[static_cast<std::size_t>(cell(z) * kPatches + cell(x))];
+    };
+    for (int i = 0; i < theme.props; ++i) {
+        float x = rng.range(-half, half), z = rng.range(-half, half);
         float scale = rng.range(0.8f, 1.4f), yaw = rng.range(0.0f, 360.0f);
-        // Keep the vantage point clear and the water open.
-        if (x * x + z * z < 22.0f * 22.0f || inWater(ground, x, z, 2.0f)) continue;
+        // Half the scenery gathers around the sites, where the player looks.
+        if (i % 2 == 1 && !theme.sites.empty()) {
+            const auto& s = theme.sites[static_cast<std::size_t>(i / 2) % theme.sites.size()];
+            float a = glm::radians(rng.range(0.0f, 360.0f)), d = rng.range(24.0f, 70.0f);
+            x = std::clamp(s.groundX + d * std::cos(a), -half, half);
+            z = std::clamp(s.groundZ + d * std::sin(a), -half, half);
+        }
+        if (onASite(theme, x, z) || inWater(ground, x, z, 2.0f)) continue;
         glm::vec3 at = ground.groundAt(x, z);
+        auto& parts = patchOf(x, z);
         // Rocks and trunks block the creatures' ways; bushes they push through.
         if (i % 5 == 0) {
             ThemeProps::addRock(parts, p, at, scale, yaw);
@@ -117,21 +174,33 @@ void scenery(engine::Scene& scene, const ThemeDef& theme, const ThemeTerrain& gr
         }
     }
     // Reeds and scrub ring the water holes.
-    for (const auto& pond : ground.ponds())
-        for (int i = 0; i < 9; ++i) {
-            float a = glm::radians(40.0f * static_cast<float>(i) + rng.range(0.0f, 20.0f));
+    for (const auto& pond : ground.ponds()) {
+        int around = std::max(9, static_cast<int>(pond.radius * 0.7f));
+        for (int i = 0; i < around; ++i) {
+            float a = glm::radians(360.0f / static_cast<float>(around) * static_cast<float>(i) +
+                                   rng.range(0.0f, 20.0f));
             float d = pond.radius + rng.range(1.0f, 4.0f);
-            glm::vec3 at =
-                ground.groundAt(pond.centre.x + d * std::cos(a), pond.centre.z + d * std::sin(a));
+            float x = pond.centre.x + d * std::cos(a), z = pond.centre.z + d * std::sin(a);
+            if (onASite(theme, x, z)) continue;
+            glm::vec3 at = ground.groundAt(x, z);
             if (i % 2 == 0)
-                ThemeProps::addTree(parts, "reed", p, at, rng.range(0.7f, 1.1f),
+                ThemeProps::addTree(patchOf(x, z), "reed", p, at, rng.range(0.7f, 1.1f),
                                     rng.range(0.0f, 360.0f));
             else
-                ThemeProps::addBush(parts, p, at, rng.range(0.8f, 1.2f), rng.range(0.0f, 360.0f));
+                ThemeProps::addBush(patchOf(x, z), p, at, rng.range(0.8f, 1.2f),
+                                    rng.range(0.0f, 360.0f));
         }
+    }
     engine::SceneObject& o = scene.createObject("Scenery");
-    o.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, "Scenery"),
-                                         vertexColoured("Scenery"));
+    auto material = vertexColoured("Scenery");
+    engine::MeshRenderer* last = nullptr;
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        if (patches[i].empty()) continue;
+        engine::SceneObject& patch = scene.createObject("Patch" + std::to_string(i + 1), &o);
+        last = &patch.addComponent<engine::MeshRenderer>(
+            ThemeProps::bake(patches[i], "Scenery" + std::to_string(i + 1)), material);
+    }
+    if (last) tintWithXray(last->object(), *last, glm::vec4(1.0f), p.xrayScenery);
 }
 
 void water(engine::Scene& scene, const ThemeTerrain& ground, const content::ThemePalette& p) {
@@ -141,15 +210,26 @@ void water(engine::Scene& scene, const ThemeTerrain& ground, const content::Them
     colour.a = 0.82f;
     material->setColor(colour);
     material->setTransparent(true);
-    int n = 0;
+    engine::MeshRenderer* surface = nullptr;
     for (const auto& pond : ground.ponds()) {
-        engine::SceneObject& o = scene.createObject("Pond" + std::to_string(++n));
+        // Wading creatures and the player's footsteps know water by this name and tag.
+        engine::SceneObject& o = scene.createObject("Water");
+        o.tag = "Water";
+        o.transform().localPosition = pond.centre - glm::vec3(0.0f, 1.0f, 0.0f);
+        auto& box = o.addComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        float side = pond.radius * 2.0f;
+        box.size = {side, 2.5f, side};
         // A flat disc whose rim lies under the banks.
-        o.transform().localPosition = pond.centre - glm::vec3(0.0f, 0.05f, 0.0f);
-        o.addComponent<engine::MeshRenderer>(
+        engine::SceneObject& disc = scene.createObject("Surface", &o);
+        disc.transform().localPosition = {0.0f, 0.95f, 0.0f};
+        surface = &disc.addComponent<engine::MeshRenderer>(
             engine::MeshBuilder::cylinder(pond.radius * ThemeTerrain::kShoreFactor, 0.1f, 24),
             material);
     }
+    glm::vec4 xray = p.xrayScenery;
+    xray.a = 0.6f;
+    tintWithXray(surface->object(), *surface, colour, xray);
 }
 
 engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& ground) {
@@ -157,13 +237,13 @@ engine::SceneObject& vantageCamera(engine::Scene& scene, const ThemeTerrain& gro
     engine::SceneObject& o = scene.createObject("Vantagecamera");
     o.tag = "MainCamera";
     o.addComponent<Introcam>();
-    o.transform().localPosition = ground.groundAt(0.0f, 0.0f) + glm::vec3(0.0f, kEyeHeight, 0.0f);
-    o.transform().setLocalEulerAngles({-6.0f, 0.0f, 0.0f});
+    o.transform().localPosition = ground.stand(0) + glm::vec3(0.0f, kEyeHeight, 0.0f);
+    o.transform().lookAt(ground.huntingGround(0) + glm::vec3(0.0f, 1.0f, 0.0f));
     auto& cam = o.addComponent<engine::Camera>();
     // Minimap icons and weak-point markers have cameras of their own.
     cam.cullingMask &= ~(1u << kMapIconLayer) & ~(1u << PlayerLayers::kWeakpoint);
     cam.fieldOfView = 55.0f;
-    cam.farClip = 400.0f;
+    cam.farClip = kViewDistance;
     return o;
 }
 
@@ -199,14 +279,18 @@ engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& pare
                 [&ground](float x, float z) { return ground.groundAt(x, z); });
     // Where the player stands for this mission (the vantage point, facing the hunting
     // ground) and where the intro camera looks from.
-    glm::vec3 vantage = ground.groundAt(0.0f, 0.0f);
+    glm::vec3 vantage = ground.stand(slot);
     float yaw = glm::degrees(std::atan2(centre.x - vantage.x, -(centre.z - vantage.z)));
     engine::SceneObject& stand = scene.createObject("Setplayerposition", &root);
     stand.transform().setPosition(vantage);
     stand.transform().setEulerAngles({0.0f, -yaw, 0.0f});
     stand.addComponent<Setplayerposition>();
     engine::SceneObject& intro = scene.createObject("Setintrocampos", &root);
-    glm::vec3 from = vantage + glm::vec3(0.0f, kEyeHeight + 3.0f, 0.0f);
+    // The intro looks down onto the hunting ground from above and behind the stand.
+    glm::vec3 back = vantage - centre;
+    back.y = 0.0f;
+    back = glm::length(back) > 0.1f ? glm::normalize(back) : glm::vec3(0.0f, 0.0f, 1.0f);
+    glm::vec3 from = vantage + back * 6.0f + glm::vec3(0.0f, kEyeHeight + 9.0f, 0.0f);
     intro.transform().setPosition(from);
     intro.transform().lookAt(centre + glm::vec3(0.0f, 1.0f, 0.0f));
     intro.addComponent<Setintrocampos>();
@@ -264,8 +348,10 @@ ThemeLand buildThemeLand(engine::Scene& scene, const ThemeDef& theme) {
     const ThemeTerrain& ground = *built.ground;
     sky(theme, p);
     sun(scene, theme, p);
-    built.terrain = &terrain(scene, ground, p);
-    built.nav.addHeightField(*ground.field(), ground.origin());
+    auto tiles = terrain(scene, ground, p);
+    built.terrain = tiles.front();
+    // The creatures live on the hunted land; the far hills only frame the view.
+    built.nav.addHeightField(ground.huntedField(), ground.huntedOrigin());
     scenery(scene, theme, ground, p, built.nav);
     water(scene, ground, p);
     return built;
@@ -318,9 +404,9 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     buildLevelHud(hud.object(), control, theme, shown);
 
     buildEffectPool(scene);
-    engine::SceneObject& player = buildPlayer(scene, control, ground.groundAt(0.0f, 0.0f), 0.0f);
+    engine::SceneObject& player = buildPlayer(scene, control, ground.stand(0), 0.0f);
     addThemeLook(scene, land, land.sharedMaterial(), control.Mapset, player.find("MapCamera"),
-                 glm::vec4(1.0f), p.fog);
+                 {glm::vec4(1.0f), p.fog, p.xraySkyTint, p.xrayFog, p.xrayGround});
 
     engine::SceneObject& levels = scene.createObject("Levels");
     auto& handler = levels.addComponent<LevelsHandler>();
