@@ -45,8 +45,8 @@ std::vector<std::function<void()>> menuWarmUp() {
         [] { MenuArt::armouryBackground(); },
         [] { MenuArt::spotlight(); },
         [] { MenuArt::lightMotes(); },
-        [] { Ambience::clip(Ambience::Kind::Forest, "Menu theme", 12.0f, 7); },
-        [] { Ambience::clip(Ambience::Kind::Wind, "Selection theme", 8.0f, 11); },
+        [] { Ambience::clip(Ambience::Kind::Forest, "Menu theme", 12.0f, 7)->make(); },
+        [] { Ambience::clip(Ambience::Kind::Wind, "Selection theme", 8.0f, 11)->make(); },
         [] { HudStyle::drawSprites(); },
         [] { IconArt::make(IconArt::Icon::Coin, 64, HudStyle::kAccent); },
         [] { IconArt::make(IconArt::Icon::ArrowLeft, 96); },
@@ -65,7 +65,11 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
         const int number = t.number;
         jobs = {
             [] { HudArt::scopeOverlay(Upgradepage::Gunindexvalue); },
-            [number] { themeAmbience(number); },
+            [] { HudArt::mapFrame(); },
+            // Long loops: made here rather than a few milliseconds a frame in the mission.
+            [number] {
+                if (auto clip = themeAmbience(number)) clip->make();
+            },
             [] { HudStyle::drawSprites(); },
             [] { IconArt::make(IconArt::Icon::Play, 32); },
             [] { SpriteArt::joystickBase(256); },

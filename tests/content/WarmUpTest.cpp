@@ -5,7 +5,10 @@
 #include "content/Game.h"
 #include "content/WarmUp.h"
 #include "content/art/ArtCache.h"
+#include "content/theme/GameTables.h"
+#include "content/theme/ThemeScene.h"
 #include "menus/Loadinganim.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/services/Prefs.h"
@@ -36,8 +39,9 @@ TEST(WarmUp, SpreadsItsJobsOverFramesByItsBudget) {
 }
 
 /// The real game: once the start-up (or loading) scene has done its warm-up, the scene built
-/// next draws no sizeable picture of its own (a few small ones at most), so its first frame
-/// does not wait for the artwork.
+/// next draws no picture of its own and makes no sound at once (generated sounds are made a
+/// little each frame), so its first frame does not wait for them. A picture added to a scene
+/// but not to its warm-up shows up here by name.
 class WarmedScenes : public ::testing::Test {
   protected:
     WarmedScenes() {
@@ -51,32 +55,48 @@ class WarmedScenes : public ::testing::Test {
         world.step();
         auto* warm = world.engine().findObjectOfType<content::WarmUp>();
         ASSERT_NE(warm, nullptr);
-        for (int i = 0; i < 300 && !warm->done(); ++i) world.step();
+        for (int i = 0; i < 600 && !warm->done(); ++i) world.step();
         ASSERT_TRUE(warm->done());
     }
-    /// Pixels of the pictures drawn while `scene` is built and started.
-    std::size_t drawnBuilding(const std::string& scene) {
-        const std::size_t before = content::ArtCache::pixelsDrawn();
+    /// Builds and starts `scene`: the build draws and makes nothing, the first frame makes
+    /// only the sounds it plays (a short one each at most).
+    void expectBuiltFromWarmedArt(const std::string& scene) {
+        const std::size_t pixels = content::ArtCache::pixelsDrawn();
+        const std::size_t frames = engine::AudioClip::framesMadeOnDemand();
         world.engine().scenes().loadNow(world.engine().scenes().indexOf(scene));
+        EXPECT_EQ(engine::AudioClip::framesMadeOnDemand() - frames, 0u)
+            << scene
+            << " made sounds in its build; the last: " << engine::AudioClip::lastMadeOnDemand();
         world.step();
-        return content::ArtCache::pixelsDrawn() - before;
+        EXPECT_EQ(content::ArtCache::pixelsDrawn() - pixels, 0u)
+            << scene << " drew pictures; the last: " << content::ArtCache::lastMade();
+        EXPECT_LE(engine::AudioClip::framesMadeOnDemand() - frames, kShortSounds)
+            << scene
+            << " made long sounds at once; the last: " << engine::AudioClip::lastMadeOnDemand();
     }
-    // Four 128-pixel icons: well under a millisecond of drawing.
-    static constexpr std::size_t kSmall = 4 * 128 * 128;
+    static constexpr std::size_t kShortSounds = engine::AudioClip::kSampleRate;
     testing_support::World world;
 };
 
 TEST_F(WarmedScenes, TheMenuAfterTheStartUpScene) {
     openAndWarm("Startup");
-    EXPECT_LE(drawnBuilding("Menu"), kSmall);
+    expectBuiltFromWarmedArt("Menu");
 }
 
-TEST_F(WarmedScenes, AThemeAfterTheLoadingScene) {
-    std::string error;
-    const std::string theme = content::firstScene(3, error);
-    Loadinganim::Levelname = theme;
+TEST_F(WarmedScenes, TheMenuOnAReturnFromAMission) {
+    Loadinganim::Levelname = "Menu";
     openAndWarm("Loading");
-    EXPECT_LE(drawnBuilding(theme), kSmall);
+    expectBuiltFromWarmedArt("Menu");
+}
+
+TEST_F(WarmedScenes, EveryThemeAfterTheLoadingScene) {
+    for (const content::ThemeDef& theme : content::gameTables().themes) {
+        content::ArtCache::clear();
+        const std::string name = content::themeSceneName(theme.number);
+        Loadinganim::Levelname = name;
+        openAndWarm("Loading");
+        expectBuiltFromWarmedArt(name);
+    }
 }
 
 }  // namespace

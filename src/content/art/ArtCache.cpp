@@ -10,6 +10,7 @@ namespace content {
 namespace {
 struct State {
     std::unordered_map<std::string, std::shared_ptr<const engine::Image>> pictures;
+    std::string lastMade;
     bool unseen = false;
     std::size_t pixels = 0;
 };
@@ -30,10 +31,26 @@ std::shared_ptr<const engine::Image> ArtCache::get(
     auto& picture = s.pictures[key];
     if (!picture) {
         picture = draw();
+        s.lastMade = key;
         s.pixels +=
             static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height);
     }
     return picture;
+}
+
+std::string ArtCache::lastMade() {
+    std::string out;
+    for (unsigned char c : state().lastMade) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
 void ArtCache::setUnseen(bool unseen) {

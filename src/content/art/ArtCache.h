@@ -37,6 +37,9 @@ class ArtCache {
     /// Pictures drawn and kept so far, and their pixels (width × height) all told.
     static std::size_t size();
     static std::size_t pixelsDrawn();
+    /// The key of the last picture drawn (not found kept), bytes of its parameters shown in
+    /// hex: names what a scene's build had to draw itself.
+    static std::string lastMade();
     /// Drops every kept picture (those in use live on with their users).
     static void clear();
 

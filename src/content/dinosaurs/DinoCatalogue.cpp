@@ -42,13 +42,17 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& dinoClips(const SpeciesDe
         engine::AudioSynth::footstep(s.name + "_Step", static_cast<std::uint32_t>(s.index + 3));
     float stride = std::clamp(1.7f * s.hip / s.Walkspeed, 0.5f, 3.0f);
     std::size_t frames = static_cast<std::size_t>(stride * engine::AudioClip::kSampleRate);
-    std::vector<float> loop(frames, 0.0f);
     float weight = std::clamp(0.35f + s.length * 0.04f, 0.35f, 1.0f);
-    for (std::size_t start : {std::size_t(0), frames / 2})
-        for (std::size_t i = 0; i < step->frames() && start + i < frames; ++i)
-            loop[start + i] += step->sample(i, 0) * weight;
+    // Made with the other generated sounds when first needed, not in the scene's build.
     clips.push_back(
-        std::make_shared<engine::AudioClip>(s.name + "_Locomotion", 1, std::move(loop)));
+        std::make_shared<engine::AudioClip>(s.name + "_Locomotion", frames, [step, frames, weight] {
+            std::vector<float> loop(frames, 0.0f);
+            const std::vector<float>& one = step->samples();
+            for (std::size_t start : {std::size_t(0), frames / 2})
+                for (std::size_t i = 0; i < one.size() && start + i < frames; ++i)
+                    loop[start + i] += one[i] * weight;
+            return loop;
+        }));
     float base = 70.0f * s.pitch;
     clips.push_back(engine::AudioSynth::roar(s.name + "_Attack", 1.3f, base,
                                              static_cast<std::uint32_t>(s.index * 7 + 1)));

@@ -75,6 +75,11 @@ std::shared_ptr<const engine::Image> HudArt::control(Control which, int size) {
     return image;
 }
 
+std::shared_ptr<const engine::Image> HudArt::mapFrame() {
+    return SpriteArt::roundedPanel(210, 150, 14.0f, glm::vec4(0.0f),
+                                   glm::vec4(0.05f, 0.08f, 0.11f, 0.9f), 6.0f);
+}
+
 std::shared_ptr<const engine::Image> HudArt::blood(int level) {
     static std::shared_ptr<const engine::Image> cache[3];
     level = std::clamp(level, 1, 3);

@@ -13,6 +13,8 @@ struct HudArt {
     static std::shared_ptr<const engine::Image> blood(int level);
     /// The scope overlay of gun `index` of the armoury (cached; guns of one family share one).
     static std::shared_ptr<const engine::Image> scopeOverlay(int index);
+    /// The frame around the mini-map (a border only: the map camera draws inside it).
+    static std::shared_ptr<const engine::Image> mapFrame();
 };
 
 }  // namespace content

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "content/art/IconArt.h"
-#include "content/art/SpriteArt.h"
 #include "content/loading/LoadingScreen.h"
 #include "content/theme/GameTables.h"
+#include "content/theme/HudArt.h"
 #include "content/theme/HudStyle.h"
 #include "content/theme/SelfHidingFade.h"
 #include "content/theme/ThemeControls.h"
@@ -67,10 +67,8 @@ void controls(engine::SceneObject& root, UIcontrol& c) {
                   IconArt::make(IconArt::Icon::Pause, 64), [&c] { c.Showpauseset(); });
 
     // A frame only: the map camera draws the ground inside it.
-    static const std::shared_ptr<const engine::Image> frame = content::SpriteArt::roundedPanel(
-        210, 150, 14.0f, glm::vec4(0.0f), glm::vec4(0.05f, 0.08f, 0.11f, 0.9f), 6.0f);
     engine::UiImage& mapFrame = engine::Ui::makeImage(
-        root, "Mapset", UiPlacement::at(kTopLeft, {20, -96}, {210, 150}), frame);
+        root, "Mapset", UiPlacement::at(kTopLeft, {20, -96}, {210, 150}), HudArt::mapFrame());
     mapFrame.raycastTarget = false;
     engine::SceneObject& map = mapFrame.object();
     c.Mapset = &map;

@@ -64,9 +64,14 @@ std::vector<float> foldLoop(const std::vector<float>& raw, std::size_t frames) {
     return out;
 }
 
-std::shared_ptr<AudioClip> makeClip(std::string name, std::vector<float> samples) {
-    for (float& v : samples) v = std::clamp(v, -1.0f, 1.0f);
-    return std::make_shared<AudioClip>(std::move(name), 1, std::move(samples));
+/// A deferred clip of `frames` whose samples `make` returns, clamped to [-1, 1].
+template <class Make>
+std::shared_ptr<AudioClip> makeClip(std::string name, std::size_t frames, Make make) {
+    return std::make_shared<AudioClip>(std::move(name), frames, [make]() mutable {
+        std::vector<float> samples = make();
+        for (float& v : samples) v = std::clamp(v, -1.0f, 1.0f);
+        return samples;
+    });
 }
 
 // Wind for `frames` samples plus `overlap`; gusts repeat exactly over `frames` for looping.
@@ -94,7 +99,7 @@ std::vector<float> windSamples(std::size_t frames, std::size_t overlap, float le
 std::shared_ptr<AudioClip> AudioSynth::tone(std::string name, float hz, float seconds,
                                             float amplitude) {
     const float fade = 0.005f;
-    return AudioClip::synthesize(std::move(name), seconds, [=](float t) {
+    return AudioClip::synthesizeLater(std::move(name), seconds, [=](float t) {
         float edge = std::min({1.0f, t / fade, (seconds - t) / fade});
         return amplitude * std::max(edge, 0.0f) * std::sin(2.0f * kPi * hz * t);
     });
@@ -104,7 +109,7 @@ std::shared_ptr<AudioClip> AudioSynth::noiseBurst(std::string name, float second
                                                   std::uint32_t seed) {
     Noise noise(seed);
     const float tau = std::max(seconds, 0.001f) / 5.0f;
-    return AudioClip::synthesize(std::move(name), seconds, [=](float t) mutable {
+    return AudioClip::synthesizeLater(std::move(name), seconds, [=](float t) mutable {
         float attack = std::min(1.0f, t / 0.002f);
         return 0.8f * attack * std::exp(-t / tau) * noise.next();
     });
@@ -115,7 +120,7 @@ std::shared_ptr<AudioClip> AudioSynth::gunshot(std::string name, std::uint32_t s
     HighPass crackFilter(1800.0f);
     LowPass bodyFilter(2200.0f), tailFilter(500.0f);
     float thumpPhase = 0.0f;
-    return AudioClip::synthesize(std::move(name), 0.8f, [=](float t) mutable {
+    return AudioClip::synthesizeLater(std::move(name), 0.8f, [=](float t) mutable {
         float n = noise.next();
         float attack = std::min(1.0f, t / 0.0008f);
         float crack = crackFilter(n) * std::exp(-t / 0.010f);
@@ -136,7 +141,7 @@ std::shared_ptr<AudioClip> AudioSynth::reloadClick(std::string name, std::uint32
     LowPass slideFilter(1800.0f);
     HighPass slideCut(500.0f);
     const float clicks[] = {0.0f, 0.24f};
-    return AudioClip::synthesize(std::move(name), 0.4f, [=](float t) mutable {
+    return AudioClip::synthesizeLater(std::move(name), 0.4f, [=](float t) mutable {
         float n = noise.next();
         float v = 0.0f;
         for (float at : clicks) {
@@ -158,7 +163,7 @@ std::shared_ptr<AudioClip> AudioSynth::reloadClick(std::string name, std::uint32
 std::shared_ptr<AudioClip> AudioSynth::uiClick(std::string name) {
     float phase = 0.0f;
     Noise noise(99);
-    return AudioClip::synthesize(std::move(name), 0.06f, [=](float t) mutable {
+    return AudioClip::synthesizeLater(std::move(name), 0.06f, [=](float t) mutable {
         float hz = 900.0f + 700.0f * std::exp(-t / 0.01f);
         phase += 2.0f * kPi * hz / kRate;
         float attack = std::min(1.0f, t / 0.001f);
@@ -176,7 +181,7 @@ std::shared_ptr<AudioClip> AudioSynth::roar(std::string name, float seconds, flo
     float phase[3] = {0.0f, 0.31f, 0.67f};
     LowPass tone(600.0f), breathLow(900.0f), breathHigh(200.0f);
     const float vibratoHz = 5.5f + noise.uniform(-0.5f, 0.5f);
-    return AudioClip::synthesize(std::move(name), seconds, [=](float t) mutable {
+    return AudioClip::synthesizeLater(std::move(name), seconds, [=](float t) mutable {
         float u = t / seconds;
         // Pitch swells in the middle of the call; vibrato and a growl ride on top.
         float hz = baseHz * (1.0f + 0.35f * std::sin(kPi * u)) *
@@ -206,7 +211,9 @@ std::shared_ptr<AudioClip> AudioSynth::wind(std::string name, float seconds, std
     Noise noise(seed);
     auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
     auto overlap = std::min(frames / 4, static_cast<std::size_t>(0.25f * kRate));
-    return makeClip(std::move(name), foldLoop(windSamples(frames, overlap, 0.4f, noise), frames));
+    return makeClip(std::move(name), frames, [=]() mutable {
+        return foldLoop(windSamples(frames, overlap, 0.4f, noise), frames);
+    });
 }
 
 std::shared_ptr<AudioClip> AudioSynth::forestAmbience(std::string name, float seconds,
@@ -215,42 +222,44 @@ std::shared_ptr<AudioClip> AudioSynth::forestAmbience(std::string name, float se
     Noise noise(seed);
     auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
     auto overlap = std::min(frames / 4, static_cast<std::size_t>(0.25f * kRate));
-    std::vector<float> out = foldLoop(windSamples(frames, overlap, 0.25f, noise), frames);
+    return makeClip(std::move(name), frames, [=]() mutable {
+        std::vector<float> out = foldLoop(windSamples(frames, overlap, 0.25f, noise), frames);
 
-    // Bird calls: a few chirps each, kept clear of the loop seam.
-    float at = noise.uniform(0.3f, 1.5f);
-    while (at < seconds - 1.0f) {
-        int chirps = static_cast<int>(noise.uniform(2.0f, 5.99f));
-        float base = noise.uniform(2400.0f, 4200.0f);
-        float sweep = noise.uniform(-900.0f, 900.0f);
-        float chirpLength = noise.uniform(0.05f, 0.11f);
-        float gap = noise.uniform(0.03f, 0.09f);
-        float trill = noise.uniform(0.0f, 1.0f) < 0.4f ? noise.uniform(25.0f, 40.0f) : 0.0f;
-        float level = noise.uniform(0.08f, 0.2f);
-        for (int c = 0; c < chirps && at + chirpLength < seconds - 0.3f; ++c) {
-            auto first = static_cast<std::size_t>(at * kRate);
-            auto count = static_cast<std::size_t>(chirpLength * kRate);
-            float phase = 0.0f;
-            for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
-                float u = static_cast<float>(i) / static_cast<float>(count);
-                float hz = base + sweep * u;
-                if (trill > 0.0f) hz += 250.0f * std::sin(2.0f * kPi * trill * u * chirpLength);
-                phase += 2.0f * kPi * hz / kRate;
-                float env = std::sin(kPi * u);
-                out[first + i] += level * env * env * std::sin(phase);
+        // Bird calls: a few chirps each, kept clear of the loop seam.
+        float at = noise.uniform(0.3f, 1.5f);
+        while (at < seconds - 1.0f) {
+            int chirps = static_cast<int>(noise.uniform(2.0f, 5.99f));
+            float base = noise.uniform(2400.0f, 4200.0f);
+            float sweep = noise.uniform(-900.0f, 900.0f);
+            float chirpLength = noise.uniform(0.05f, 0.11f);
+            float gap = noise.uniform(0.03f, 0.09f);
+            float trill = noise.uniform(0.0f, 1.0f) < 0.4f ? noise.uniform(25.0f, 40.0f) : 0.0f;
+            float level = noise.uniform(0.08f, 0.2f);
+            for (int c = 0; c < chirps && at + chirpLength < seconds - 0.3f; ++c) {
+                auto first = static_cast<std::size_t>(at * kRate);
+                auto count = static_cast<std::size_t>(chirpLength * kRate);
+                float phase = 0.0f;
+                for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
+                    float u = static_cast<float>(i) / static_cast<float>(count);
+                    float hz = base + sweep * u;
+                    if (trill > 0.0f) hz += 250.0f * std::sin(2.0f * kPi * trill * u * chirpLength);
+                    phase += 2.0f * kPi * hz / kRate;
+                    float env = std::sin(kPi * u);
+                    out[first + i] += level * env * env * std::sin(phase);
+                }
+                at += chirpLength + gap;
             }
-            at += chirpLength + gap;
+            at += noise.uniform(1.0f, 3.5f);
         }
-        at += noise.uniform(1.0f, 3.5f);
-    }
-    return makeClip(std::move(name), std::move(out));
+        return out;
+    });
 }
 
 std::shared_ptr<AudioClip> AudioSynth::footstep(std::string name, std::uint32_t seed) {
     Noise noise(seed);
     LowPass thud(450.0f);
     HighPass crunch(2500.0f);
-    return AudioClip::synthesize(std::move(name), 0.15f, [=](float t) mutable {
+    return AudioClip::synthesizeLater(std::move(name), 0.15f, [=](float t) mutable {
         float n = noise.next();
         float attack = std::min(1.0f, t / 0.004f);
         float v =

@@ -10,6 +10,7 @@ namespace engine {
 /// Ready-made sounds generated from code, so the game has real sounds without asset files.
 /// Every generator is deterministic for a given seed; all return mono clips at 44100 Hz with
 /// peaks below 1. The loops (wind, forest) join their end to their start without a click.
+/// The clips are deferred (see AudioClip): asking for one costs nothing until it is needed.
 class AudioSynth {
   public:
     /// A sine of `hz` for `seconds`, with 5 ms fades so it starts and stops without a click.

@@ -19,6 +19,10 @@ AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources_) s->system_ = nullptr;
 }
 
+void AudioSystem::update(float) {
+    AudioClip::makePending(kPendingBudgetSeconds);
+}
+
 void AudioSystem::beginFrame(float unscaledDelta) {
     float master = AudioListener::volume();
     if (master != pushedMaster_) {

@@ -23,6 +23,9 @@ class AudioSystem : public EngineSystem {
 
     int order() const override { return SystemOrder::Audio; }
     void beginFrame(float unscaledDelta) override;
+    /// Makes deferred clips, a little each frame (`kPendingBudgetSeconds` of real time).
+    void update(float deltaTime) override;
+    static constexpr double kPendingBudgetSeconds = 0.0015;
 
     /// Opens the default sound device and mixes through it from now on; on failure logs one
     /// line and stays silent. True when a device is open afterwards.

@@ -56,6 +56,7 @@ void SdlMixer::callback(void* self, std::uint8_t* stream, int bytes) {
 
 void SdlMixer::start(std::uint32_t id, std::shared_ptr<const AudioClip> clip,
                      double positionSeconds, const VoiceParams& params) {
+    if (clip) clip->make();  // here, on the main thread: the callback reads made clips only
     std::lock_guard lock(mutex_);
     voices_.start(id, std::move(clip), positionSeconds, params);
 }

@@ -89,6 +89,52 @@ TEST(AudioClipTest, SynthesizeSamplesTheWaveAndClamps) {
     EXPECT_EQ(clip->sample(441, 0), 0.0f);
 }
 
+TEST(AudioClipTest, DeferredClipKnowsItsLengthAndIsMadeOnceWhenRead) {
+    int calls = 0;
+    auto wave = [&calls](float t) {
+        if (t == 0.0f) ++calls;
+        return std::sin(2000.0f * t);
+    };
+    auto now = AudioClip::synthesize("now", 0.05f, wave);
+    auto later = AudioClip::synthesizeLater("later", 0.05f, wave);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(later->made());
+    EXPECT_EQ(later->frames(), now->frames());
+    EXPECT_FLOAT_EQ(later->length(), now->length());
+    EXPECT_EQ(later->sample(10, 0), 0.0f);  // nothing to read yet, and nothing read out of bounds
+
+    const std::size_t before = AudioClip::framesMadeOnDemand();
+    EXPECT_EQ(later->samples(), now->samples());
+    EXPECT_TRUE(later->made());
+    EXPECT_EQ(AudioClip::framesMadeOnDemand() - before, later->frames());
+    EXPECT_EQ(AudioClip::lastMadeOnDemand(), "later");
+    later->samples();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(AudioClipTest, PendingClipsAreMadeOldestFirstAndDroppedOnesLeaveTheQueue) {
+    const std::size_t waiting = AudioClip::pendingCount();
+    auto tone = [](const char* name) { return AudioSynth::tone(name, 440.0f, 0.05f); };
+    auto first = tone("first");
+    auto dropped = tone("dropped");
+    auto last = tone("last");
+    EXPECT_EQ(AudioClip::pendingCount(), waiting + 3);
+    dropped.reset();
+    EXPECT_EQ(AudioClip::pendingCount(), waiting + 2);
+    AudioClip::makePending(1.0);  // everything still waiting, this test's and any earlier
+    EXPECT_TRUE(first->made());
+    EXPECT_TRUE(last->made());
+    EXPECT_EQ(AudioClip::pendingCount(), 0u);
+
+    auto a = tone("a"), b = tone("b");
+    const std::size_t before = AudioClip::framesMadeOnDemand();
+    AudioClip::makePending(0.0);  // a zero budget still makes one
+    EXPECT_TRUE(a->made());
+    EXPECT_FALSE(b->made());
+    EXPECT_EQ(AudioClip::framesMadeOnDemand(), before) << "made in its turn, not on demand";
+}
+
 TEST(AudioClipTest, SynthesizeRefusesAnEmptyLength) {
     testing_support::EngineWorld world;
     EXPECT_EQ(AudioClip::synthesize("none", 0.0f, [](float) { return 0.0f; }), nullptr);

@@ -200,6 +200,21 @@ TEST_F(AudioSourceTest, RefusedPlaysLogAndChangeNothing) {
     EXPECT_TRUE(engine::Log::contains("'Hidden' is inactive"));
 }
 
+TEST_F(AudioSourceTest, GeneratedClipsAreMadeWhenPlayedOrOverTheNextFrames) {
+    AudioSource& s = makeSource(0.5f);
+    auto shot = AudioSynth::gunshot("shot");
+    ASSERT_FALSE(s.clip()->made());
+    s.play();
+    s.playOneShot(shot);
+    EXPECT_TRUE(s.clip()->made());  // before any mixer reads it
+    EXPECT_TRUE(shot->made());
+
+    std::vector<std::shared_ptr<AudioClip>> unplayed;
+    for (int i = 0; i < 5; ++i) unplayed.push_back(AudioSynth::footstep("step", i));
+    for (int i = 0; i < 30 && AudioClip::pendingCount() > 0; ++i) world.step();
+    for (const auto& c : unplayed) EXPECT_TRUE(c->made());
+}
+
 TEST_F(AudioSourceTest, DestroyedSourceLeavesTheSystem) {
     AudioSource& s = makeSource(1.0f);
     s.play();
