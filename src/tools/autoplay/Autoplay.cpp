@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
-#include "dinosaurs/AIbehaviour.h"
-#include "dinosaurs/Hitbox.h"
+#include "content/menu/GunTable.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
@@ -19,26 +17,27 @@
 #include "platform/services/Prefs.h"
 #include "player/playercontroller.h"
 #include "shell/UIcontrol.h"
+#include "tools/autoplay/Chaos.h"
+#include "weapon/Gunhandling.h"
+#include "weapon/genericShooter.h"
+#include "weapon/raycastfire.h"
 
 namespace tools {
 namespace {
 
-constexpr float kProbePixels = 120.0f;
-const glm::vec2 kDragFrom{640.0f, 430.0f};  // open sky above the gun, clear of every control
+// Pages that can turn up over the plan (popups, side pages a random tap opened), and the button
+// that puts each away, in the order they stack.
+constexpr const char* kDismiss[] = {"Quitnobutton",
+                                    "Legalclosebutton",
+                                    "Settingsclosebutton",
+                                    "Claimrewardbutton",
+                                    "Claimbutton",
+                                    "Nothanksbutton",
+                                    "Close",
+                                    "Parkmenubutton"};
 
 double now() {
     return engine::Engine::current().unscaledTimeExact();
-}
-float yawOf(glm::vec3 v) {
-    return glm::degrees(std::atan2(v.x, v.z));
-}
-float pitchOf(glm::vec3 v) {
-    return glm::degrees(std::asin(std::clamp(glm::normalize(v).y, -1.0f, 1.0f)));
-}
-float wrap(float degrees) {
-    while (degrees > 180.0f) degrees -= 360.0f;
-    while (degrees < -180.0f) degrees += 360.0f;
-    return degrees;
 }
 bool shown(engine::SceneObject* o) {
     return o && o->activeInHierarchy();
@@ -46,196 +45,327 @@ bool shown(engine::SceneObject* o) {
 int number(const engine::Text* t) {
     return t ? std::atoi(t->text.c_str()) : 0;
 }
+bool organMission() {
+    return UIcontrol::Brainshot || UIcontrol::Heartshot || UIcontrol::Lungshot;
+}
 
-/// The point to shoot at on a living target: the required organ's box when the mission asks
-/// for one, else the head.
-const engine::Transform* aimPoint(AIbehaviour& dino) {
-    using Part = Hitbox::Bodypart;
-    Part want = UIcontrol::Brainshot       ? Part::Brain
-                : UIcontrol::Heartshot     ? Part::Heart
-                : UIcontrol::Lungshot      ? Part::Lungs
-                : UIcontrol::Weakpointshot ? Part::Weakpoint
-                                           : Part::Otherpart;
-    const engine::Transform* any = nullptr;
-    for (Hitbox* box : dino.object().getComponentsInChildren<Hitbox>()) {
-        if (box->Thisbodypart == want) return &box->transform();
-        if (!any) any = &box->transform();
+/// The gun the armoury should end on: the hardest-hitting rifle the player owns or can pay
+/// for (an infrared one for infrared missions: it carries the x-ray lens).
+int goalGun() {
+    Upgradepage* page = Upgradepage::Obj;
+    if (!page) return -1;
+    const auto& table = content::gunTable();
+    const int cash = Upgradepage::CheckCash();
+    const bool infrared = page->Isinfraredmission();
+    int best = -1, bestDamage = -1;
+    for (int g = 0; g < static_cast<int>(page->UpgradeWeapons.size()); ++g) {
+        const auto& w = page->UpgradeWeapons[static_cast<std::size_t>(g)];
+        if (g < static_cast<int>(table.size()) && table[static_cast<std::size_t>(g)].assault)
+            continue;  // no lens, and a wide spread unscoped
+        if (infrared && w.Weaponinfrared != Upgradepage::Weapons::Infrared::ENABLE) continue;
+        bool owned = Upgradepage::IsGunOwned(g);
+        int price = g < static_cast<int>(page->Bikescosts.size())
+                        ? page->Bikescosts[static_cast<std::size_t>(g)]
+                        : 1 << 30;
+        if (!owned && price > cash) continue;
+        if (w.Damage > bestDamage) {
+            best = g;
+            bestDamage = w.Damage;
+        }
     }
-    return any;
+    return best;
 }
 
 }  // namespace
 
 Autoplay::Autoplay(engine::ScriptInputSource& input, int first, int last)
-    : input_(input), current_(first), last_(last) {}
+    : input_(input), current_(first), last_(last), aim_(input) {}
+
+Autoplay::~Autoplay() = default;
+
+void Autoplay::setChaos(double seconds, std::uint32_t seed) {
+    chaos_ = seconds > 0.0 ? std::make_unique<Chaos>(input_, seconds, seed) : nullptr;
+}
 
 bool Autoplay::allWon() const {
-    return !played_.empty() &&
+    return !played_.empty() && played_.back().mission == last_ &&
            std::all_of(played_.begin(), played_.end(), [](const MissionPlay& m) { return m.won; });
 }
 
-bool Autoplay::tap(const std::string& name) {
+bool Autoplay::tap(const std::string& name, double wait) {
     auto at = engine::Ui::onScreenCenter(name);
     if (!at) return false;
     input_.tap(*at, engine::ScriptInputSource::kNamedFinger);
-    busyUntil_ = now() + 1.4;  // page fades swallow taps for about a second
+    busyUntil_ = now() + wait;
     return true;
 }
 
+std::string Autoplay::pageKey() const {
+    std::string scene = engine::Engine::current().scenes().activeScene().name();
+    if (scene.rfind("Theme", 0) == 0 && UIcontrol::Obj) {
+        // A mission is one page from its start to its result; its pages over play are others.
+        UIcontrol& c = *UIcontrol::Obj;
+        std::string key = scene + "#" + std::to_string(current_);
+        if (shown(c.Levelcompleteset)) return key + "/result";
+        if (shown(c.Resumepageset)) return key + "/continue";
+        return key;
+    }
+    std::string key = scene;
+    for (const std::string& b : engine::Ui::interactableButtonsOnScreen()) key += "/" + b;
+    return key;
+}
+
 void Autoplay::frame() {
-    if (finished_ || now() < busyUntil_) return;
+    if (finished_) return;
+    if (chaos_ && chaos_->frame(pageKey())) {
+        aim_.letGo();
+        walk(false);
+        return;
+    }
+    // What ended a try is seen even while the bot waits (a page can run out under an ad).
+    if (UIcontrol* c = UIcontrol::Obj) {
+        bool offer = shown(c->Resumepageset), result = shown(c->Levelcompleteset);
+        if (offer && c->Resumetyptext) lastOffer_ = c->Resumetyptext->text;
+        if (result && !resultUp_) failedFromOffer_ = offerUp_;
+        offerUp_ = offer;
+        resultUp_ = result;
+    } else {
+        offerUp_ = resultUp_ = false;
+    }
+    if (now() < busyUntil_) return;
     // An ad is over everything: a rewarded video is watched to its end (it closes itself), an
     // interstitial closed as soon as its button shows.
     if (engine::Ui::onScreenCenter("Forfeittext")) return;
-    if (tap("Adclosebutton")) return;
+    if (tap("Adclosebutton", 1.0)) return;
     std::string scene = engine::Engine::current().scenes().activeScene().name();
-    if (scene.rfind("Theme", 0) == 0 && UIcontrol::Obj)
+    if (scene.rfind("Theme", 0) == 0 && UIcontrol::Obj) {
         mission();
-    else if (scene == "Menu" || tap("Acceptbutton"))
-        menus();
+        return;
+    }
+    aim_.letGo();
+    walk(false);
+    inMission_ = false;
+    menus();
 }
 
 void Autoplay::menus() {
-    inMission_ = false;
-    if (tap("Acceptbutton")) return;
-    if (engine::Ui::onScreenCenter("Buybutton") && !engine::Ui::onScreenCenter("Playbutton")) {
-        // The armoury shows a gun not owned yet: buy it when the cash allows, else step back
-        // to one that is owned.
-        if (!buyTried_) {
-            buyTried_ = true;
-            tap("Buybutton");
-        } else {
-            tap("Previousgun");
+    if (tap("Acceptbutton", 1.4)) return;
+    for (const char* name : kDismiss)
+        if (tap(name, 1.2)) return;
+    if (engine::Ui::onScreenCenter("Armourybackbutton")) {
+        armoury();
+        return;
+    }
+    armouryTaps_ = 0;
+    bought_ = false;
+    const std::string card = "Missionbutton" + std::to_string(current_);
+    if (engine::SceneObject* o = engine::Ui::findByName(card)) {
+        // Cards beyond the list's window come into view with a drag, as a finger scrolls it.
+        glm::vec2 at = engine::Ui::screenCenter(*o);
+        if (at.x < 120.0f || at.x > 1160.0f) {
+            float by = std::clamp(640.0f - at.x, -600.0f, 600.0f);
+            input_.drag(6, {640.0f - by * 0.5f, 360.0f}, {640.0f + by * 0.5f, 360.0f}, 12);
+            busyUntil_ = now() + 0.8;
+            return;
         }
+        if (tap(card, 1.4)) return;
+    }
+    if (tap("Menuplaybutton", 1.4)) return;
+    tap("Armouryhomebutton", 1.4);  // somewhere else: home first
+}
+
+void Autoplay::armoury() {
+    // The armoury opens for the mission last chosen; another mission's armoury goes back.
+    if (UIcontrol::Levelselected != current_) {
+        tap("Armourybackbutton", 1.4);
         return;
     }
-    buyTried_ = false;
-    if (engine::Ui::onScreenCenter("Playbutton")) {
-        // The armoury: its mission is the one last chosen or the highest open one.
-        if (UIcontrol::Levelselected == current_)
-            tap("Playbutton");
-        else
-            tap("Armourybackbutton");
+    const int shownGun = Upgradepage::Gunindexvalue;
+    const int goal = goalGun();
+    const bool owned = Upgradepage::IsGunOwned(shownGun);
+    if (goal >= 0 && goal != shownGun && armouryTaps_ < 40) {
+        ++armouryTaps_;
+        tap(goal > shownGun ? "Nextgun" : "Previousgun", 0.4);
         return;
     }
-    if (tap("Missionbutton" + std::to_string(current_))) {
-        UIcontrol::Levelselected = current_;  // what the card's tap chose; read back below
+    if (!owned) {
+        if (!bought_ && goal == shownGun) {
+            bought_ = true;
+            tap("Buybutton", 0.8);
+            return;
+        }
+        // Cannot have this one: step back towards guns that are owned.
+        ++armouryTaps_;
+        if (armouryTaps_ > 80) {
+            tap("Armourybackbutton", 1.4);
+            armouryTaps_ = 0;
+            return;
+        }
+        tap("Previousgun", 0.4);
         return;
     }
-    tap("Menuplaybutton");
+    tap("Playbutton", 1.4);
+}
+
+void Autoplay::beginTry() {
+    inMission_ = true;
+    tryRecorded_ = false;
+    lastOffer_.clear();
+    failedFromOffer_ = false;
+    quarry_.reset();
+    picker_.clear();
+    unseenSince_ = -1.0;
+    holdFrames_ = 0;
+    tryStart_ = engine::Engine::current().timeExact();
+    if (chaos_) chaos_->newTry();
+    if (played_.empty() || played_.back().mission != current_) {
+        MissionPlay m;
+        m.mission = current_;
+        played_.push_back(m);
+    }
+    MissionPlay& m = played_.back();
+    ++m.tries;
+    m.cashBefore = Upgradepage::CheckCash();
+    m.gun = Upgradepage::Gunindexvalue;
 }
 
 void Autoplay::mission() {
     UIcontrol& c = *UIcontrol::Obj;
-    if (!inMission_) {
-        inMission_ = true;
-        tryRecorded_ = false;
-        aim_ = Aim::ProbeYaw;
-        lastOffer_.clear();
-        if (played_.empty() || played_.back().mission != current_) {
-            MissionPlay m;
-            m.mission = current_;
-            played_.push_back(m);
-        }
-        MissionPlay& m = played_.back();
-        ++m.tries;
-        m.cashBefore = Upgradepage::CheckCash();
-        m.gun = Upgradepage::Gunindexvalue;
-    }
+    if (!inMission_) beginTry();
     if (shown(c.Levelcompleteset)) {
+        aim_.letGo();
+        walk(false);
         if (!tryRecorded_) {
             endOfTry(c.Nextbuttontext && c.Nextbuttontext->text == "NEXT");
             busyUntil_ = now() + 1.0;
             return;
         }
-        tap("Nextbutton");
+        if (!tap("Nextbutton", 1.4)) tap("Nothanksbutton", 1.0);  // an offer over the result
         return;
     }
     if (shown(c.Resumepageset)) {
-        if (c.Resumetyptext) lastOffer_ = c.Resumetyptext->text;
-        tap("Watchvideobutton");
-        busyUntil_ = now() + 2.0;
+        aim_.letGo();
+        walk(false);
+        tap("Watchvideobutton", 2.0);
         return;
     }
-    if (shown(c.Leveltargetpopup) && tap("Objectiveclosebutton")) return;
-    if (shown(c.Allcontrols) && !c.Levelfinishedstatus && !UIcontrol::Dontrunupdatenow) hunt();
+    if (shown(c.Pauseset)) {
+        tap("Resumebutton", 0.5);
+        return;
+    }
+    if (shown(c.Leveltargetpopup) && tap("Objectiveclosebutton", 0.3)) return;
+    if (shown(c.Infraredhelp) && tap("Infraredhelpclose", 0.3)) return;
+    if (!shown(c.Allcontrols) || c.Levelfinishedstatus || UIcontrol::Dontrunupdatenow) {
+        aim_.letGo();
+        walk(false);
+        return;
+    }
+    if (auto it = openings_.find(current_);
+        it != openings_.end() && it->second && it->second(*this))
+        return;
+    hunt();
 }
 
 void Autoplay::hunt() {
     playercontroller* player = playercontroller::Obj;
     if (!player || !player->mycamera) return;
     const engine::Transform& cam = *player->mycamera;
-    glm::vec3 f = cam.forward();
-    switch (aim_) {
-        case Aim::ProbeYaw:
-            probeFrom_ = yawOf(f);
-            input_.drag(1, kDragFrom, kDragFrom + glm::vec2(kProbePixels, 0.0f), 8);
-            aim_ = Aim::ProbePitch;
-            busyUntil_ = now() + 2.5;
-            return;
-        case Aim::ProbePitch:
-            yawPerPixel_ = wrap(yawOf(f) - probeFrom_) / kProbePixels;
-            probeFrom_ = pitchOf(f);
-            input_.drag(1, kDragFrom, kDragFrom + glm::vec2(0.0f, kProbePixels * 0.5f), 8);
-            aim_ = Aim::Track;
-            busyUntil_ = now() + 2.5;
-            return;
-        case Aim::Track:
-            if (pitchPerPixel_ == 0.0f) {
-                pitchPerPixel_ = (pitchOf(f) - probeFrom_) / (kProbePixels * 0.5f);
-                if (std::abs(pitchPerPixel_) < 1e-4f) pitchPerPixel_ = yawPerPixel_;
-            }
-            break;
-    }
-    if (std::abs(yawPerPixel_) < 1e-4f) {
-        aim_ = Aim::ProbeYaw;  // the drag did not take (a popup was over it): learn again
+    const glm::vec3 eye = cam.position();
+    UIcontrol& c = *UIcontrol::Obj;
+    if (holdFrames_ > 0) {
+        --holdFrames_;
         return;
     }
 
-    // The nearest living target.
-    glm::vec3 eye = cam.position();
-    const engine::Transform* best = nullptr;
-    float bestDistance = 1e9f;
-    for (engine::Behaviour* member : UIcontrol::Obj->AllAIbehaviours) {
-        auto* dino = dynamic_cast<AIbehaviour*>(member);
-        if (!dino || dino->IsDead || !dino->object().activeInHierarchy()) continue;
-        const engine::Transform* point = aimPoint(*dino);
-        if (!point) continue;
-        float d = glm::length(point->position() - eye);
-        // A target, or anything close enough to be coming for the player.
-        bool threat = d < 30.0f;
-        if ((dino->Considerastarget || threat) && (threat ? d * 0.25f : d) < bestDistance) {
-            best = point;
-            bestDistance = threat ? d * 0.25f : d;
-        }
-    }
-    if (!best) return;
-    // Organs show only through the x-ray lens.
-    bool organHunt = UIcontrol::Brainshot || UIcontrol::Heartshot || UIcontrol::Lungshot;
-    UIcontrol& c = *UIcontrol::Obj;
-    if (organHunt && !c.Resetxrayfill && c.Xraylensbutton && c.Xraylensbutton->enabled() &&
-        tap("Xraylensbutton"))
-        return;
-    glm::vec3 to = best->position() - eye;
-    float yawError = wrap(yawOf(to) - yawOf(f));
-    float pitchError = pitchOf(to) - pitchOf(f);
-    bool organ = UIcontrol::Brainshot || UIcontrol::Heartshot || UIcontrol::Lungshot ||
-                 UIcontrol::Weakpointshot;
-    float tolerance =
-        std::clamp(glm::degrees(std::atan2(organ ? 0.25f : 0.6f, glm::length(to))), 0.15f, 4.0f);
-    if (std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance) {
-        if (auto at = engine::Ui::onScreenCenter("Firebutton")) {
-            input_.press(engine::ScriptInputSource::kNamedFinger, *at);
-            input_.release(engine::ScriptInputSource::kNamedFinger);
-        }
-        busyUntil_ = now() + 1.2;  // the bolt and the recoil settle
+    std::vector<Quarry> all = picker_.candidates(eye, cam.forward());
+    const Quarry* pick = QuarryPicker::best(all, quarry_ ? &*quarry_ : nullptr);
+    if (!pick) {
+        quarry_.reset();
+        aim_.letGo();
+        walk(false);
         return;
     }
-    glm::vec2 drag{std::clamp(yawError / yawPerPixel_, -450.0f, 450.0f),
-                   std::clamp(pitchError / pitchPerPixel_, -250.0f, 250.0f)};
-    input_.drag(1, kDragFrom, kDragFrom + drag, 6);
-    // The view eases after the finger; close to the mark let it settle before judging again.
-    busyUntil_ = now() + (std::abs(yawError) + std::abs(pitchError) > 8.0f ? 0.6 : 1.3);
+    quarry_ = *pick;
+    const Quarry& q = *quarry_;
+    const double t = now();
+
+    // Out of sight for a while: walk towards it, facing it, as a player with the keys would.
+    if (q.visible)
+        unseenSince_ = -1.0;
+    else if (unseenSince_ < 0.0)
+        unseenSince_ = t;
+    walk(!q.visible && unseenSince_ >= 0.0 && t - unseenSince_ > 3.0 && q.distance > 15.0f);
+
+    // Organs show only through the lens: switch it on once the view is near the target.
+    if (organMission() && q.target && !c.Resetxrayfill && c.Xrayfillcountvar == 0 &&
+        c.Xraylensbutton && c.Xraylensbutton->enabled() &&
+        std::abs(aim_.error().x) + std::abs(aim_.error().y) < 25.0f && aim_.fingerDown()) {
+        if (tap("Xraylensbutton", 0.0)) {
+            holdFrames_ = 2;
+            return;
+        }
+    }
+    // The scope for far shots; back out for what is close.
+    bool wantZoom = q.distance > 80.0f && !q.threat;
+    if (wantZoom != UIcontrol::Enablezoom && t - lastZoomTap_ > 1.5 && aim_.fingerDown()) {
+        lastZoomTap_ = t;
+        if (tap("Zoombutton", 0.0)) {
+            holdFrames_ = 2;
+            return;
+        }
+    }
+
+    if (!aim_.steer(q.point)) return;
+    if (!q.ready || !q.visible) return;
+    // Fire when the shot would land where it should and the view is not still swinging.
+    glm::vec2 lag = aim_.lag();
+    if (std::abs(lag.x) + std::abs(lag.y) > 0.6f) return;
+    Gunhandling* gun = player->Carriedgun();
+    if (!gun || !gun->canfire || genericShooter::isreloading || gun->timefire > 1.0e-4f ||
+        gun->currentammo <= 0)
+        return;
+    const engine::Transform* muzzle =
+        raycastfire::_instance ? &raycastfire::_instance->transform() : &cam;
+    if (!QuarryPicker::onTheMark(q, muzzle->position(), muzzle->forward())) return;
+    fire();
+}
+
+void Autoplay::fire() {
+    if (auto at = engine::Ui::onScreenCenter("Firebutton")) {
+        input_.tap(*at, engine::ScriptInputSource::kNamedFinger);
+        holdFrames_ = 2;  // the view keeps still while the fire finger is down
+    } else {
+        input_.keyTap("F");
+        holdFrames_ = 1;
+    }
+}
+
+void Autoplay::walk(bool on) {
+    playercontroller* player = playercontroller::Obj;
+    glm::vec3 at = player ? player->transform().position() : glm::vec3(0.0f);
+    if (on && !walking_) {
+        input_.keyDown("W");
+        walking_ = true;
+        walkFrom_ = at;
+        walkCheck_ = now();
+    } else if (!on && walking_) {
+        input_.keyUp("W");
+        if (strafe_) input_.keyUp(strafe_ > 0 ? "D" : "A");
+        strafe_ = 0;
+        walking_ = false;
+    } else if (on && now() - walkCheck_ > 1.5) {
+        // Caught on something: side-step for a while, the other way each time.
+        bool stuck = glm::length(at - walkFrom_) < 1.0f;
+        if (strafe_) {
+            input_.keyUp(strafe_ > 0 ? "D" : "A");
+            strafe_ = 0;
+        } else if (stuck) {
+            strafe_ = (static_cast<int>(now()) % 2) ? 1 : -1;
+            input_.keyDown(strafe_ > 0 ? "D" : "A");
+        }
+        walkFrom_ = at;
+        walkCheck_ = now();
+    }
 }
 
 void Autoplay::endOfTry(bool won) {
@@ -249,17 +379,29 @@ void Autoplay::endOfTry(bool won) {
     m.reward = number(c.Totalreward);
     m.cashAfter = Upgradepage::CheckCash();
     m.unlocked = services::Prefs::GetInt(Upgradepage::Totalmissionsunlocked, 1);
+    m.shots = Gunhandling::Shotsfired;  // counted per mission
+    m.seconds = engine::Engine::current().timeExact() - tryStart_;
+    // What ended it: the result follows the continue page at once when the page ran out.
+    const bool pageRanOut = failedFromOffer_;
     if (won)
         m.how = "target reached";
     else if (c.Resumecount >= 5)
         m.how = "killed five times";
-    else if (!lastOffer_.empty())
+    else if (pageRanOut)
         m.how = lastOffer_ == "GET FULL TIME!" ? "time ran out" : "killed";
+    else if (shown(c.Chopperalertmessageobj))
+        m.how = "animal to protect killed";
+    else if (UIcontrol::Noofdinoskilled >= UIcontrol::Leveltarget)
+        m.how = "objective missed";
+    else if (UIcontrol::Noofdinosalive <= 0)
+        m.how = "nothing left to hunt";
     else
         m.how = "mission failed";
-    std::printf("autoplay: mission %d try %d: %s (%s), kills %d, reward %d, cash %d -> %d\n",
-                m.mission, m.tries, won ? "won" : "lost", m.how.c_str(), m.kills, m.reward,
-                m.cashBefore, m.cashAfter);
+    std::printf(
+        "autoplay: mission %d try %d: %s (%s), kills %d, shots %d, %.0f s, reward %d, cash %d -> "
+        "%d\n",
+        m.mission, m.tries, won ? "won" : "lost", m.how.c_str(), m.kills, m.shots, m.seconds,
+        m.reward, m.cashBefore, m.cashAfter);
     std::fflush(stdout);
     // A mission lost five times ends the run: the next ones are not open.
     if (!won && m.tries >= kTries) finished_ = true;

@@ -1,0 +1,104 @@
+#include "tools/autoplay/Chaos.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "menus/Upgradepage.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/input/ScriptInputSource.h"
+#include "platform/engine/ui/Ui.h"
+#include "platform/services/Prefs.h"
+
+namespace tools {
+namespace {
+
+// Buttons a random tap leaves alone: quitting ends the run it is testing.
+constexpr std::array<std::string_view, 2> kSpared{"Quityesbutton", "Exitbutton"};
+constexpr std::array<const char*, 16> kKeys{"W", "A",      "S",           "D", "F",     "Z",
+                                            "C", "X",      "N",           "Q", "Space", "Escape",
+                                            "I", "Return", "LeftControl", "V"};
+
+double now() {
+    return engine::Engine::current().unscaledTimeExact();
+}
+
+}  // namespace
+
+Chaos::Chaos(engine::ScriptInputSource& input, double seconds, std::uint32_t seed)
+    : input_(input), seconds_(seconds), random_(seed) {}
+
+bool Chaos::frame(const std::string& page) {
+    if (seconds_ <= 0.0) return false;
+    if (page != page_) {
+        page_ = page;
+        pageSince_ = now();
+        if (!seen_.insert(page).second) pageSince_ = -1.0;  // had its chaos in this try
+    }
+    bool active = pageSince_ >= 0.0 && now() - pageSince_ < seconds_;
+    if (!active) {
+        if (heldFinger_ >= 0) input_.release(heldFinger_);
+        heldFinger_ = -1;
+        return false;
+    }
+    act();
+    return true;
+}
+
+void Chaos::act() {
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    if (unit(random_) > 0.2f) return;  // about twelve actions a second
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    auto anywhere = [&] { return glm::vec2(unit(random_) * w, unit(random_) * h); };
+    if (heldFinger_ >= 0) {
+        input_.release(heldFinger_);
+        heldFinger_ = -1;
+        return;
+    }
+    float roll = unit(random_);
+    if (roll < 0.4f) {
+        std::vector<std::string> names = engine::Ui::interactableButtonsOnScreen();
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const std::string& n) {
+                                       return std::find(kSpared.begin(), kSpared.end(), n) !=
+                                              kSpared.end();
+                                   }),
+                    names.end());
+        if (!names.empty()) {
+            std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
+            if (auto at = engine::Ui::onScreenCenter(names[pick(random_)]))
+                input_.tap(*at, engine::ScriptInputSource::kNamedFinger);
+        }
+    } else if (roll < 0.6f) {
+        input_.tap(anywhere(), 3);
+    } else if (roll < 0.8f) {
+        std::uniform_int_distribution<int> frames(2, 20);
+        input_.drag(4, anywhere(), anywhere(), frames(random_));
+    } else if (roll < 0.9f) {
+        // A finger that stays down for a while, as on the joystick.
+        input_.press(5, anywhere());
+        heldFinger_ = 5;
+    } else {
+        std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
+        input_.keyTap(kKeys[pick(random_)]);
+    }
+}
+
+std::vector<std::string> storeProblems() {
+    using services::Prefs;
+    std::vector<std::string> problems;
+    int cash = Prefs::GetInt(Upgradepage::Totalcash, 0);
+    if (cash < 0) problems.push_back("\"Totalcash\" is " + std::to_string(cash));
+    std::string guns = Prefs::GetString(Upgradepage::Gunsunlocked, Upgradepage::kFirstRunGuns);
+    if (guns.size() != static_cast<std::size_t>(Upgradepage::kGunCount) ||
+        guns.find_first_not_of("01") != std::string::npos)
+        problems.push_back("\"Gunsunlocked\" is \"" + guns + "\"");
+    int unlocked = Prefs::GetInt(Upgradepage::Totalmissionsunlocked, 1);
+    if (unlocked < 1 || unlocked > 31)
+        problems.push_back("\"Totalmissionsunlocked\" is " + std::to_string(unlocked));
+    return problems;
+}
+
+}  // namespace tools
