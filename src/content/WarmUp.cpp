@@ -87,8 +87,8 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
         };
         for (int c = 0; c <= static_cast<int>(HudArt::Control::Xray); ++c)
             jobs.push_back([c] { HudArt::control(static_cast<HudArt::Control>(c), 128); });
-        for (const char* kind : {"plain", "brain", "lungs", "heart", "weakpoint"})
-            jobs.push_back([kind] { missionPicture(kind); });
+        for (const MissionDef& m : gameTables().missions)
+            jobs.push_back([&m] { missionPicture(m); });
         addIcons(jobs, 64);
         addIcons(jobs, 128);
     }

@@ -24,7 +24,7 @@ TEST(GameTables, ShippedTablesHoldThirtyMissionsOverFiveThemes) {
     ASSERT_EQ(t.LevelRewardvalues.size(), 31u);  // indexed by the mission number itself
     for (const auto& theme : t.themes)
         EXPECT_GE(t.missionsOfTheme(theme.number).size(), 1u) << theme.name;
-    EXPECT_EQ(t.missions[6].info.Totaltarget, 5);
+    EXPECT_EQ(t.missions[6].info.Totaltarget, 3);
     EXPECT_EQ(t.missions[0].info.Leveltimervalue, 0);
     bool organs[5] = {};
     for (std::size_t i = 0; i < t.missions.size(); ++i) {

@@ -70,16 +70,16 @@ TEST_F(ThemeScenes, MissionSevenPlaysItsIntroAndObjective) {
     UIcontrol& c = *UIcontrol::Obj;
     EXPECT_TRUE(onScreen("Introscreen"));
     EXPECT_FALSE(onScreen("Pausebutton"));
-    EXPECT_EQ(c.Leveltargettext->text, "TAKE DOWN ALL 5 TARGETS");
+    EXPECT_EQ(c.Leveltargettext->text, "CLEAR THE SKIES: 3 PTERANODONS");
     world.stepSeconds(1.0f);
-    EXPECT_EQ(c.Targettext->text, "0 / 5");
+    EXPECT_EQ(c.Targettext->text, "0 / 3");
     world.stepSeconds(4.1f);
     EXPECT_FALSE(onScreen("Introscreen"));
     EXPECT_TRUE(onScreen("Pausebutton"));
     EXPECT_TRUE(onScreen("Objectiveclosebutton"));
-    EXPECT_EQ(c.Levelobjectivetargettext->text, "5");
+    EXPECT_EQ(c.Levelobjectivetargettext->text, "3");
     EXPECT_NE(c.Levelobjectiveimage->sprite, nullptr);
-    EXPECT_EQ(c.Leveltimertext->text, "3:54");
+    EXPECT_EQ(c.Leveltimertext->text, "3:14");
 }
 
 TEST_F(ThemeScenes, PauseThenHomeReachesTheLoadingSceneAtFullSpeed) {

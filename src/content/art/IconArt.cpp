@@ -151,6 +151,51 @@ float lock(V p) {
                     polygon(p, {{0.47f, 0.64f}, {0.53f, 0.64f}, {0.55f, 0.78f}, {0.45f, 0.78f}}));
 }
 
+float pterosaur(V p) {
+    // Long narrow wings swept back from a short body, the crest behind the head.
+    float d = polygon(p, {{0.50f, 0.30f},
+                          {0.70f, 0.38f},
+                          {0.97f, 0.30f},
+                          {0.80f, 0.47f},
+                          {0.56f, 0.56f},
+                          {0.53f, 0.78f},
+                          {0.47f, 0.78f},
+                          {0.44f, 0.56f},
+                          {0.20f, 0.47f},
+                          {0.03f, 0.30f},
+                          {0.30f, 0.38f}});
+    d = unite(d, segment(p, {0.50f, 0.34f}, {0.50f, 0.10f}, 0.035f));    // beak
+    return unite(d, segment(p, {0.50f, 0.26f}, {0.62f, 0.16f}, 0.03f));  // crest
+}
+
+float shield(V p) {
+    float d = polygon(p, {{0.50f, 0.08f},
+                          {0.86f, 0.20f},
+                          {0.82f, 0.56f},
+                          {0.50f, 0.92f},
+                          {0.18f, 0.56f},
+                          {0.14f, 0.20f}});
+    // A cross cut into its face.
+    d = subtract(d, box(p, {0.46f, 0.24f}, {0.54f, 0.72f}));
+    return subtract(d, box(p, {0.30f, 0.40f}, {0.70f, 0.48f}));
+}
+
+float flag(V p) {
+    float d = box(p, {0.20f, 0.08f}, {0.27f, 0.94f}, 0.02f);
+    d = unite(d, polygon(p, {{0.27f, 0.10f}, {0.86f, 0.28f}, {0.27f, 0.48f}}));
+    return unite(d, box(p, {0.10f, 0.88f}, {0.45f, 0.95f}, 0.02f));
+}
+
+float waves(V p) {
+    float d = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        float x = 0.10f + 0.27f * static_cast<float>(i);
+        d = unite(d, segment(p, {x, 0.22f}, {x + 0.22f, 0.50f}, 0.07f));
+        d = unite(d, segment(p, {x + 0.22f, 0.50f}, {x, 0.78f}, 0.07f));
+    }
+    return d;
+}
+
 float shape(IconArt::Icon icon, V p) {
     using I = IconArt::Icon;
     switch (icon) {
@@ -201,6 +246,14 @@ float shape(IconArt::Icon icon, V p) {
             return brain(p);
         case I::Lungs:
             return lungs(p);
+        case I::Pterosaur:
+            return pterosaur(p);
+        case I::Shield:
+            return shield(p);
+        case I::Flag:
+            return flag(p);
+        case I::Waves:
+            return waves(p);
     }
     return 1.0f;
 }
@@ -209,9 +262,9 @@ float shape(IconArt::Icon icon, V p) {
 
 std::string_view IconArt::name(Icon icon) {
     static constexpr std::string_view names[kCount] = {
-        "Gun",        "DinosaurHead", "Coin",  "Lock",  "Star", "Gear",
-        "SoundOn",    "SoundOff",     "Pause", "Home",  "Play", "ArrowLeft",
-        "ArrowRight", "Close",        "Heart", "Brain", "Lungs"};
+        "Gun",      "DinosaurHead", "Coin",  "Lock",      "Star",      "Gear",       "SoundOn",
+        "SoundOff", "Pause",        "Home",  "Play",      "ArrowLeft", "ArrowRight", "Close",
+        "Heart",    "Brain",        "Lungs", "Pterosaur", "Shield",    "Flag",       "Waves"};
     auto i = static_cast<std::size_t>(icon);
     return i < static_cast<std::size_t>(kCount) ? names[i] : "Icon";
 }
@@ -219,6 +272,38 @@ std::string_view IconArt::name(Icon icon) {
 std::shared_ptr<const engine::Image> IconArt::make(Icon icon, int size, const glm::vec4& color) {
     return ArtCache::get(ArtCache::key("icon", icon, size, color), size, size,
                          [&] { return draw(icon, size, color); });
+}
+
+std::shared_ptr<const engine::Image> IconArt::badge(Icon icon, int size, const glm::vec4& back,
+                                                    const glm::vec4& color, int marks) {
+    marks = std::clamp(marks, 0, 10);
+    return ArtCache::get(ArtCache::key("badge", icon, size, back, color, marks), size, size, [&] {
+        ImageCanvas cv(size, size);
+        const float s = static_cast<float>(cv.width());
+        cv.fill(
+            [s](glm::vec2 px) {
+                return box(px / s, {0.02f, 0.02f}, {0.98f, 0.98f}, 0.14f) * s;
+            },
+            [=](glm::vec2 px) {
+                // Lit from the top.
+                return glm::mix(
+                    glm::vec4(glm::mix(glm::vec3(back), glm::vec3(1.0f), 0.18f), back.a), back,
+                    std::clamp(px.y / s, 0.0f, 1.0f));
+            });
+        // The icon in the upper three quarters.
+        cv.fill(
+            [icon, s](glm::vec2 px) {
+                V q = (px / s - V(0.16f, 0.06f)) / 0.68f;
+                return shape(icon, q) * 0.68f * s;
+            },
+            color);
+        const float gap = 0.085f, left = 0.5f - gap * static_cast<float>(marks - 1) * 0.5f;
+        for (int i = 0; i < marks; ++i) {
+            V c{left + gap * static_cast<float>(i), 0.86f};
+            cv.fill([c, s](glm::vec2 px) { return circle(px / s, c, 0.03f) * s; }, color);
+        }
+        return cv.finish("Badge" + std::string(name(icon)));
+    });
 }
 
 std::shared_ptr<engine::Image> IconArt::draw(Icon icon, int size, const glm::vec4& color) {

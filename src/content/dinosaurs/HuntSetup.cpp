@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "content/dinosaurs/DinoCatalogue.h"
@@ -34,11 +36,19 @@ const std::vector<NavClass>& navClasses() {
 }
 
 void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::vec3& centre,
-             const HuntDef& hunt, const std::function<glm::vec3(float, float)>& ground) {
+             const glm::vec3& stand, const HuntDef& hunt,
+             const std::function<glm::vec3(float, float)>& ground) {
     const auto& species = speciesTables().species;
     engine::SceneObject& spawns = scene.createObject("Spawnpoints", &missionRoot);
     auto local = [&](float x, float z) {
         return ground(x, z) - missionRoot.transform().position();
+    };
+    // Across the player's view (+right) and away from the player (+ahead), in metres.
+    glm::vec2 ahead(centre.x - stand.x, centre.z - stand.z);
+    ahead = glm::length(ahead) > 0.1f ? glm::normalize(ahead) : glm::vec2(0.0f, -1.0f);
+    glm::vec2 right(-ahead.y, ahead.x);
+    auto at = [&](float across, float away) {
+        return glm::vec2(centre.x, centre.z) + right * across + ahead * away;
     };
 
     engine::Transform* animal = nullptr;
@@ -54,11 +64,12 @@ void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::
     if (runners) {
         // Runners cross the ground from one side to the other, the goal beyond the last point.
         engine::SceneObject& goal = scene.createObject("Reachpoint", &missionRoot);
-        goal.transform().localPosition = local(centre.x + 40.0f, centre.z - 20.0f);
+        glm::vec2 g = at(40.0f, 20.0f);
+        goal.transform().localPosition = local(g.x, g.y);
         for (int i = 0; i < 3; ++i) {
             engine::SceneObject& w = scene.createObject("Waypoint" + std::to_string(i + 1), &goal);
-            w.transform().setPosition(ground(centre.x - 12.0f + 14.0f * static_cast<float>(i),
-                                             centre.z - 6.0f * static_cast<float>(i)));
+            glm::vec2 p = at(-12.0f + 14.0f * static_cast<float>(i), 6.0f * static_cast<float>(i));
+            w.transform().setPosition(ground(p.x, p.y));
         }
         path = &goal.transform();
     }
@@ -74,7 +85,11 @@ void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::
         float d = (animal ? 26.0f : 6.0f) + std::min(def.length, 20.0f) * 0.5f;
         if (s.reach) d = 4.0f + 2.0f * static_cast<float>(i);
         float x = centre.x + d * std::cos(a), z = centre.z + d * std::sin(a);
-        if (s.reach) x = centre.x - 30.0f, z = centre.z + 8.0f + 4.0f * static_cast<float>(i);
+        if (s.reach) {
+            // Runners start off to the left and cross the view.
+            glm::vec2 start = at(-30.0f, -8.0f - 4.0f * static_cast<float>(i));
+            x = start.x, z = start.y;
+        }
         engine::SceneObject& p = scene.createObject("Spawnpoint" + std::to_string(i + 1), &spawns);
         p.transform().localPosition = local(x, z);
         p.transform().setLocalEulerAngles({0.0f, glm::degrees(a) + 90.0f, 0.0f});

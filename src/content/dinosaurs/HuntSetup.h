@@ -19,10 +19,11 @@ struct HuntDef;
 
 /// Lays out a mission's hunting ground under its root: one spawn point (CreateAI) per entry of
 /// the hunt around `centre` (world), the animal to protect with its attackers, a path for
-/// runners, and a wave container releasing the listed spawn points. `ground(x, z)` gives the
-/// ground point at a world position.
+/// runners (across the view from `stand`, where the player shoots from), and a wave container
+/// releasing the listed spawn points. `ground(x, z)` gives the ground point at a world position.
 void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::vec3& centre,
-             const HuntDef& hunt, const std::function<glm::vec3(float, float)>& ground);
+             const glm::vec3& stand, const HuntDef& hunt,
+             const std::function<glm::vec3(float, float)>& ground);
 
 /// Agent size classes the theme scenes bake a navigation mesh for, smallest first.
 struct NavClass {

@@ -32,6 +32,10 @@ IconArt::Icon kindIcon(const std::string& picture) {
     if (picture == "lungs") return IconArt::Icon::Lungs;
     if (picture == "heart") return IconArt::Icon::Heart;
     if (picture == "weakpoint") return IconArt::Icon::Star;
+    if (picture == "flyer") return IconArt::Icon::Pterosaur;
+    if (picture == "protect") return IconArt::Icon::Shield;
+    if (picture == "reach") return IconArt::Icon::Flag;
+    if (picture == "wave") return IconArt::Icon::Waves;
     return IconArt::Icon::DinosaurHead;
 }
 
@@ -40,6 +44,10 @@ const char* kindWord(const std::string& picture) {
     if (picture == "lungs") return "LUNGS";
     if (picture == "heart") return "HEART";
     if (picture == "weakpoint") return "WEAK POINT";
+    if (picture == "flyer") return "FLYERS";
+    if (picture == "protect") return "PROTECT";
+    if (picture == "reach") return "RUNNERS";
+    if (picture == "wave") return "WAVES";
     return "HUNT";
 }
 

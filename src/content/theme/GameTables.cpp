@@ -90,7 +90,8 @@ std::vector<ThemeDef> readThemes() {
 }  // namespace
 
 const std::vector<std::string>& missionPictureNames() {
-    static const std::vector<std::string> names{"plain", "brain", "lungs", "heart", "weakpoint"};
+    static const std::vector<std::string> names{"plain", "brain",   "lungs", "heart", "weakpoint",
+                                                "flyer", "protect", "reach", "wave"};
     return names;
 }
 

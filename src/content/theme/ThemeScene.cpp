@@ -275,7 +275,7 @@ engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& pare
 
     // The mission's creatures, their prey or path and their waves.
     if (const HuntDef* hunt = speciesTables().hunt(m.number))
-        addHunt(scene, root, centre, *hunt,
+        addHunt(scene, root, centre, ground.stand(slot), *hunt,
                 [&ground](float x, float z) { return ground.groundAt(x, z); });
     // Where the player stands for this mission (the vantage point, facing the hunting
     // ground) and where the intro camera looks from.
@@ -316,20 +316,36 @@ std::vector<std::shared_ptr<engine::AudioClip>> interfaceClips() {
 
 }  // namespace
 
-std::shared_ptr<const engine::Image> missionPicture(const std::string& name) {
+std::shared_ptr<const engine::Image> missionPicture(const MissionDef& m) {
     using content::IconArt;
-    std::shared_ptr<const engine::Image> picture;
-    if (name == "brain")
-        picture = IconArt::make(IconArt::Icon::Brain, 160, {0.95f, 0.62f, 0.72f, 1.0f});
-    else if (name == "heart")
-        picture = IconArt::make(IconArt::Icon::Heart, 160, {0.90f, 0.20f, 0.22f, 1.0f});
-    else if (name == "lungs")
-        picture = IconArt::make(IconArt::Icon::Lungs, 160, {0.95f, 0.55f, 0.50f, 1.0f});
-    else if (name == "weakpoint")
-        picture = content::SpriteArt::crosshair(160, {1.0f, 0.78f, 0.25f, 1.0f});
-    else
-        picture = IconArt::make(IconArt::Icon::DinosaurHead, 160, {0.92f, 0.90f, 0.84f, 1.0f});
-    return picture;
+    using I = IconArt::Icon;
+    struct Kind {
+        const char* picture;
+        I icon;
+        glm::vec4 colour;
+    };
+    static const Kind kinds[] = {
+        {"brain", I::Brain, {0.95f, 0.62f, 0.72f, 1.0f}},
+        {"heart", I::Heart, {0.95f, 0.25f, 0.27f, 1.0f}},
+        {"lungs", I::Lungs, {0.97f, 0.60f, 0.52f, 1.0f}},
+        {"weakpoint", I::Star, {1.0f, 0.80f, 0.28f, 1.0f}},
+        {"flyer", I::Pterosaur, {0.80f, 0.90f, 1.0f, 1.0f}},
+        {"protect", I::Shield, {0.55f, 0.90f, 0.55f, 1.0f}},
+        {"reach", I::Flag, {1.0f, 0.62f, 0.25f, 1.0f}},
+        {"wave", I::Waves, {0.98f, 0.45f, 0.35f, 1.0f}},
+    };
+    Kind kind{"plain", I::DinosaurHead, {0.94f, 0.92f, 0.86f, 1.0f}};
+    for (const Kind& k : kinds)
+        if (m.picture == k.picture) kind = k;
+    // The theme's own ground under the kind of hunt, a dot per target.
+    const auto& themes = gameTables().themes;
+    const content::ThemePalette& p =
+        content::ThemePalette::named(m.theme >= 1 && m.theme <= static_cast<int>(themes.size())
+                                         ? themes[static_cast<std::size_t>(m.theme - 1)].palette
+                                         : std::string("jungle"));
+    glm::vec4 back = glm::mix(p.foliageDark, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 0.35f);
+    back.a = 1.0f;
+    return IconArt::badge(kind.icon, 160, back, kind.colour, m.info.Totaltarget);
 }
 
 std::shared_ptr<engine::AudioClip> themeAmbience(int number) {
@@ -372,7 +388,7 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     auto& control = controller.addComponent<UIcontrol>();
     for (const MissionDef& m : tables.missions) {
         UIcontrol::LevelInfo info = m.info;
-        info.Leveltypeimagetype = missionPicture(m.picture);
+        info.Leveltypeimagetype = missionPicture(m);
         control.Totallevelsinfo.push_back(std::move(info));
     }
     control.LevelRewardvalues = tables.LevelRewardvalues;

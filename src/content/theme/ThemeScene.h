@@ -15,6 +15,7 @@ class SceneManager;
 
 namespace content {
 
+struct MissionDef;
 struct ThemeDef;
 
 /// Adds "Theme1_new" .. "Theme<N>_new" (one per theme of the tables) to the build list.
@@ -34,8 +35,8 @@ ThemeLand buildThemeLand(engine::Scene& scene, const ThemeDef& theme);
 /// ambience, the level session with its HUD and the root objects of the theme's missions.
 void buildThemeScene(engine::Scene& scene, const ThemeDef& theme);
 
-/// The picture of a mission kind ("plain", "brain", "lungs", "heart", "weakpoint").
-std::shared_ptr<const engine::Image> missionPicture(const std::string& name);
+/// The objective picture of a mission: its kind of hunt on its theme's colours, a dot per target.
+std::shared_ptr<const engine::Image> missionPicture(const MissionDef& m);
 /// The ambience loop of theme `number` (made once per run of the process).
 std::shared_ptr<engine::AudioClip> themeAmbience(int number);
 
