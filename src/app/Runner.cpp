@@ -75,6 +75,10 @@ engine::InputScript runInput(const Options& o, const engine::InputScript& fromFi
     return all;
 }
 
+// Taken as the program starts: in a window the game's real clock counts from launch, so the
+// time to open the window and draw the first frame is inside real-time waits (the menu's).
+const std::chrono::steady_clock::time_point kLaunch = std::chrono::steady_clock::now();
+
 }  // namespace
 
 int runGame(const Options& o) {
@@ -180,7 +184,7 @@ int runGame(const Options& o) {
         600.0 * tools::Autoplay::kTries * (o.autoplayLast - o.autoplayFirst + 1);
 
     engine::FrameLimiter limiter;
-    auto last = std::chrono::steady_clock::now();
+    auto last = headless ? std::chrono::steady_clock::now() : kLaunch;
     double runSeconds = 0.0;
     bool shotTaken = false;
     int code = 0;

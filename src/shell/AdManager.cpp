@@ -152,6 +152,7 @@ void AdManager::LoadFirstScene() {
     if (!services::Prefs::HasKey("IsGotWelcomeGift")) {
         if (WelcomePageHandler::instance) {
             WelcomePageHandler::instance->Open();
+            welcomeShown_ = true;
             return;
         }
         // Without a welcome page in the scene nobody could ever accept it: go on to the menu.
@@ -160,7 +161,11 @@ void AdManager::LoadFirstScene() {
     }
     if (IsMenuLoaded) return;
     if (Loading) Loading->setActive(true);
-    startRoutine(OpenMenuScene(menuAdImg ? 0.0f : kMenuWaitSeconds, false));
+    // Counted from launch in real time, so a window's slow first frames fall inside the wait;
+    // after the welcome page it counts from the page's close.
+    float wait = menuAdImg ? 0.0f : kMenuWaitSeconds;
+    if (!welcomeShown_) wait = std::max(0.0f, wait - engine::Time::realtimeSinceStartup());
+    startRoutine(OpenMenuScene(wait, false));
 }
 
 engine::Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {

@@ -227,6 +227,7 @@ class AdManager : public engine::Behaviour {
     static constexpr int kDevVideoCoins = 100;
 
   private:
+    bool welcomeShown_ = false;  // the menu wait then counts from the page's close
     void Onsceneloaded(engine::Scene& scene);
     void Playsplash();
     void Showrewardvideoatslot();
