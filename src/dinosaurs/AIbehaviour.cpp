@@ -402,7 +402,9 @@ glm::vec3 AIbehaviour::randomPoint(float radius, const engine::Transform& axes) 
     float v = engine::Random::range(-radius, radius);
     glm::vec3 candidate = here + axes.forward() * u + axes.right() * v;
     auto& nav = engine::Engine::current().system<engine::NavigationSystem>();
-    if (auto hit = nav.samplePosition(candidate, 10.0f, 1)) {
+    // Only where this body fits, or a big animal would pick points it can never reach.
+    const int size = _Agent ? _Agent->agentType : 0;
+    if (auto hit = nav.samplePosition(candidate, 10.0f, 1, size)) {
         retryWalk_ = false;
         return *hit;
     }

@@ -105,7 +105,7 @@ glm::vec3 Flyingdino::RandomNavmeshLocation(float radius) {
     glm::vec3 candidate = here + transform().forward() * engine::Random::range(-radius, radius) +
                           transform().right() * engine::Random::range(-radius, radius);
     auto& nav = engine::Engine::current().system<engine::NavigationSystem>();
-    if (auto hit = nav.samplePosition(candidate, 50.0f, 1)) {
+    if (auto hit = nav.samplePosition(candidate, 50.0f, 1, dinoagent ? dinoagent->agentType : 0)) {
         retry_ = false;
         return *hit;
     }

@@ -5,6 +5,7 @@
 
 #include "content/dinosaurs/DinoAnimation.h"
 #include "content/dinosaurs/DinoModel.h"
+#include "content/dinosaurs/HuntSetup.h"
 #include "dinosaurs/AIanimalcontainer.h"
 #include "dinosaurs/AIbehaviour.h"
 #include "dinosaurs/CheckMapobject.h"
@@ -106,6 +107,7 @@ engine::NavMeshAgent& agent(engine::SceneObject& o, const SpeciesDef& s) {
     a.acceleration = 6.0f + s.Runspeed;
     a.angularSpeed = std::clamp(500.0f / s.length, 40.0f, 360.0f);
     a.stoppingDistance = 0.5f;
+    a.agentType = navAgentType(s.navclass);
     if (s.plan == SpeciesDef::Plan::Flyer) {
         a.baseOffset = s.flyHeight;
         a.obstacleAvoidance = false;

@@ -28,11 +28,30 @@
 namespace content {
 
 const std::vector<NavClass>& navClasses() {
-    static const std::vector<NavClass> classes = {{"small", 0.4f, 1.0f, 0.5f},
-                                                  {"medium", 1.0f, 2.0f, 0.9f},
-                                                  {"large", 2.0f, 4.0f, 1.2f},
-                                                  {"huge", 3.5f, 7.0f, 1.5f}};
+    // From a compsognathus slipping between trunks to a brachiosaur that needs open ground.
+    static const std::vector<NavClass> classes = {
+        {"small", 0.4f, 1.0f}, {"medium", 1.0f, 2.0f}, {"large", 2.0f, 4.0f}, {"huge", 3.5f, 7.0f}};
     return classes;
+}
+
+int navAgentType(const std::string& name) {
+    const auto& classes = navClasses();
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        if (name == classes[i].name) return static_cast<int>(i);
+    return 1;
+}
+
+engine::NavMeshBuildSettings themeNavSettings() {
+    const auto& classes = navClasses();
+    engine::NavMeshBuildSettings settings;
+    settings.cellSize = 0.5f;
+    settings.agentRadius = classes[0].radius;
+    settings.agentHeight = classes[0].height;
+    settings.agentMaxClimb = 0.9f;
+    settings.widerAgentCount = static_cast<int>(classes.size()) - 1;
+    for (std::size_t i = 1; i < classes.size(); ++i)
+        settings.widerAgents[i - 1] = {classes[i].radius, classes[i].height};
+    return settings;
 }
 
 void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::vec3& centre,
@@ -133,19 +152,15 @@ std::string cacheDirectory() {
 }  // namespace
 
 void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme) {
-    const NavClass& medium = navClasses()[1];
-    engine::NavMeshBuildSettings settings;
-    settings.agentRadius = medium.radius;
-    settings.agentHeight = medium.height;
-    settings.agentMaxClimb = medium.climb;
-    settings.cellSize = 0.5f;
+    const engine::NavMeshBuildSettings settings = themeNavSettings();
     auto mesh = std::make_shared<engine::NavMesh>();
     std::string dir = cacheDirectory();
+    // The file name says which theme; the content hash inside says which terrain, props and
+    // classes, so a change of any of them bakes again.
     engine::NavMesh::Report report =
-        dir.empty() ? mesh->build(input, settings)
-                    : mesh->buildCached(
-                          input, settings,
-                          dir + "/theme" + std::to_string(theme) + "_" + medium.name + ".nav");
+        dir.empty()
+            ? mesh->build(input, settings)
+            : mesh->buildCached(input, settings, dir + "/theme" + std::to_string(theme) + ".nav");
     if (!report) {
         engine::Log::warning("------ theme " + std::to_string(theme) +
                              ": no navigation mesh, the creatures stand still ------");

@@ -3,7 +3,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/engine/navigation/NavMeshBuildSettings.h"
 
 namespace engine {
 class Material;
@@ -25,14 +28,20 @@ void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::
              const glm::vec3& stand, const HuntDef& hunt,
              const std::function<glm::vec3(float, float)>& ground);
 
-/// Agent size classes the theme scenes bake a navigation mesh for, smallest first.
+/// Agent size classes the theme scenes bake their navigation mesh for, smallest first; a
+/// class's index is the agent type its species walk as. Every class steps up the same height.
 struct NavClass {
     const char* name;
-    float radius, height, climb;
+    float radius, height;
 };
 const std::vector<NavClass>& navClasses();
+/// The agent type of the class named `name` (as the species table writes it); the medium
+/// class for a name not in the list.
+int navAgentType(const std::string& name);
+/// How every theme bakes its mesh: the smallest class as the base, the others as wider agents.
+engine::NavMeshBuildSettings themeNavSettings();
 
-/// Bakes (or loads from the cache) the theme's navigation mesh for the medium class and makes
+/// Bakes (or loads from the cache) the theme's navigation mesh for every size class and makes
 /// it the active mesh. Logs and carries on without one when the bake fails.
 void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme);
 

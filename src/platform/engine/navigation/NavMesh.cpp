@@ -27,7 +27,7 @@ double msSince(Clock::time_point t) {
 }
 
 // Bumped whenever the baking pipeline or the cache layout changes, so old caches go stale.
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr char kCacheMagic[8] = {'P', 'S', 'N', 'A', 'V', 'M', 'S', 'H'};
 
 struct Hasher {
@@ -114,6 +114,88 @@ std::vector<float> footprintHull(const NavMeshBuildInput::Box& b, float& ymin, f
     return out;
 }
 
+// Recast area codes while baking: 0 is solid, 1 + area + kAreaCount * n is ground of `area` that
+// fits the first n wider agent classes.
+constexpr int kAreaCount = NavMeshBuildInput::kMaxArea + 1;
+static_assert(kAreaCount * (NavMeshBuildSettings::kMaxWiderAgents + 1) <= RC_WALKABLE_AREA,
+              "area codes must fit Recast's six bits");
+
+/// Re-codes every walkable span with the number of wider agent classes that fit there: far
+/// enough from walls and ledges (the two-three chamfer distance Recast erodes with) and with
+/// headroom enough. Runs before erosion, so distances count from the true edges.
+void markNarrowGround(const BakeJob& job, rcCompactHeightfield& chf) {
+    const int w = chf.width, h = chf.height;
+    std::vector<unsigned char> dist(static_cast<std::size_t>(chf.spanCount), 0xff);
+    auto neighbour = [&](int x, int y, const rcCompactSpan& s, int dir) {
+        const int nx = x + rcGetDirOffsetX(dir), ny = y + rcGetDirOffsetY(dir);
+        return static_cast<int>(chf.cells[nx + ny * w].index) + rcGetCon(s, dir);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const rcCompactCell& c = chf.cells[x + y * w];
+            for (int i = static_cast<int>(c.index), n = i + static_cast<int>(c.count); i < n; ++i) {
+                if (chf.areas[i] == RC_NULL_AREA) {
+                    dist[static_cast<std::size_t>(i)] = 0;
+                    continue;
+                }
+                int open = 0;
+                for (int dir = 0; dir < 4; ++dir)
+                    if (rcGetCon(chf.spans[i], dir) != RC_NOT_CONNECTED &&
+                        chf.areas[neighbour(x, y, chf.spans[i], dir)] != RC_NULL_AREA)
+                        ++open;
+                if (open != 4) dist[static_cast<std::size_t>(i)] = 0;
+            }
+        }
+    auto relax = [&](int i, int j, int step) {
+        const int d = std::min(255, dist[static_cast<std::size_t>(j)] + step);
+        if (d < dist[static_cast<std::size_t>(i)])
+            dist[static_cast<std::size_t>(i)] = static_cast<unsigned char>(d);
+    };
+    // Forward pass from (-1, 0), (-1, -1), (0, -1), (1, -1); backward from the other four.
+    auto pass = [&](int x, int y, int i, int first, int second) {
+        const rcCompactSpan& s = chf.spans[i];
+        if (rcGetCon(s, first) == RC_NOT_CONNECTED) return;
+        const int a = neighbour(x, y, s, first);
+        relax(i, a, 2);
+        const rcCompactSpan& as = chf.spans[a];
+        const int ax = x + rcGetDirOffsetX(first), ay = y + rcGetDirOffsetY(first);
+        if (rcGetCon(as, second) != RC_NOT_CONNECTED) relax(i, neighbour(ax, ay, as, second), 3);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const rcCompactCell& c = chf.cells[x + y * w];
+            for (int i = static_cast<int>(c.index), n = i + static_cast<int>(c.count); i < n; ++i) {
+                pass(x, y, i, 0, 3);
+                pass(x, y, i, 3, 2);
+            }
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            const rcCompactCell& c = chf.cells[x + y * w];
+            for (int i = static_cast<int>(c.index), n = i + static_cast<int>(c.count); i < n; ++i) {
+                pass(x, y, i, 2, 1);
+                pass(x, y, i, 1, 0);
+            }
+        }
+
+    const NavMeshBuildSettings& s = job.settings;
+    int needDist[NavMeshBuildSettings::kMaxWiderAgents] = {};
+    int needHeight[NavMeshBuildSettings::kMaxWiderAgents] = {};
+    for (int k = 0; k < s.widerAgentCount; ++k) {
+        const auto& cls = s.widerAgents[static_cast<std::size_t>(k)];
+        needDist[k] = std::min(255, 2 * static_cast<int>(std::ceil(cls.radius / s.cellSize)));
+        needHeight[k] = static_cast<int>(std::ceil(cls.height / s.cellHeight));
+    }
+    for (int i = 0; i < chf.spanCount; ++i) {
+        if (chf.areas[i] == RC_NULL_AREA) continue;
+        int fits = 0;
+        while (fits < s.widerAgentCount && dist[static_cast<std::size_t>(i)] >= needDist[fits] &&
+               static_cast<int>(chf.spans[i].h) >= needHeight[fits])
+            ++fits;
+        chf.areas[i] = static_cast<unsigned char>(chf.areas[i] + kAreaCount * fits);
+    }
+}
+
 TileResult buildTile(const BakeJob& job, int tx, int tz) {
     TileResult result;
     const int tileIndex = tz * job.tilesX + tx;
@@ -170,6 +252,7 @@ TileResult buildTile(const BakeJob& job, int tx, int tz) {
         rcMarkConvexPolyArea(&ctx, hull.data(), static_cast<int>(hull.size() / 3), ymin - cfg.ch,
                              ymax - 2.0f * cfg.ch, RC_NULL_AREA, *chf);
     }
+    if (job.settings.widerAgentCount > 0) markNarrowGround(job, *chf);
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("erode");
 
     switch (job.settings.partition) {
@@ -207,10 +290,16 @@ TileResult buildTile(const BakeJob& job, int tx, int tz) {
         return fail("polygon budget (raise cellSize or lower tileSize)");
 
     for (int i = 0; i < pmesh->npolys; ++i) {
-        // Recast areas are navigation areas + 1 (0 means solid); Detour keeps the plain area id.
-        const int area = std::max(0, static_cast<int>(pmesh->areas[i]) - 1);
+        // Detour keeps the plain area id; the classes the polygon is too narrow for go into
+        // its flags.
+        const int code = std::max(0, static_cast<int>(pmesh->areas[i]) - 1);
+        const int area = code % kAreaCount;
+        const int fits = code / kAreaCount;
+        unsigned flags = 1u << area;
+        for (int type = fits + 1; type <= job.settings.widerAgentCount; ++type)
+            flags |= NavMesh::Impl::narrowFlag(type);
         pmesh->areas[i] = static_cast<unsigned char>(area);
-        pmesh->flags[i] = static_cast<unsigned short>(1u << area);
+        pmesh->flags[i] = static_cast<unsigned short>(flags);
     }
 
     dtNavMeshCreateParams params{};
@@ -295,6 +384,11 @@ std::uint64_t NavMesh::contentHash(const NavMeshBuildInput& input, const NavMesh
         h.value(f);
     h.value(s.tileSize);
     h.value(static_cast<int>(s.partition));
+    h.value(s.widerAgentCount);
+    for (int i = 0; i < s.widerAgentCount && i < NavMeshBuildSettings::kMaxWiderAgents; ++i) {
+        h.value(s.widerAgents[static_cast<std::size_t>(i)].radius);
+        h.value(s.widerAgents[static_cast<std::size_t>(i)].height);
+    }
     h.value(input.vertices().size());
     h.bytes(input.vertices().data(), input.vertices().size() * sizeof(float));
     h.value(input.indices().size());
@@ -324,6 +418,20 @@ NavMesh::Report NavMesh::build(const NavMeshBuildInput& input,
     if (!(s.cellSize > 0 && s.cellHeight > 0 && s.agentHeight > 0 && s.agentRadius >= 0 &&
           s.agentMaxClimb >= 0 && s.tileSize >= 16))
         return failed("cell sizes and agent size must be above 0 and tiles at least 16 cells");
+    if (s.widerAgentCount < 0 || s.widerAgentCount > NavMeshBuildSettings::kMaxWiderAgents)
+        return failed("at most " + std::to_string(NavMeshBuildSettings::kMaxWiderAgents) +
+                      " wider agent classes");
+    for (int i = 0; i < s.widerAgentCount; ++i) {
+        const auto& c = s.widerAgents[static_cast<std::size_t>(i)];
+        const float r =
+            i == 0 ? s.agentRadius : s.widerAgents[static_cast<std::size_t>(i - 1)].radius;
+        const float hgt =
+            i == 0 ? s.agentHeight : s.widerAgents[static_cast<std::size_t>(i - 1)].height;
+        if (!(c.radius >= r && c.height >= hgt))
+            return failed(
+                "each wider agent class must be at least as wide and as tall as the "
+                "one before");
+    }
 
     BakeJob job;
     job.settings = s;
@@ -346,7 +454,14 @@ NavMesh::Report NavMesh::build(const NavMeshBuildInput& input,
     cfg.mergeRegionArea = static_cast<int>(s.regionMergeSize * s.regionMergeSize);
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     cfg.tileSize = s.tileSize;
-    cfg.borderSize = cfg.walkableRadius + 3;
+    // The border must see as far as the widest class's clearance, so that it is measured the
+    // same on both sides of a tile edge.
+    int widestCells = cfg.walkableRadius;
+    for (int i = 0; i < s.widerAgentCount; ++i)
+        widestCells = std::max(
+            widestCells, static_cast<int>(std::ceil(
+                             s.widerAgents[static_cast<std::size_t>(i)].radius / s.cellSize)));
+    cfg.borderSize = widestCells + 3;
     cfg.width = cfg.tileSize + cfg.borderSize * 2;
     cfg.height = cfg.width;
     cfg.detailSampleDist =
@@ -494,6 +609,7 @@ NavMesh::Report NavMesh::build(const NavMeshBuildInput& input,
     if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh, Impl::kQueryNodes)))
         return failed("query init");
 
+    impl_->widerAgents = s.widerAgentCount;
     settings_ = s;
     hash_ = contentHash(input, s);
     const double linkMs = msSince(linkStarted);
@@ -651,6 +767,8 @@ bool NavMesh::loadCache(const std::string& path, std::uint64_t expectedHash) {
         Log::warning("NavMesh::loadCache: '" + path + "' holds tiles Detour refuses; ignored");
         return false;
     }
+    fresh->widerAgents =
+        std::clamp(header.settings.widerAgentCount, 0, NavMeshBuildSettings::kMaxWiderAgents);
     impl_ = std::move(fresh);
     settings_ = header.settings;
     hash_ = header.hash;
@@ -660,10 +778,16 @@ bool NavMesh::loadCache(const std::string& path, std::uint64_t expectedHash) {
 
 // ---- queries ----
 
+float NavMesh::agentRadius(int agentType) const {
+    const int type = std::clamp(agentType, 0, settings_.widerAgentCount);
+    return type == kBaseAgent ? settings_.agentRadius
+                              : settings_.widerAgents[static_cast<std::size_t>(type - 1)].radius;
+}
+
 std::optional<glm::vec3> NavMesh::samplePosition(const glm::vec3& point, float maxDistance,
-                                                 int areaMask) const {
+                                                 int areaMask, int agentType) const {
     if (!impl_->query || !(maxDistance >= 0)) return std::nullopt;
-    const dtQueryFilter filter = Impl::filterFor(areaMask);
+    const dtQueryFilter filter = impl_->filterFor(areaMask, agentType);
     const float r = std::max(maxDistance, 1e-3f);
     const float extents[3] = {r, r, r};
     glm::vec3 onMesh;
@@ -672,12 +796,12 @@ std::optional<glm::vec3> NavMesh::samplePosition(const glm::vec3& point, float m
     return onMesh;
 }
 
-std::vector<glm::vec3> NavMesh::findPath(const glm::vec3& from, const glm::vec3& to,
-                                         int areaMask) const {
+std::vector<glm::vec3> NavMesh::findPath(const glm::vec3& from, const glm::vec3& to, int areaMask,
+                                         int agentType) const {
     std::vector<glm::vec3> out;
     dtNavMeshQuery* q = impl_->query;
     if (!q) return out;
-    const dtQueryFilter filter = Impl::filterFor(areaMask);
+    const dtQueryFilter filter = impl_->filterFor(areaMask, agentType);
     glm::vec3 start, end;
     const dtPolyRef startRef = impl_->nearest(from, Impl::kSnapHalfExtents, filter, start);
     const dtPolyRef endRef = impl_->nearest(to, Impl::kSnapHalfExtents, filter, end);
@@ -707,11 +831,11 @@ std::vector<glm::vec3> NavMesh::findPath(const glm::vec3& from, const glm::vec3&
     return out;
 }
 
-std::optional<glm::vec3> NavMesh::raycast(const glm::vec3& from, const glm::vec3& to,
-                                          int areaMask) const {
+std::optional<glm::vec3> NavMesh::raycast(const glm::vec3& from, const glm::vec3& to, int areaMask,
+                                          int agentType) const {
     dtNavMeshQuery* q = impl_->query;
     if (!q) return from;
-    const dtQueryFilter filter = Impl::filterFor(areaMask);
+    const dtQueryFilter filter = impl_->filterFor(areaMask, agentType);
     const float extents[3] = {0.5f, 2.0f, 0.5f};
     glm::vec3 start;
     const dtPolyRef startRef = impl_->nearest(from, extents, filter, start);

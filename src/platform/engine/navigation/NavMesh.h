@@ -18,6 +18,11 @@ class NavMesh {
     /// Area masks: bit n admits polygons of area n.
     static constexpr int kAllAreas = -1;
     static constexpr int kWalkableMask = 1 << NavMeshBuildInput::kWalkableArea;
+    /// Agent types: 0 is the class the mesh is baked for (agentRadius, agentHeight), n the
+    /// n-th of NavMeshBuildSettings::widerAgents. Queries for a type keep to the ground wide and
+    /// high enough for it; a type the mesh was not baked for reads as the widest it has.
+    static constexpr int kBaseAgent = 0;
+    static constexpr int kMaxAgentType = NavMeshBuildSettings::kMaxWiderAgents;
 
     struct Report {
         bool ok = false;
@@ -57,18 +62,23 @@ class NavMesh {
     int revision() const { return revision_; }
 
     /// The nearest point on the mesh within `maxDistance` metres of `point` on an area in
-    /// `areaMask`, or nullopt when there is none.
+    /// `areaMask` where an agent of `agentType` fits, or nullopt when there is none.
     std::optional<glm::vec3> samplePosition(const glm::vec3& point, float maxDistance,
-                                            int areaMask = kAllAreas) const;
+                                            int areaMask = kAllAreas,
+                                            int agentType = kBaseAgent) const;
     /// Corners of the shortest walk from `from` to `to` (each snapped to the nearest mesh point
-    /// within 5 m across and 50 m up or down), first and last included. When `to` cannot be reached
-    /// the walk ends at the reachable point nearest to it; empty when either end is off the mesh.
+    /// within 5 m across and 50 m up or down) for an agent of `agentType`, first and last
+    /// included. When `to` cannot be reached the walk ends at the reachable point nearest to
+    /// it; empty when either end is off the mesh.
     std::vector<glm::vec3> findPath(const glm::vec3& from, const glm::vec3& to,
-                                    int areaMask = kAllAreas) const;
-    /// Walks the surface straight from `from` toward `to`; returns where a mesh edge blocks the
-    /// way, or nullopt when the way is clear. A start off the mesh blocks at once.
+                                    int areaMask = kAllAreas, int agentType = kBaseAgent) const;
+    /// Walks the surface straight from `from` toward `to`; returns where a mesh edge (or ground
+    /// too narrow for `agentType`) blocks the way, or nullopt when the way is clear. A start off
+    /// the mesh blocks at once.
     std::optional<glm::vec3> raycast(const glm::vec3& from, const glm::vec3& to,
-                                     int areaMask = kAllAreas) const;
+                                     int areaMask = kAllAreas, int agentType = kBaseAgent) const;
+    /// Metres of clearance an agent of `agentType` keeps from walls and ledges on this mesh.
+    float agentRadius(int agentType) const;
 
     struct Impl;
     /// Library state, for the navigation system only.

@@ -30,6 +30,10 @@ class NavMeshAgent : public Behaviour {
     bool obstacleAvoidance = true;  ///< steer around other agents and obstacles
     bool autoBraking = true;        ///< slow down to stop at the destination
     bool updateRotation = true;     ///< turn the object toward its motion at angularSpeed
+    /// Which of the mesh's agent classes it walks as: 0 the class the mesh is baked for, n the
+    /// n-th of NavMeshBuildSettings::widerAgents. It joins, routes and steers only where that
+    /// class fits; set it before the agent joins (a change applies to its next destination).
+    int agentType = 0;
 
     /// Plans a path to the mesh point nearest `target` (world metres; searched 5 m across and
     /// 50 m up or down) and heads there; the current destination again keeps the path. False,

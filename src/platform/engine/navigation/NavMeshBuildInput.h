@@ -21,8 +21,8 @@ class NavMeshBuildInput {
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
 
-    static constexpr int kWalkableArea = 0;  ///< area ids run 0..15; 0 is plain walkable ground
-    static constexpr int kMaxArea = 15;
+    static constexpr int kWalkableArea = 0;  ///< area ids run 0..12; 0 is plain walkable ground
+    static constexpr int kMaxArea = 12;      ///< the polygon flags above it mark narrow ground
 
     /// Adds triangles (three indices each into `vertices`, world metres). A face is walkable
     /// when (v1 - v0) x (v2 - v0) points up and its slope is within the agent's limit.

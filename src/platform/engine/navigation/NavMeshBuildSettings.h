@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 namespace engine {
 
@@ -23,6 +24,21 @@ struct NavMeshBuildSettings {
     int tileSize = 64;                  ///< tile side in cells
     Partition partition = Partition::Watershed;
     int threads = 0;  ///< worker threads for the tiles; 0: one per hardware thread
+
+    /// A bigger body the same mesh also serves: metres of clearance to walls and ledges, and
+    /// of headroom.
+    struct AgentClass {
+        float radius = 0.0f;
+        float height = 0.0f;
+    };
+    static constexpr int kMaxWiderAgents = 3;
+    /// Agent classes beyond the one above (agentRadius, agentHeight), the first
+    /// `widerAgentCount` in use, each at least as wide and as tall as the one before. The mesh
+    /// marks the ground too narrow or too low for each, and agents of that class
+    /// (NavMeshAgent::agentType n for widerAgents[n - 1]) route and steer around it, so one
+    /// mesh and one crowd carry bodies of every size. All classes share agentMaxClimb.
+    std::array<AgentClass, kMaxWiderAgents> widerAgents{};
+    int widerAgentCount = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -30,10 +31,20 @@ struct NavMesh::Impl {
         blob.shrink_to_fit();
     }
 
-    static dtQueryFilter filterFor(int areaMask) {
+    /// Polygon flags: bit n (n <= kMaxArea) is the polygon's area; the bits above mark ground
+    /// too narrow or too low for the wider agent classes, one bit per class.
+    static constexpr int kAreaBits = (1 << (NavMeshBuildInput::kMaxArea + 1)) - 1;
+    static constexpr unsigned short narrowFlag(int agentType) {
+        return static_cast<unsigned short>(1u << (NavMeshBuildInput::kMaxArea + agentType));
+    }
+
+    /// What a query for `agentType` on areas in `areaMask` may cross; a type beyond the wider
+    /// classes this mesh was baked for walks as the widest of them.
+    dtQueryFilter filterFor(int areaMask, int agentType = NavMesh::kBaseAgent) const {
         dtQueryFilter f;
-        f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-        f.setExcludeFlags(0);
+        f.setIncludeFlags(static_cast<unsigned short>(areaMask & kAreaBits));
+        const int type = std::min(agentType, widerAgents);
+        f.setExcludeFlags(type > NavMesh::kBaseAgent ? narrowFlag(type) : 0);
         return f;
     }
 
@@ -50,6 +61,7 @@ struct NavMesh::Impl {
 
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
+    int widerAgents = 0;  // wider agent classes the mesh marks narrow ground for
     std::vector<unsigned char> blob;
 };
 

@@ -62,7 +62,8 @@ struct NavigationSystem::Impl {
     const NavMesh* boundMesh = nullptr;
     int boundRevision = -1;
     dtCrowd* crowd = nullptr;
-    dtQueryFilter filter = NavMesh::Impl::filterFor(NavMesh::kAllAreas);
+    // What agents of each type may cross on the bound mesh (index: agent type).
+    dtQueryFilter filters[NavMesh::kMaxAgentType + 1];
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
     float largestObstacle = 0.0f;
@@ -73,6 +74,11 @@ struct NavigationSystem::Impl {
     ~Impl() { dropCrowd(); }
 
     NavMesh::Impl* nav() const { return mesh && mesh->valid() ? &mesh->impl() : nullptr; }
+
+    static int typeOf(const NavMeshAgent& a) {
+        return std::clamp(a.agentType, 0, NavMesh::kMaxAgentType);
+    }
+    const dtQueryFilter& filterOf(const NavMeshAgent& a) const { return filters[typeOf(a)]; }
 
     void dropCrowd() {
         for (NavMeshAgent* a : agents) a->state_.crowdIndex = -1;
@@ -92,7 +98,10 @@ struct NavigationSystem::Impl {
         boundRevision = revision;
         if (!m) return;
         crowd = dtAllocCrowd();
-        const float maxRadius = std::max(2.0f, m->settings().agentRadius * 2.0f);
+        float widest = m->settings().agentRadius;
+        for (int t = 0; t <= NavMesh::kMaxAgentType; ++t)
+            widest = std::max(widest, m->agentRadius(t));
+        const float maxRadius = std::max(2.0f, widest * 2.0f);
         if (!crowd || !crowd->init(kMaxCrowd, maxRadius, nav()->mesh)) {
             Log::error(
                 "NavigationSystem: the agent crowd could not be set up on the navigation mesh");
@@ -106,7 +115,10 @@ struct NavigationSystem::Impl {
         avoid.adaptiveRings = 2;
         avoid.adaptiveDepth = 2;
         crowd->setObstacleAvoidanceParams(kAvoidanceType, &avoid);
-        crowd->getEditableFilter(0)->setIncludeFlags(0xffff);
+        for (int t = 0; t <= NavMesh::kMaxAgentType; ++t) {
+            filters[t] = nav()->filterFor(NavMesh::kAllAreas, t);
+            *crowd->getEditableFilter(t) = filters[t];
+        }
         warnedFull = false;
         for (NavMeshObstacle* o : obstacles) place(*o);
         for (NavMeshAgent* a : agents) join(*a);
@@ -156,7 +168,7 @@ struct NavigationSystem::Impl {
         p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                         (avoid ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
         p.obstacleAvoidanceType = kAvoidanceType;
-        p.queryFilterType = 0;
+        p.queryFilterType = static_cast<unsigned char>(typeOf(a));
         p.userData = const_cast<NavMeshAgent*>(&a);
         return p;
     }
@@ -176,7 +188,7 @@ struct NavigationSystem::Impl {
         if (!crowd || !n) return false;
         const glm::vec3 base = a.transform().position() - glm::vec3(0.0f, a.baseOffset, 0.0f);
         glm::vec3 onMesh;
-        if (!n->nearest(base, NavMesh::Impl::kSnapHalfExtents, filter, onMesh)) {
+        if (!n->nearest(base, NavMesh::Impl::kSnapHalfExtents, filterOf(a), onMesh)) {
             if (!st.warnedOffMesh)
                 Log::warning("NavMeshAgent on '" + a.name() + "': no navigation mesh near (" +
                              std::to_string(base.x) + ", " + std::to_string(base.y) + ", " +
@@ -217,6 +229,7 @@ struct NavigationSystem::Impl {
         NavMesh::Impl* n = nav();
         if (!ag || !n || ag->state != DT_CROWDAGENT_STATE_WALKING) return false;
         glm::vec3 goal;
+        const dtQueryFilter& filter = filterOf(a);
         const dtPolyRef goalRef = n->nearest(target, NavMesh::Impl::kSnapHalfExtents, filter, goal);
         if (!goalRef) return false;
         int count = 0;
@@ -250,12 +263,14 @@ struct NavigationSystem::Impl {
         st.truncated = dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
         st.remainingFrame = -1;
         // Measured once here, so remainingDistance stays cheap on a long walk.
-        st.beyondCorridor = st.truncated ? walkBeyond(last, corridorEnd, goalRef, goal) : 0.0f;
+        st.beyondCorridor =
+            st.truncated ? walkBeyond(filter, last, corridorEnd, goalRef, goal) : 0.0f;
         return true;
     }
 
     /// Length of the walk from `from` (in polygon `fromRef`) on to the goal.
-    float walkBeyond(dtPolyRef fromRef, const glm::vec3& from, dtPolyRef goalRef, glm::vec3 goal) {
+    float walkBeyond(const dtQueryFilter& filter, dtPolyRef fromRef, const glm::vec3& from,
+                     dtPolyRef goalRef, glm::vec3 goal) {
         NavMesh::Impl* n = nav();
         int count = 0;
         if (dtStatusFailed(n->query->findPath(fromRef, goalRef, &from.x, &goal.x, &filter,
@@ -403,7 +418,7 @@ struct NavigationSystem::Impl {
             const glm::vec3 at =
                 centre + axis * ((static_cast<float>(i) + 0.5f) * length / count - 0.5f * length);
             glm::vec3 onMesh;
-            if (!n->nearest(at, NavMesh::Impl::kSnapHalfExtents, filter, onMesh)) continue;
+            if (!n->nearest(at, NavMesh::Impl::kSnapHalfExtents, filters[0], onMesh)) continue;
             dtCrowdAgentParams p{};
             p.radius = circle;
             p.height = std::max(0.1f, 2.0f * half.y);
@@ -438,15 +453,15 @@ const std::shared_ptr<NavMesh>& NavigationSystem::navMesh() const {
 }
 
 std::optional<glm::vec3> NavigationSystem::samplePosition(const glm::vec3& point, float maxDistance,
-                                                          int areaMask) const {
+                                                          int areaMask, int agentType) const {
     if (!impl_->nav()) return std::nullopt;
-    return impl_->mesh->samplePosition(point, maxDistance, areaMask);
+    return impl_->mesh->samplePosition(point, maxDistance, areaMask, agentType);
 }
 
 std::vector<glm::vec3> NavigationSystem::findPath(const glm::vec3& from, const glm::vec3& to,
-                                                  int areaMask) const {
+                                                  int areaMask, int agentType) const {
     if (!impl_->nav()) return {};
-    return impl_->mesh->findPath(from, to, areaMask);
+    return impl_->mesh->findPath(from, to, areaMask, agentType);
 }
 
 int NavigationSystem::agentCount() const {
@@ -555,7 +570,7 @@ bool NavigationSystem::warp(NavMeshAgent& agent, const glm::vec3& position) {
     NavMesh::Impl* n = impl_->nav();
     glm::vec3 onMesh;
     if (!st.registered || !impl_->crowd || !n ||
-        !n->nearest(position, NavMesh::Impl::kSnapHalfExtents, impl_->filter, onMesh)) {
+        !n->nearest(position, NavMesh::Impl::kSnapHalfExtents, impl_->filterOf(agent), onMesh)) {
         Log::warning("NavMeshAgent::warp on '" + agent.name() + "': " +
                      (!st.registered ? "the agent is disabled"
                                      : "no navigation mesh near (" + std::to_string(position.x) +

@@ -15,6 +15,8 @@ class NavMeshObstacle;
 
 /// Holds the active navigation mesh and moves every enabled NavMeshAgent over it, once a frame
 /// after the behaviours' update, in scaled time (nothing moves while the time scale is 0).
+/// Agents of every size share one crowd, so they steer around each other; each keeps to the
+/// ground its agentType fits (see NavMeshBuildSettings::widerAgents).
 /// Reach it with Engine::current().system<NavigationSystem>().
 class NavigationSystem : public EngineSystem {
   public:
@@ -32,12 +34,15 @@ class NavigationSystem : public EngineSystem {
     /// Drops the active mesh; agents stay registered and wait, motionless, for the next one.
     void clear() { setNavMesh(nullptr); }
 
-    /// NavMesh::samplePosition on the active mesh; nullopt without one.
+    /// NavMesh::samplePosition on the active mesh; nullopt without one. Pass an agent's
+    /// `agentType` to find only points where that agent fits.
     std::optional<glm::vec3> samplePosition(const glm::vec3& point, float maxDistance,
-                                            int areaMask = NavMesh::kAllAreas) const;
+                                            int areaMask = NavMesh::kAllAreas,
+                                            int agentType = NavMesh::kBaseAgent) const;
     /// NavMesh::findPath on the active mesh; empty without one.
     std::vector<glm::vec3> findPath(const glm::vec3& from, const glm::vec3& to,
-                                    int areaMask = NavMesh::kAllAreas) const;
+                                    int areaMask = NavMesh::kAllAreas,
+                                    int agentType = NavMesh::kBaseAgent) const;
 
     /// Enabled agents, on the mesh or waiting for it.
     int agentCount() const;

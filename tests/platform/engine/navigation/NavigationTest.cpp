@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/HeightField.h"
 #include "platform/engine/navigation/NavMesh.h"
@@ -441,6 +442,13 @@ TEST_F(Navigation, CacheRoundTripGivesTheSameMeshAndRejectsStaleFiles) {
     NavMeshBuildSettings moreThreads;
     moreThreads.threads = 3;
     EXPECT_EQ(NavMesh::contentHash(input, moreThreads), mesh_->hash());
+    NavMeshBuildSettings sized;
+    sized.widerAgentCount = 1;
+    sized.widerAgents[0] = {2.0f, 3.0f};
+    EXPECT_NE(NavMesh::contentHash(input, sized), mesh_->hash());
+    NavMeshBuildSettings wider = sized;
+    wider.widerAgents[0].radius = 2.5f;
+    EXPECT_NE(NavMesh::contentHash(input, wider), NavMesh::contentHash(input, sized));
 
     // buildCached loads a matching file and rebuilds (rewriting it) on a stale one.
     NavMesh cached;
@@ -463,6 +471,10 @@ TEST_F(Navigation, BuildRejectsUnusableInputWithoutCrashing) {
     NavMeshBuildSettings broken;
     broken.cellSize = 0.0f;
     EXPECT_FALSE(mesh.build(scene(), broken).ok);
+    NavMeshBuildSettings shrinking;  // classes must grow, or "fits class n" would not nest
+    shrinking.widerAgentCount = 2;
+    shrinking.widerAgents = {{{2.0f, 3.0f}, {1.5f, 4.0f}}};
+    EXPECT_FALSE(mesh.build(scene(), shrinking).ok);
     EXPECT_TRUE(mesh.findPath(onGround(10, 10), onGround(20, 20)).empty());
     EXPECT_FALSE(mesh.samplePosition(onGround(10, 10), 5.0f).has_value());
 
@@ -471,3 +483,93 @@ TEST_F(Navigation, BuildRejectsUnusableInputWithoutCrashing) {
 }
 
 }  // namespace
+
+// A flat yard cut in two by a wall with one 3 m gap, baked for four body sizes: the two that
+// fit through it cross, the two that do not stay on their side without clipping the wall.
+TEST(NavigationSizes, OneMeshKeepsEachSizeToTheGroundItFits) {
+    NavMeshBuildInput input;
+    const std::vector<glm::vec3> v = {{0, 0, 0}, {60, 0, 0}, {60, 0, 60}, {0, 0, 60}};
+    const std::vector<std::uint32_t> tris = {0, 2, 1, 0, 3, 2};
+    input.addTriangles(v, tris);
+    const glm::vec3 wallHalf(14.25f, 3.0f, 0.5f);
+    const glm::vec3 wallA(14.25f, 3.0f, 30.0f), wallB(45.75f, 3.0f, 30.0f);  // gap x 28.5..31.5
+    input.addBox(wallA, wallHalf);
+    input.addBox(wallB, wallHalf);
+    NavMeshBuildSettings settings;
+    settings.agentRadius = 0.4f;
+    settings.agentHeight = 1.0f;
+    settings.widerAgentCount = 3;
+    settings.widerAgents = {{{1.0f, 2.0f}, {2.0f, 4.0f}, {3.5f, 7.0f}}};
+    auto mesh = std::make_shared<NavMesh>();
+    ASSERT_TRUE(mesh->build(input, settings).ok);
+    EXPECT_FLOAT_EQ(mesh->agentRadius(2), 2.0f);
+
+    // The gap's middle is ground for the two smaller classes only.
+    const glm::vec3 gap(30.0f, 0.0f, 30.0f);
+    EXPECT_TRUE(mesh->samplePosition(gap, 0.3f, NavMesh::kAllAreas, 0).has_value());
+    EXPECT_TRUE(mesh->samplePosition(gap, 0.3f, NavMesh::kAllAreas, 1).has_value());
+    EXPECT_FALSE(mesh->samplePosition(gap, 0.3f, NavMesh::kAllAreas, 2).has_value());
+    EXPECT_FALSE(mesh->samplePosition(gap, 0.3f, NavMesh::kAllAreas, 3).has_value());
+    // A type the mesh was not baked for walks as the widest class.
+    EXPECT_FALSE(mesh->samplePosition(gap, 0.3f, NavMesh::kAllAreas, 7).has_value());
+
+    EngineWorld world;
+    auto& nav = world.engine().system<NavigationSystem>();
+    nav.setNavMesh(mesh);
+    struct Case {
+        int type;
+        float bodyRadius;
+        float startX;
+        bool crosses;
+    };
+    // Each heads straight across from where it starts; the big ones start away from the gap
+    // so that, stopped short, they do not stand in the small ones' way.
+    const Case cases[] = {{0, 0.3f, 24.0f, true},
+                          {1, 0.9f, 36.0f, true},
+                          {2, 1.9f, 10.0f, false},
+                          {3, 3.0f, 50.0f, false}};
+    std::vector<NavMeshAgent*> agents;
+    world.build([&] {
+        for (const Case& c : cases) {
+            auto& o = world.create("Agent" + std::to_string(c.type));
+            o.transform().localPosition = {c.startX, 0.0f, 20.0f};
+            auto& a = o.addComponent<NavMeshAgent>();
+            a.agentType = c.type;
+            a.radius = c.bodyRadius;
+            a.speed = 6.0f;
+            agents.push_back(&a);
+        }
+    });
+    for (std::size_t i = 0; i < agents.size(); ++i)
+        ASSERT_TRUE(agents[i]->setDestination({cases[i].startX, 0.0f, 40.0f}));
+    // How close each body's centre comes to either wall, in the yard's plane.
+    auto toWall = [&](const glm::vec3& p) {
+        float d = 1e9f;
+        for (const glm::vec3& w : {wallA, wallB}) {
+            const float dx = std::max(std::abs(p.x - w.x) - wallHalf.x, 0.0f);
+            const float dz = std::max(std::abs(p.z - w.z) - wallHalf.z, 0.0f);
+            d = std::min(d, std::sqrt(dx * dx + dz * dz));
+        }
+        return d;
+    };
+    std::vector<float> closest(agents.size(), 1e9f);
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        world.step();
+        for (std::size_t i = 0; i < agents.size(); ++i)
+            closest[i] = std::min(closest[i], toWall(agents[i]->transform().position()));
+    }
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("agent type " + std::to_string(c.type));
+        const glm::vec3 at = agents[i]->transform().position();
+        if (c.crosses) {
+            EXPECT_GT(at.z, 38.0f);
+        } else {
+            // Stopped at the nearest point it can reach, on its own side.
+            EXPECT_LT(at.z, 30.0f);
+            EXPECT_GT(agents[i]->remainingDistance(), 0.0f);
+        }
+        // Never nearer the wall than its class keeps clear, less one cell of voxel rounding.
+        EXPECT_GE(closest[i], mesh->agentRadius(c.type) - settings.cellSize) << closest[i];
+    }
+}
