@@ -11,6 +11,7 @@
 #include "platform/engine/navigation/NavMeshObstacle.h"
 #include "platform/engine/ui/UiImage.h"
 #include "shell/UIcontrol.h"
+#include "weapon/Poolmanager.h"
 
 void Rescueanimal::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, Rescueanimal, Showhealthbarnow);
@@ -59,8 +60,11 @@ void Rescueanimal::CheckHealth(int Damagevalue) {
     if (Healthbarimg && Initialhealth != 0)
         Healthbarimg->setFillAmount(static_cast<float>(Health) / static_cast<float>(Initialhealth));
     if (_Anim) _Anim->setTrigger("Hurt");
-    // TODO: a blood effect from the shot-effect pool (entry 0) at the animal, once the pool
-    // is part of the scene.
+    // Blood from the shot-effect pool, whichever way the wound came; a pool with every copy
+    // still showing gives none.
+    if (Poolmanager::Obj)
+        if (engine::SceneObject* blood = Poolmanager::Obj->GetPoolobject(0))
+            blood->transform().setPosition(transform().position());
     if (Health > 0) return;
 
     IsDead = true;

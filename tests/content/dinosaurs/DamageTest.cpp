@@ -10,6 +10,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "weapon/Poolmanager.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ TEST(ProtectedAnimal, DiesAfterTwentyStrikesAndItsAttackersTurnOnThePlayer) {
     EXPECT_EQ(r._CurrentAIstate, S::Movetowardstarget);
     EXPECT_EQ(animal->AllAIplayers.size(), 2u);
     box(rap, P::Otherpart)->Assigndamage(200);  // one attacker already dead
+    const S rapState = Hunt::ai(rap)._CurrentAIstate;
     for (int i = 0; i < 19; ++i) r.ApplydamagetoTargetanimal();
     EXPECT_EQ(animal->Health, 5);
     EXPECT_FALSE(animal->IsDead);
@@ -153,7 +155,7 @@ TEST(ProtectedAnimal, DiesAfterTwentyStrikesAndItsAttackersTurnOnThePlayer) {
     EXPECT_TRUE(animal->IsDead);
     EXPECT_EQ(r.Targetobj, nullptr);
     EXPECT_EQ(r._CurrentAIstate, S::Attak);
-    EXPECT_EQ(Hunt::ai(rap)._CurrentAIstate, Hunt::ai(rap)._CurrentAIstate);
+    EXPECT_EQ(Hunt::ai(rap)._CurrentAIstate, rapState);  // the dead one is left alone
     EXPECT_TRUE(Hunt::ai(rap).IsDead);
     animal->CheckHealth(10);
     EXPECT_EQ(animal->Health, 0);  // a dead animal takes no more
@@ -161,6 +163,38 @@ TEST(ProtectedAnimal, DiesAfterTwentyStrikesAndItsAttackersTurnOnThePlayer) {
     auto* hit = animal->object().getComponentInChildren<Rescueanimalhitbox>(true);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->object().tag, "Rescueanimal");
+}
+
+TEST(ProtectedAnimal, EachWoundBleedsFromTheEffectPoolWhileACopyIsFree) {
+    Hunt h(1, {mission(2)});
+    Rescueanimal* animal = nullptr;
+    Poolmanager* pool = nullptr;
+    h.world.build([&] {
+        auto& blood = h.world.create("Blood");
+        blood.setActive(false);
+        pool = &h.world.create("Pool").addComponent<Poolmanager>();
+        Poolmanager::TypeofBullets entry;
+        entry.Objecttoinstantiate = &blood;
+        entry.Maximumvalue = 2;
+        pool->Allbulletobjects.push_back(entry);
+        auto& o = content::buildRescueAnimal(h.world.scene(), nullptr,
+                                             content::speciesTables().species[7]);
+        o.transform().localPosition = {40.0f, 0.0f, 12.0f};
+        animal = o.getComponent<Rescueanimal>();
+    });
+    h.world.step();
+    animal->CheckHealth(5);   // a strike
+    animal->CheckHealth(10);  // a stray shot
+    const auto& copies = pool->Allbulletobjects[0].Objectpool;
+    ASSERT_EQ(copies.size(), 2u);
+    for (const auto& c : copies) {
+        EXPECT_TRUE(c->activeSelf());
+        EXPECT_EQ(c->transform().position(), animal->transform().position());
+    }
+    // Both copies still showing: the next wound draws none, and still hurts.
+    animal->CheckHealth(5);
+    EXPECT_EQ(copies.size(), 2u);
+    EXPECT_EQ(animal->Health, 80);
 }
 
 TEST(XrayLook, AnOrganMissionSwapsWhichBoxesCanBeHit) {
