@@ -64,6 +64,9 @@ struct Mission {
         auto& c = scene.createObject("Levelcontroller").addComponent<UIcontrol>();
         c.Totallevelsinfo.resize(2);
         c.Totallevelsinfo[1].Totaltarget = 5;
+        // A time limit that never runs out: an expired one opens the continue page, which
+        // stops every creature.
+        c.Totallevelsinfo[1].Leveltimervalue = 1000000;
         engine::SceneObject& player = scene.createObject("Player");
         player.tag = "Player";
         engine::Transform* animal = nullptr;
