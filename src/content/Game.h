@@ -27,4 +27,9 @@ void setWindowless(bool screenshotWanted);
 /// Turns the keyboard shortcuts meant for development on or off (the runner's --dev).
 void setDevMode(bool on);
 
+/// The folder the configuration documents are fetched from (the runner's --remote-base);
+/// empty, the default: none are fetched and the game's own documents stay in force.
+void setRemoteBase(std::string url);
+const std::string& remoteBase();
+
 }  // namespace content

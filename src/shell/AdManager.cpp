@@ -34,9 +34,7 @@ PRIMAL_STATIC_RESET(AdManager, {
     AdManager::Checkisanyupgradepopupopened = false;
 });
 
-namespace {
-
-const char* menuAdDocument(AdManager::GameCategory category) {
+const char* AdManager::Menuaddocument(GameCategory category) {
     switch (category) {
         case AdManager::GameCategory::Driving:
             return "Driving.xml";
@@ -57,6 +55,8 @@ const char* menuAdDocument(AdManager::GameCategory category) {
     }
     return nullptr;
 }
+
+namespace {
 
 const char* networkName(int code) {
     if (code >= 1 && code <= 4) return services::AdNetworkSettingsTable::kNames[code - 1];
@@ -102,8 +102,13 @@ void AdManager::bindMethods(engine::MethodTable& t) {
 void AdManager::awake() {
     instance = this;
     LastAdShownTime = -static_cast<float>(AdDelay);
-    const char* document = menuAdDocument(Game_Category);
-    MenuAdUrl = document ? std::string(kDocumentFolder) + document : std::string();
+    if (!Remotebaseurl.empty()) {
+        std::string base = Remotebaseurl;
+        if (base.back() != '/') base += '/';
+        const char* document = Menuaddocument(Game_Category);
+        AllCommonUrl = base + "allcomman.xml";
+        MenuAdUrl = document ? base + document : std::string();
+    }
     Playsplash();
     // The platform has no screen sleep time-out to lift: desktops do not dim a running game.
 }
@@ -163,9 +168,20 @@ void AdManager::LoadFirstScene() {
     if (Loading) Loading->setActive(true);
     // Counted from launch in real time, so a window's slow first frames fall inside the wait;
     // after the welcome page it counts from the page's close.
-    float wait = menuAdImg ? 0.0f : kMenuWaitSeconds;
+    float wait = menuAdImg || Startupdocuments ? 0.0f : kMenuWaitSeconds;
     if (!welcomeShown_) wait = std::max(0.0f, wait - engine::Time::realtimeSinceStartup());
     startRoutine(OpenMenuScene(wait, false));
+}
+
+void AdManager::Startupdocumentsready() {
+    Startupdocuments = true;
+    if (IsMenuLoaded) return;
+    bool welcomeShowing =
+        WelcomePageHandler::instance && WelcomePageHandler::instance->object().activeInHierarchy();
+    if (welcomeShowing || services::Prefs::GetString("IsGotWelcomeGift", "") != "true") return;
+    // The menu-ad picture's arrival has already asked for the menu.
+    if (menuAdImg) return;
+    startRoutine(OpenMenuScene(0.0f, true));
 }
 
 engine::Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {

@@ -72,7 +72,10 @@ class AdManager : public engine::Behaviour {
     /// The black background behind the splash, shown while it plays.
     engine::Ref<engine::SceneObject> Splashbackdrop;
     GameCategory Game_Category = GameCategory::Driving;
-    std::string AllCommonUrl = std::string(kDocumentFolder) + "allcomman.xml";
+    /// The folder the two configuration documents are fetched from (a deployment setting;
+    /// also --remote-base). Empty: nothing is fetched and the shipped documents stay.
+    std::string Remotebaseurl;
+    std::string AllCommonUrl;  // set when the object is created, from Remotebaseurl
     std::string MenuAdUrl;
     bool IsMenuLoaded = false;
     std::shared_ptr<const engine::Image> menuAdImg;
@@ -172,6 +175,13 @@ class AdManager : public engine::Behaviour {
     bool isWifi_OR_Data_Availble();
     void LoadFirstScene();
     engine::Routine OpenMenuScene(float waitTime, bool IsFromXml);
+    /// The loader has read the game's own documents: the start-up wait is over, and the menu
+    /// opens now unless the welcome page is still to be answered.
+    void Startupdocumentsready();
+    /// Both start-up documents have been read (Startupdocumentsready was called).
+    bool Startupdocuments = false;
+    /// The menu-ad document of `category` ("Action.xml", ..); null outside the enumeration.
+    static const char* Menuaddocument(GameCategory category);
     void ShowLeaderBoards() {}
     void ShowAchievements() {}
     void SubmitScore(int score) {}
@@ -212,7 +222,6 @@ class AdManager : public engine::Behaviour {
     /// Latest moment (s after start-up) the menu opens when no menu-ad picture arrives.
     static constexpr float kMenuWaitSeconds = 8.0f;
     static constexpr const char* kSplashVideo = "SplashVideo.mp4";
-    static constexpr const char* kDocumentFolder = "https://storage.primalscope.example/ads2018/";
 
     void awake() override;
     void onEnable() override;

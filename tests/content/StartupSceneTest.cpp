@@ -7,13 +7,17 @@
 #include "menus/Dailyrewardscript.h"
 #include "menus/Legalpanel.h"
 #include "menus/Upgradepage.h"
+#include "monetisation/Crosspromotion.h"
 #include "monetisation/WelcomePageHandler.h"
+#include "monetisation/XMLLoadHandler.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/services/Prefs.h"
+#include "platform/services/Reachability.h"
 #include "shell/AdManager.h"
 #include "support/World.h"
 
@@ -26,7 +30,14 @@ class Startup : public ::testing::Test {
   protected:
     Startup() {
         auto& scenes = world.engine().scenes();
-        content::addStartupScene(scenes);
+        scenes.add(content::kStartupSceneName, [this](engine::Scene& scene) {
+            content::buildStartupScene(scene);
+            // A game without its own documents waits for fetched ones, 8 s at most.
+            if (!shippedDocuments)
+                scene.findObject("Gamemanager")
+                    ->getComponent<XMLLoadHandler>()
+                    ->Shippedfolder.clear();
+        });
         scenes.add("Menu", [this](engine::Scene&) { ++menuLoads; });
         scenes.add("Loading", [](engine::Scene&) {});
     }
@@ -47,6 +58,7 @@ class Startup : public ::testing::Test {
 
     testing_support::World world;
     int menuLoads = 0;
+    bool shippedDocuments = true;
 };
 
 TEST_F(Startup, FirstStartCountsSessionOneAndShowsTheWelcomePageAfterTheSplash) {
@@ -74,7 +86,7 @@ TEST_F(Startup, FirstStartCountsSessionOneAndShowsTheWelcomePageAfterTheSplash) 
     EXPECT_EQ(scene(), "Startup");
 }
 
-TEST_F(Startup, ClaimPaysOnceThenAcceptOpensTheMenuWithinEightSeconds) {
+TEST_F(Startup, ClaimPaysOnceThenAcceptOpensTheMenuAtOnce) {
     boot();
     world.stepSeconds(2.5f);
     // The coin and the claim button span the row of EXIT and ACCEPT beneath them.
@@ -94,13 +106,10 @@ TEST_F(Startup, ClaimPaysOnceThenAcceptOpensTheMenuWithinEightSeconds) {
     tap("Claimbutton");
     EXPECT_EQ(Upgradepage::CheckCash(), 500);
 
+    // The game's own documents are in: nothing more to wait for.
     tap("Acceptbutton");
     EXPECT_EQ(Prefs::GetString("IsGotWelcomeGift"), "true");
     EXPECT_FALSE(WelcomePageHandler::instance->object().activeSelf());
-    EXPECT_TRUE(onScreen("Loading"));
-    world.stepSeconds(7.2f);  // 7.8 s after the acceptance
-    EXPECT_EQ(menuLoads, 0);
-    world.stepSeconds(0.3f);
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(scene(), "Menu");
     EXPECT_FALSE(onScreen("Loading"));
@@ -113,10 +122,8 @@ TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
     boot();
     EXPECT_EQ(Prefs::GetInt("SessionCount"), 2);
     EXPECT_FALSE(WelcomePageHandler::instance->object().activeSelf());
-    world.stepSeconds(7.9f);
-    EXPECT_EQ(menuLoads, 0);
-    world.stepSeconds(0.2f);
-    EXPECT_EQ(menuLoads, 1);
+    world.step(2);
+    EXPECT_EQ(menuLoads, 1);  // under the splash, which still plays
 
     // The manager, its popup canvas and its popups live on in the menu scene.
     AdManager* manager = AdManager::instance;
@@ -134,7 +141,18 @@ TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
     EXPECT_EQ(menuLoads, 1);  // the menu is opened once a run
 }
 
+TEST_F(Startup, WithoutItsOwnDocumentsTheMenuWaitsEightSecondsAtMost) {
+    shippedDocuments = false;
+    Prefs::SetString("IsGotWelcomeGift", "true");
+    boot();
+    world.stepSeconds(7.9f);
+    EXPECT_EQ(menuLoads, 0);
+    world.stepSeconds(0.2f);
+    EXPECT_EQ(menuLoads, 1);
+}
+
 TEST_F(Startup, TheWaitForTheMenuShowsAMovingLoadingScreen) {
+    shippedDocuments = false;
     Prefs::SetString("IsGotWelcomeGift", "true");
     boot();
     world.stepSeconds(2.0f);
@@ -149,6 +167,7 @@ TEST_F(Startup, TheWaitForTheMenuShowsAMovingLoadingScreen) {
 }
 
 TEST_F(Startup, TheWaitForTheMenuCountsRealSecondsThroughLongFrames) {
+    shippedDocuments = false;
     Prefs::SetString("IsGotWelcomeGift", "true");
     boot();
     // Long first frames of a window: 7.5 s of real time, but only 1 s of game time (each
@@ -157,6 +176,33 @@ TEST_F(Startup, TheWaitForTheMenuCountsRealSecondsThroughLongFrames) {
     EXPECT_EQ(menuLoads, 0);
     world.step(1, 0.6f);
     EXPECT_EQ(menuLoads, 1);
+}
+
+TEST_F(Startup, TheGamesOwnDocumentsApplyWholeOfflineWithTheirPictures) {
+    services::Reachability::setMode(services::Reachability::Mode::Unreachable);
+    boot();
+    const XMLLoadHandler* loader = XMLLoadHandler::instance;
+    ASSERT_NE(loader, nullptr);
+    ASSERT_GE(loader->Records.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(loader->Records[i].document);
+        EXPECT_EQ(loader->Records[i].source, XMLLoadHandler::Source::Shipped);
+        EXPECT_TRUE(loader->Records[i].whole) << loader->Records[i].reason;
+    }
+    const AdManager* m = AdManager::instance;
+    ASSERT_NE(m->menuAdImg, nullptr);
+    EXPECT_GT(m->menuAdImg->width, 0);
+    EXPECT_EQ(m->MenuAdLinkTo.rfind("https://", 0), 0u);
+    // Every slot of the cross-promotion has its picture and a web address to lead to.
+    auto entries = Crosspromotion::Entries();
+    ASSERT_EQ(entries.size(), 10u);
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.picturelink);
+        EXPECT_NE(e.picture, nullptr);
+        EXPECT_EQ(e.linkto.rfind("https://", 0), 0u);
+    }
+    EXPECT_FALSE(m->RatingPopInLevels.empty());
+    EXPECT_FALSE(engine::Log::contains("No Internet Connection"));  // no remote address is set
 }
 
 TEST_F(Startup, TheGamesOwnLegalPagesOpenInTheBrowser) {

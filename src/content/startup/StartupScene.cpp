@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/Assets.h"
+#include "content/Game.h"
 #include "content/WarmUp.h"
 #include "content/ads/AdOverlay.h"
 #include "content/art/IconArt.h"
@@ -19,6 +20,7 @@
 #include "monetisation/AllAdsHandler.h"
 #include "monetisation/RewardCallbacksHandler.h"
 #include "monetisation/WelcomePageHandler.h"
+#include "monetisation/XMLLoadHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
@@ -34,6 +36,21 @@
 #include "shell/DontDestroyOnLoad.h"
 
 namespace content {
+
+namespace {
+std::string& remoteBaseSetting() {
+    static std::string url;
+    return url;
+}
+}  // namespace
+
+void setRemoteBase(std::string url) {
+    remoteBaseSetting() = std::move(url);
+}
+const std::string& remoteBase() {
+    return remoteBaseSetting();
+}
+
 namespace {
 
 using engine::UiPlacement;
@@ -127,6 +144,13 @@ std::string legalPage(const char* name) {
     return (ec ? std::filesystem::path(assetsDir()) / "legal" / name : path).string();
 }
 
+/// The game's own configuration documents and their pictures.
+std::string shippedDocuments() {
+    std::error_code ec;
+    auto path = std::filesystem::absolute(std::filesystem::path(assetsDir()) / "remote", ec);
+    return (ec ? std::filesystem::path(assetsDir()) / "remote" : path).string();
+}
+
 engine::SceneObject& loadingOverlay(engine::SceneObject& canvas) {
     // Up to 8 s while the menu is waited for: the spinner shows the game is not stuck.
     const auto& hints = gameTables().RandomLoadingtexts;
@@ -175,12 +199,15 @@ void buildStartupScene(engine::Scene& scene) {
     root.addComponent<RewardCallbacksHandler>();
     root.addComponent<AllAdsHandler>();
     root.addComponent<AdNetworkDHandler>();
+    // After the game manager, so its documents are read before the manager's first frame.
+    root.addComponent<XMLLoadHandler>().Shippedfolder = shippedDocuments();
     root.addComponent<Notifynow>().Allnotificaiontexts = {
         "The herds are on the move. Your scope is waiting, hunter!",
         "Fresh tracks by the river. Come back and take the shot!",
         "A new beast roams the valley. Are you ready?",
     };
     manager.Game_Category = AdManager::GameCategory::Action;
+    manager.Remotebaseurl = remoteBase();
     manager.WelcomeGiftReward = kWelcomeGift;
     manager.Privacypolicyurl = legalPage("privacy.html");
     manager.Termofserviceurl = legalPage("terms.html");

@@ -16,6 +16,7 @@ namespace {
 struct Transfer {
     std::shared_ptr<HttpRequest> request;
     std::string body;
+    std::size_t maxBytes = CurlHttp::kMaxBodyBytes;
     bool tooLarge = false;
     bool file = false;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -24,7 +25,7 @@ struct Transfer {
 std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     std::size_t n = size * count;
-    if (t->body.size() + n > CurlHttp::kMaxBodyBytes) {
+    if (t->body.size() + n > t->maxBytes) {
         t->tooLarge = true;
         return 0;  // curl aborts the transfer
     }
@@ -72,7 +73,8 @@ CurlHttp::~CurlHttp() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-std::shared_ptr<HttpRequest> CurlHttp::get(const std::string& url, float timeoutSeconds) {
+std::shared_ptr<HttpRequest> CurlHttp::get(const std::string& url, float timeoutSeconds,
+                                           std::size_t maxBytes) {
     auto request = std::make_shared<HttpRequest>(url);
     HttpSystem::ensureRunning();
     if (!supportedAddress(url)) {
@@ -88,7 +90,8 @@ std::shared_ptr<HttpRequest> CurlHttp::get(const std::string& url, float timeout
     float seconds = timeoutSeconds > 0.0f ? timeoutSeconds : kDefaultTimeoutSeconds;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(Job{request, std::lround(seconds * 1000.0f)});
+        std::size_t cap = maxBytes && maxBytes < kMaxBodyBytes ? maxBytes : kMaxBodyBytes;
+        queue_.push_back(Job{request, std::lround(seconds * 1000.0f), cap});
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
     return request;
@@ -101,6 +104,7 @@ void CurlHttp::run() {
     auto start = [&](Job& job) {
         auto t = std::make_unique<Transfer>();
         t->request = job.request;
+        t->maxBytes = job.maxBytes;
         const std::string& url = job.request->url();
         t->file = ::strncasecmp(url.c_str(), "file:", 5) == 0;
         CURL* easy = curl_easy_init();
@@ -118,6 +122,8 @@ void CurlHttp::run() {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM in a threaded program
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "PrimalScope/1.0");
+        // A declared length over the cap is refused before any of the body is read.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onData);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
@@ -139,8 +145,8 @@ void CurlHttp::run() {
         result.status = static_cast<int>(status);
         if (code == CURLE_OK) {
             if (t.file && result.status == 0) result.status = 200;
-        } else if (t.tooLarge) {
-            result.error = "response larger than " + std::to_string(kMaxBodyBytes >> 20) + " MiB";
+        } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            result.error = tooLargeError(t.maxBytes);
         } else {
             result.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
         }

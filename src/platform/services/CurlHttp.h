@@ -21,12 +21,14 @@ class CurlHttp : public Http {
     CurlHttp& operator=(const CurlHttp&) = delete;
 
     std::shared_ptr<HttpRequest> get(const std::string& url,
-                                     float timeoutSeconds = kDefaultTimeoutSeconds) override;
+                                     float timeoutSeconds = kDefaultTimeoutSeconds,
+                                     std::size_t maxBytes = 0) override;
 
   private:
     struct Job {
         std::shared_ptr<HttpRequest> request;
         long timeoutMs;
+        std::size_t maxBytes;
     };
     void run();
 

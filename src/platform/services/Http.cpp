@@ -26,6 +26,12 @@ Http& Http::current() {
     return *http;
 }
 
+std::string Http::tooLargeError(std::size_t maxBytes) {
+    if (maxBytes >= (1u << 20) && maxBytes % (1u << 20) == 0)
+        return "response larger than " + std::to_string(maxBytes >> 20) + " MiB";
+    return "response larger than " + std::to_string(maxBytes) + " bytes";
+}
+
 bool Http::supportedAddress(const std::string& url) {
     auto colon = url.find("://");
     if (colon == std::string::npos) return false;

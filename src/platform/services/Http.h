@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,10 +14,15 @@ class Http {
     static constexpr float kDefaultTimeoutSeconds = 20.0f;
 
     virtual ~Http() = default;
-    /// Starts a GET of `url`, given up after `timeoutSeconds` of real time. Never null; a
-    /// request that cannot start finishes with an error in the next frame.
+    /// Starts a GET of `url`, given up after `timeoutSeconds` of real time. A body longer
+    /// than `maxBytes` (0: the service's own cap) ends the transfer with an error. Never
+    /// null; a request that cannot start finishes with an error in the next frame.
     virtual std::shared_ptr<HttpRequest> get(const std::string& url,
-                                             float timeoutSeconds = kDefaultTimeoutSeconds) = 0;
+                                             float timeoutSeconds = kDefaultTimeoutSeconds,
+                                             std::size_t maxBytes = 0) = 0;
+
+    /// The error text of a body over its cap of `maxBytes`.
+    static std::string tooLargeError(std::size_t maxBytes);
 
     /// Makes `http` the current service (nullptr: back to the desktop one).
     static void install(std::shared_ptr<Http> http);

@@ -6,14 +6,15 @@
 
 namespace services {
 
-std::shared_ptr<HttpRequest> RecordingHttp::get(const std::string& url, float) {
+std::shared_ptr<HttpRequest> RecordingHttp::get(const std::string& url, float,
+                                                std::size_t maxBytes) {
     auto request = std::make_shared<HttpRequest>(url);
     HttpSystem::ensureRunning();
     requests_.push_back(url);
     if (autoComplete_)
-        answer(request);
+        answer({request, maxBytes});
     else
-        pending_.push_back(request);
+        pending_.push_back({request, maxBytes});
     return request;
 }
 
@@ -28,19 +29,21 @@ void RecordingHttp::fail(const std::string& url, std::string error) {
 void RecordingHttp::completePending() {
     auto waiting = std::move(pending_);
     pending_.clear();
-    for (auto& request : waiting) answer(request);
+    for (auto& w : waiting) answer(w);
 }
 
 int RecordingHttp::requestCount(const std::string& url) const {
     return static_cast<int>(std::count(requests_.begin(), requests_.end(), url));
 }
 
-void RecordingHttp::answer(const std::shared_ptr<HttpRequest>& request) const {
-    auto it = answers_.find(request->url());
+void RecordingHttp::answer(const Waiting& w) const {
+    auto it = answers_.find(w.request->url());
     if (it == answers_.end())
-        HttpSystem::post(request, HttpResult{0, {}, "could not resolve host (no answer set up)"});
+        HttpSystem::post(w.request, HttpResult{0, {}, "could not resolve host (no answer set up)"});
+    else if (w.maxBytes && it->second.body.size() > w.maxBytes)
+        HttpSystem::post(w.request, HttpResult{it->second.status, {}, tooLargeError(w.maxBytes)});
     else
-        HttpSystem::post(request, it->second);
+        HttpSystem::post(w.request, it->second);
 }
 
 }  // namespace services

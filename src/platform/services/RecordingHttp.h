@@ -11,8 +11,10 @@ namespace services {
 /// with no answer set up fails as an unreachable host would.
 class RecordingHttp : public Http {
   public:
+    /// Answers also respect `maxBytes`, as the real service does.
     std::shared_ptr<HttpRequest> get(const std::string& url,
-                                     float timeoutSeconds = kDefaultTimeoutSeconds) override;
+                                     float timeoutSeconds = kDefaultTimeoutSeconds,
+                                     std::size_t maxBytes = 0) override;
 
     /// Answers GETs of exactly `url` with `status` and `body`.
     void respond(const std::string& url, int status, std::string body);
@@ -29,11 +31,15 @@ class RecordingHttp : public Http {
     int requestCount(const std::string& url) const;
 
   private:
-    void answer(const std::shared_ptr<HttpRequest>& request) const;
+    struct Waiting {
+        std::shared_ptr<HttpRequest> request;
+        std::size_t maxBytes;
+    };
+    void answer(const Waiting& w) const;
 
     std::map<std::string, HttpResult> answers_;
     std::vector<std::string> requests_;
-    std::vector<std::shared_ptr<HttpRequest>> pending_;
+    std::vector<Waiting> pending_;
     bool autoComplete_ = true;
 };
 

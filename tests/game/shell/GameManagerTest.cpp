@@ -47,7 +47,9 @@ TEST_F(GameManager, StartCountsTheSessionAndNamesTheObject) {
     EXPECT_EQ(services::Prefs::GetInt("SessionCount"), 5);
     EXPECT_EQ(manager->object().name, "AdManager");
     EXPECT_EQ(manager->LastAdShownTime, -90.0f);
-    EXPECT_EQ(manager->MenuAdUrl, std::string(AdManager::kDocumentFolder) + "Driving.xml");
+    // No remote folder is set by default: nothing is fetched.
+    EXPECT_EQ(manager->MenuAdUrl, "");
+    EXPECT_EQ(manager->AllCommonUrl, "");
 }
 
 TEST_F(GameManager, SessionCountStaysAtItsLargestValue) {

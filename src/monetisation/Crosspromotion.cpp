@@ -1,0 +1,28 @@
+#include "monetisation/Crosspromotion.h"
+
+#include "platform/engine/core/StaticState.h"
+#include "shell/AdManager.h"
+
+engine::UiEvent<std::shared_ptr<const engine::Image>> Crosspromotion::Menuadtexture;
+engine::UiEvent<int> Crosspromotion::Moregameslist;
+engine::UiEvent<> Crosspromotion::Webviewpages;
+
+PRIMAL_STATIC_RESET(Crosspromotion, {
+    Crosspromotion::Menuadtexture.removeAllListeners();
+    Crosspromotion::Moregameslist.removeAllListeners();
+    Crosspromotion::Webviewpages.removeAllListeners();
+});
+
+std::vector<Crosspromotion::Entry> Crosspromotion::Entries() {
+    std::vector<Entry> out;
+    const AdManager* m = AdManager::instance;
+    if (!m) return out;
+    for (std::size_t i = 0; i < m->MgImgLinkList.size(); ++i) {
+        Entry e;
+        e.picturelink = m->MgImgLinkList[i];
+        if (i < m->MgImgList.size()) e.picture = m->MgImgList[i];
+        if (i < m->MgLinkToList.size()) e.linkto = m->MgLinkToList[i];
+        out.push_back(std::move(e));
+    }
+    return out;
+}
