@@ -117,7 +117,9 @@ void AdManager::Playsplash() {
     // The backdrop also swallows touches, so nothing under the splash can be pressed.
     if (Splashbackdrop) Splashbackdrop->setActive(true);
     services::SplashVideo::current().play(kSplashVideo, [this] {
-        if (instance == this && Splashbackdrop) Splashbackdrop->setActive(false);
+        if (instance != this) return;
+        splashDone_ = true;
+        if (Splashbackdrop) Splashbackdrop->setActive(false);
     });
 }
 
@@ -187,6 +189,13 @@ void AdManager::Startupdocumentsready() {
 engine::Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
     // Real seconds: the first frames of a window are long, and the wait counts from launch.
     co_await engine::realSeconds(waitTime);
+    // Early, the menu comes up once the splash is over and the start-up scene has made its
+    // pictures and sounds, so its first frame does not stall; never past the start-up wait.
+    auto ready = [this] {
+        return IsMenuLoaded || engine::Time::realtimeSinceStartup() >= kMenuWaitSeconds ||
+               (splashDone_ && (!Menuprepared || Menuprepared()));
+    };
+    if (!ready()) co_await engine::until(ready);
     if (IsMenuLoaded) {
         engine::Log::info(std::string("------ OpenMenuScene (") +
                           (IsFromXml ? "picture" : "timer") + "): the menu is already open ------");

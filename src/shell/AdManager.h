@@ -180,6 +180,10 @@ class AdManager : public engine::Behaviour {
     void Startupdocumentsready();
     /// Both start-up documents have been read (Startupdocumentsready was called).
     bool Startupdocuments = false;
+    /// Set by the start-up scene: true once it has prepared the menu's pictures and sounds.
+    /// A menu asked for early opens once the splash is over and this holds, and at the end of
+    /// the start-up wait regardless.
+    std::function<bool()> Menuprepared;
     /// The menu-ad document of `category` ("Action.xml", ..); null outside the enumeration.
     static const char* Menuaddocument(GameCategory category);
     void ShowLeaderBoards() {}
@@ -244,6 +248,7 @@ class AdManager : public engine::Behaviour {
     void Devshortcuts();
     engine::Routine Devinterstitial();
     int sceneLoadedHandler_ = 0;
+    bool splashDone_ = false;
     std::optional<PageType> currentPage_;
     int devAdRoutine_ = 0;
 };

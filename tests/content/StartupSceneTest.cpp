@@ -122,8 +122,10 @@ TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
     boot();
     EXPECT_EQ(Prefs::GetInt("SessionCount"), 2);
     EXPECT_FALSE(WelcomePageHandler::instance->object().activeSelf());
-    world.step(2);
-    EXPECT_EQ(menuLoads, 1);  // under the splash, which still plays
+    world.stepSeconds(1.9f);
+    EXPECT_EQ(menuLoads, 0);  // the splash still plays
+    world.stepSeconds(0.2f);
+    EXPECT_EQ(menuLoads, 1);
 
     // The manager, its popup canvas and its popups live on in the menu scene.
     AdManager* manager = AdManager::instance;

@@ -229,7 +229,9 @@ void buildStartupScene(engine::Scene& scene) {
     ButtonFeel::addToButtons(buildAdOverlay(root).object());
 
     // The menu's pictures and music are made while the splash and the start-up wait show.
-    scene.createObject("Warmup").addComponent<WarmUp>().jobs = menuWarmUp();
+    auto& warm = scene.createObject("Warmup").addComponent<WarmUp>();
+    warm.jobs = menuWarmUp();
+    manager.Menuprepared = [ref = engine::Ref<WarmUp>(&warm)] { return !ref || ref->done(); };
 }
 
 void addStartupScene(engine::SceneManager& scenes) {

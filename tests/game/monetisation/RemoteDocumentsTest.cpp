@@ -251,7 +251,7 @@ TEST_F(RemoteDocuments, MenuAdElementOfTheGameElseCommon) {
     }
 }
 
-TEST_F(RemoteDocuments, MenuAdPictureOpensTheMenuAtOnce) {
+TEST_F(RemoteDocuments, MenuAdPictureOpensTheMenuOnceTheSplashIsOver) {
     server.serve("/Action.xml",
                  R"(<games><common mimg=")" + server.url("/menuad.png") +
                      R"(" linkto="https://c.example/" MgLink="m" exitLink="e"/></games>)");
@@ -262,7 +262,8 @@ TEST_F(RemoteDocuments, MenuAdPictureOpensTheMenuAtOnce) {
     ASSERT_TRUE(until([&] { return manager->menuAdImg != nullptr; }));
     EXPECT_EQ(manager->menuAdImg->width, 64);
     EXPECT_EQ(handed, manager->menuAdImg);
-    world->step(2);
+    EXPECT_FALSE(manager->IsMenuLoaded);
+    world->stepSeconds(2.1f);
     EXPECT_TRUE(manager->IsMenuLoaded);  // long before the 8 s wait
 }
 
