@@ -282,7 +282,10 @@ void playercontroller::Enablefinalbulletnow() {
         if (c->Mapset) c->Mapset->setActive(false);
     }
     Finalbulletnow = true;
-    if (Finalset) Finalset->setActive(true);
-    // Until the bullet camera flies, the win comes as it would after the bullet's impact.
-    if (UIcontrol::Obj) UIcontrol::Obj->invoke("ShowLevelComplete", 4.0f);
+    if (Finalset) {
+        Finalset->setActive(true);
+    } else if (UIcontrol::Obj) {
+        // A scene without the bullet camera still ends, as it would after the impact.
+        UIcontrol::Obj->invoke("ShowLevelComplete", 4.0f);
+    }
 }

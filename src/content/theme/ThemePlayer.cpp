@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/menu/GunTable.h"
+#include "content/theme/FinalBulletRig.h"
 #include "content/theme/FirstPersonGuns.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -252,7 +253,7 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, UIcontrol& control, glm::
     player.MapCamera = &mapEye;
     player.Mapset = &mapMarker(scene, root);
 
-    (void)control;
+    player.Finalset = &buildFinalBulletRig(eye, player, view, weaponView, control);
     return root;
 }
 

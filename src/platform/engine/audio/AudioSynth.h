@@ -36,6 +36,12 @@ class AudioSynth {
                                                      std::uint32_t seed = 1);
     /// A footfall on earth: a dull thud with a little crunch (0.15 s).
     static std::shared_ptr<AudioClip> footstep(std::string name, std::uint32_t seed = 1);
+    /// A seamless loop of air rushing past something small and fast: band-passed noise with a
+    /// slow flutter. Raise its pitch to make it faster.
+    static std::shared_ptr<AudioClip> whoosh(std::string name, float seconds = 1.5f,
+                                             std::uint32_t seed = 1);
+    /// A bullet striking flesh: a wet slap over a deep falling thud (0.7 s).
+    static std::shared_ptr<AudioClip> bulletImpact(std::string name, std::uint32_t seed = 1);
 };
 
 }  // namespace engine

@@ -16,7 +16,10 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/ColorAdjustEffect.h"
+#include "platform/engine/render/DepthOfFieldEffect.h"
+#include "platform/engine/render/DepthOfFieldPass.h"
 #include "platform/engine/render/Display.h"
+#include "platform/engine/render/GlProgram.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/QualitySettings.h"
@@ -108,15 +111,6 @@ void main() {
 }
 )";
 
-const char* kFullscreenVs = R"(
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
 // The far-plane point is linear in screen position before the divide, so the vertex stage
 // can produce it and the fragment stage only divides and normalises.
 const char* kSkyVs = R"(
@@ -184,49 +178,8 @@ out vec4 oColor;
 void main() { oColor = texture(uTex, vUv) * vColor; }
 )";
 
-GLuint compile(GLenum type, const std::string& source, const char* what) {
-    GLuint s = glCreateShader(type);
-    const char* src = source.c_str();
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error(std::string("Renderer: shader '") + what + "' failed: " + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 GLuint link(const char* vs, const char* fs, const char* what, bool withFog) {
-    const std::string head = "#version 330 core\n";
-    std::string fog = withFog ? kFogGlsl : "";
-    GLuint v = compile(GL_VERTEX_SHADER, head + fog + vs, what);
-    GLuint f = compile(GL_FRAGMENT_SHADER, head + fog + fs, what);
-    if (!v || !f) {
-        if (v) glDeleteShader(v);
-        if (f) glDeleteShader(f);
-        return 0;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::error(std::string("Renderer: program '") + what + "' failed to link: " + log);
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
+    return gl::linkProgram(vs, fs, what, withFog ? kFogGlsl : "");
 }
 
 struct StandardProgram {
@@ -328,6 +281,7 @@ struct FrameRenderer::Impl {
     GLuint emptyVao = 0, overlayVao = 0, overlayVbo = 0;
     GLuint whiteTexture = 0, samplerRepeat = 0, samplerClamp = 0;
     Target scene, post;
+    DepthOfFieldPass depthOfField;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Image*, GpuTexture> textures;
     std::int64_t frame = 0;
@@ -385,7 +339,7 @@ struct FrameRenderer::Impl {
     }
     bool adjustReady() {
         if (adjustState == NotBuilt) {
-            adjustProgram = link(kFullscreenVs, kColorAdjustFs, "colour adjust", false);
+            adjustProgram = link(gl::kFullscreenTriangleVs, kColorAdjustFs, "colour adjust", false);
             adjustState = adjustProgram ? Built : Failed;
             if (adjustState == Failed) return false;
             adjSrc = glGetUniformLocation(adjustProgram, "uSrc");
@@ -453,6 +407,7 @@ struct FrameRenderer::Impl {
         for (auto& [k, t] : textures) glDeleteTextures(1, &t.id);
         freeTarget(scene);
         freeTarget(post);
+        depthOfField.release();
         GLuint programs[] = {standard.id, skyProgram, adjustProgram, overlayProgram};
         for (GLuint p : programs)
             if (p) glDeleteProgram(p);
@@ -981,7 +936,13 @@ struct FrameRenderer::Impl {
         const int samples = scale < 1.0f ? 1 : std::max(1, q.antiAliasingSamples);
         const int pw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
         const int ph = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
-        const bool ownPass = pw != w || ph != h || samples > 1;
+        // Depth of field reads the depth buffer back, which only our own pass target allows
+        // in a known format.
+        const bool blurs = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+            auto* dof = c->object().getComponent<DepthOfFieldEffect>();
+            return dof && dof->isActiveAndEnabled() && !c->orthographic;
+        });
+        const bool ownPass = pw != w || ph != h || samples > 1 || blurs;
         const GLuint displayFbo = display.framebuffer();
         GLuint passFbo = displayFbo;
         if (ownPass) {
@@ -1013,6 +974,10 @@ struct FrameRenderer::Impl {
             glEnable(GL_SCISSOR_TEST);
             drawCamera(*cam, vp, sun, q, stats);
             ++stats.cameras;
+            auto* dof = cam->object().getComponent<DepthOfFieldEffect>();
+            if (dof && dof->isActiveAndEnabled() && !cam->orthographic)
+                depthOfField.apply(*dof, dof->focusDistanceFrom(cam->transform()), cam->nearClip,
+                                   std::min(cam->farClip, q.maxDrawDistance), passFbo, vp, pw, ph);
             auto* fx = cam->object().getComponent<ColorAdjustEffect>();
             if (fx && fx->isActiveAndEnabled()) colorAdjust(*fx, passFbo, vp, pw, ph);
         }

@@ -8,6 +8,7 @@
 #include "platform/engine/core/Overlays.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/render/ColorAdjustEffect.h"
+#include "platform/engine/render/DepthOfFieldEffect.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/RenderSettings.h"
 
@@ -162,6 +163,43 @@ TEST_F(RenderFrameTest, ColorAdjustOnAnOverlayCameraAlsoRecoloursTheCamerasBelow
     weapon.cullingMask = 1u << 9;  // sees nothing here
     weapon.object().addComponent<engine::ColorAdjustEffect>().saturation = 0.0f;
     EXPECT_TRUE(near(centre(frame()), {0.299f, 0.299f, 0.299f, 1.0f}));
+}
+
+TEST_F(RenderFrameTest, DepthOfFieldBlursWhatLiesOutsideTheFocusAndKeepsTheFocusSharp) {
+    // A red and a blue wall meet at the centre column 40 m away; a green box floats at 4 m.
+    Camera& cam = addCamera();
+    cam.farClip = 100.0f;
+    const glm::vec4 blue{0.0f, 0.0f, 1.0f, 1.0f};
+    addBox("Left", {-10.0f, 0.0f, -40.0f}, unlit(kRed), {20.0f, 60.0f, 1.0f});
+    addBox("Right", {10.0f, 0.0f, -40.0f}, unlit(blue), {20.0f, 60.0f, 1.0f});
+    auto& near4 = addBox("Near", {0.0f, 1.2f, -4.0f}, unlit(kGreen), glm::vec3(0.8f));
+    auto& dof = cam.object().addComponent<engine::DepthOfFieldEffect>();
+    dof.focalSize = 1.0f;
+    dof.aperture = 1.0f;
+    dof.maxBlur = 60.0f;  // about 5 pixels on this 64-pixel-high frame
+
+    struct Case {
+        const char* what;
+        bool enabled;
+        bool focusNear;
+        bool wallBlurred;
+    } cases[] = {
+        {"focus on the near box", true, true, true},
+        {"focus on the wall", true, false, false},
+        {"effect off", false, true, false},
+    };
+    for (const Case& c : cases) {
+        dof.setEnabled(c.enabled);
+        dof.focalTransform = c.focusNear ? &near4.transform() : nullptr;
+        dof.focalDistance = 40.0f;
+        engine::Image img = frame();
+        glm::vec4 beside = at(img, 45, 20);  // 3 pixels left of the seam, below the box
+        EXPECT_EQ(beside.b > 0.1f, c.wallBlurred) << c.what << ": blue " << beside.b;
+        EXPECT_GT(beside.r, 0.4f) << c.what;
+        if (c.focusNear) {
+            EXPECT_TRUE(near(at(img, 48, 48), kGreen, 0.05f)) << c.what;
+        }
+    }
 }
 
 TEST_F(RenderFrameTest, CamerasDrawInDepthOrderIntoTheirViewports) {
