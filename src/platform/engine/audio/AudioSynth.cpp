@@ -273,26 +273,28 @@ std::shared_ptr<AudioClip> AudioSynth::whoosh(std::string name, float seconds, s
     Noise noise(seed);
     auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
     auto overlap = std::min(frames / 4, static_cast<std::size_t>(0.2f * kRate));
-    const float period = static_cast<float>(frames) / kRate;
-    // A band around 700 Hz: lower sounds like wind, higher like hiss.
-    LowPass low1(1400.0f), low2(1400.0f);
-    HighPass high(350.0f);
-    std::vector<float> raw(frames + overlap);
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        float t = static_cast<float>(i) / kRate;
-        // Whole cycles over the loop's length, so the flutter repeats exactly when it wraps.
-        float flutter = 0.75f + 0.15f * std::sin(2.0f * kPi * 3.0f * t / period) +
-                        0.10f * std::sin(2.0f * kPi * 7.0f * t / period);
-        raw[i] = 1.6f * flutter * high(low2(low1(noise.next())));
-    }
-    return makeClip(std::move(name), foldLoop(raw, frames));
+    return makeClip(std::move(name), frames, [=]() mutable {
+        const float period = static_cast<float>(frames) / kRate;
+        // A band around 700 Hz: lower sounds like wind, higher like hiss.
+        LowPass low1(1400.0f), low2(1400.0f);
+        HighPass high(350.0f);
+        std::vector<float> raw(frames + overlap);
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            float t = static_cast<float>(i) / kRate;
+            // Whole cycles over the loop's length, so the flutter repeats when it wraps.
+            float flutter = 0.75f + 0.15f * std::sin(2.0f * kPi * 3.0f * t / period) +
+                            0.10f * std::sin(2.0f * kPi * 7.0f * t / period);
+            raw[i] = 1.6f * flutter * high(low2(low1(noise.next())));
+        }
+        return foldLoop(raw, frames);
+    });
 }
 
 std::shared_ptr<AudioClip> AudioSynth::bulletImpact(std::string name, std::uint32_t seed) {
     Noise noise(seed);
     LowPass slapFilter(3000.0f), bodyFilter(260.0f);
     float phase = 0.0f;
-    return AudioClip::synthesize(std::move(name), 0.7f, [=](float t) mutable {
+    return AudioClip::synthesizeLater(std::move(name), 0.7f, [=](float t) mutable {
         float n = noise.next();
         float attack = std::min(1.0f, t / 0.0015f);
         float slap = slapFilter(n) * std::exp(-t / 0.025f);
