@@ -445,7 +445,8 @@ void UIcontrol::Levelcompletion() {
     Playothersoundsource(2);
     if (Ambiencesource) Ambiencesource->stop();
     CheckCash();
-    if (Totaltime) Totaltime->text = nicetime;
+    // A mission without a limit never wrote the clock.
+    if (Totaltime) Totaltime->text = nicetime.empty() ? "--:--" : nicetime;
     invoke("Checkgiftpopup", 2.0f);
     if (AdManager::instance)
         AdManager::instance->RunActions(AdManager::PageType::LC, Levelselected, 0);
@@ -473,6 +474,9 @@ void UIcontrol::ShowLevelFail() {
 void UIcontrol::ShowResuemPage() {
     if (Levelfinishedstatus) return;
     DisEngageallAgents();
+    // The offer reads alone, as the result does.
+    CloseLevelobjectivepopup();
+    setActive(Infraredhelp, false);
     timervalue = kResumeseconds;
     int look = services::Prefs::GetInt(kResumerotationkey, 0);
     if (look < 0 || look > 2) look = 0;

@@ -177,7 +177,13 @@ void Finalbullet::Updatecamera(float dt) {
 }
 
 glm::vec3 Finalbullet::Lookpoint() const {
-    return Characterobj ? Characterobj->transform().position() : impactPoint_;
+    if (!Characterobj) return impactPoint_;
+    glm::vec3 at = Characterobj->transform().position();
+    // A dinosaur's root is at its feet: frame its body, halfway up to the head.
+    if (auto* dino = Characterobj->getComponent<AIbehaviour>())
+        if (dino->Headposition)
+            at.y += 0.5f * std::max(dino->Headposition->transform().position().y - at.y, 0.0f);
+    return at;
 }
 
 void Finalbullet::Fly(float dt) {
@@ -220,6 +226,8 @@ void Finalbullet::onTriggerEnter(engine::Collider& other) {
 
 void Finalbullet::Impact(engine::SceneObject* target, const glm::vec3& point) {
     if (Lookcharacternow) return;
+    engine::Log::info("------ final bullet struck " +
+                      (target ? target->name : std::string("nothing")) + " ------");
     impactPoint_ = point;
     Hitbox* box = target && (target->compareTag("Hitbox") || target->compareTag("Head"))
                       ? target->getComponent<Hitbox>()

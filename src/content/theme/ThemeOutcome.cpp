@@ -146,15 +146,15 @@ void resumePage(engine::SceneObject& root, UIcontrol& c) {
         S::flat(root, "Resumepageset", UiPlacement::fill(), {0.05f, 0.0f, 0.0f, 0.7f}).object();
     c.Resumepageset = &page;
     engine::SceneObject& box =
-        S::panel(page, "Resumebox", UiPlacement::centered({0, 0}, {560, 560})).object();
+        S::panel(page, "Resumebox", UiPlacement::centered({0, 0}, {560, 640})).object();
     S::text(box, "Title", UiPlacement::at(kTop, {0, -24}, {520, 50}), "CONTINUE?", 40, S::kText,
             true);
     c.Resumetyptext = &S::text(box, "Resumetyptext", UiPlacement::at(kTop, {0, -74}, {520, 40}),
                                "GET FULL HEALTH!", 26, S::kAccent, true);
     resumeLooks(box, c);
-    S::text(box, "Offer", UiPlacement::at(kTop, {0, -400}, {520, 30}),
+    S::text(box, "Offer", UiPlacement::at(kTop, {0, -404}, {520, 30}),
             "WATCH A SHORT VIDEO TO KEEP HUNTING", 17, S::kTextDim, true);
-    S::button(box, "Watchvideobutton", UiPlacement::at({0.5f, 0.0f}, {0, 100}, {340, 76}),
+    S::button(box, "Watchvideobutton", UiPlacement::at({0.5f, 0.0f}, {0, 108}, {340, 76}),
               "WATCH VIDEO", S::kGo, [&c] { c.Watchvideobuttonclicked(); });
     S::button(box, "Nothanksbutton", UiPlacement::at({0.5f, 0.0f}, {0, 30}, {220, 50}), "NO THANKS",
               S::kSteel, [&c] {

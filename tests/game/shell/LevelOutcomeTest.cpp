@@ -251,6 +251,8 @@ TEST_F(LevelOutcome, MissionOneNeverTimesOut) {
     world.stepSeconds(3.0f);
     EXPECT_FALSE(UIcontrol::Isresumepageopened);
     EXPECT_FALSE(c->Levelfinishedstatus);
+    c->ShowLevelComplete();
+    EXPECT_EQ(c->Totaltime->text, "--:--") << "no limit, no time left to show";
 }
 
 TEST_F(LevelOutcome, WinWaitsForTheRatingPopupAndCannotFailMeanwhile) {
