@@ -317,9 +317,11 @@ void Autoplay::hunt() {
 
     if (!aim_.steer(q.point)) return;
     if (!q.ready || !q.visible) return;
-    // Fire when the shot would land where it should and the view is not still swinging.
+    // Fire when the shot would land where it should and the view will not swing off it before
+    // the gun goes off (the ease moves it 2 x frame time of its lag in a frame).
     glm::vec2 lag = aim_.lag();
-    if (std::abs(lag.x) + std::abs(lag.y) > 0.6f) return;
+    float swing = (std::abs(lag.x) + std::abs(lag.y)) * 2.0f * engine::Time::deltaTime();
+    if (swing > 0.25f) return;
     Gunhandling* gun = player->Carriedgun();
     if (!gun || !gun->canfire || genericShooter::isreloading || gun->timefire > 1.0e-4f ||
         gun->currentammo <= 0)

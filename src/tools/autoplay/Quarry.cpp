@@ -42,11 +42,11 @@ std::uint32_t shotMask() {
                                   : engine::LayerMask::allBut(raycastfire::kIgnoredLayer);
 }
 
-bool attacksTheAnimal(const AIbehaviour& d) {
+/// The animal to protect this dinosaur is sent against, while that animal lives.
+const Rescueanimal* preyOf(const AIbehaviour& d) {
     engine::SceneObject* t = d.Targetobj.get();
-    return t && t->getComponent<Rescueanimal>() != nullptr &&
-           (d._CurrentAIstate == AIbehaviour::AIstate::Movetowardstarget ||
-            d._CurrentAIstate == AIbehaviour::AIstate::Attak);
+    const Rescueanimal* animal = t ? t->getComponent<Rescueanimal>() : nullptr;
+    return animal && !animal->IsDead ? animal : nullptr;
 }
 
 /// The first thing a shot from `origin` along `direction` meets belongs to `q` and is a part
@@ -116,7 +116,13 @@ std::vector<Quarry> QuarryPicker::candidates(glm::vec3 eye, glm::vec3 forward) {
         q.target = dino->Considerastarget;
         glm::vec3 at = dino->transform().position();
         bool carnivore = dino->_CurrentAItype == AIbehaviour::AIType::Carnival;
-        q.threat = carnivore && (glm::length(at - eye) < kThreatRange || attacksTheAnimal(*dino));
+        const Rescueanimal* prey = preyOf(*dino);
+        if (prey) q.toAnimal = glm::length(at - prey->transform().position());
+        q.threat = carnivore && (glm::length(at - eye) < kThreatRange || prey);
+        if (dino->Initialhealth > 0)
+            q.health = std::clamp(
+                static_cast<float>(dino->Health) / static_cast<float>(dino->Initialhealth), 0.0f,
+                1.0f);
         if (!q.target && !q.threat) continue;
         const engine::Transform* point = nullptr;
         if (weak) {
@@ -163,7 +169,11 @@ std::vector<Quarry> QuarryPicker::candidates(glm::vec3 eye, glm::vec3 forward) {
 const Quarry* QuarryPicker::best(const std::vector<Quarry>& all, const Quarry* current) {
     auto score = [](const Quarry& q) {
         float s = q.distance + q.turn * 0.5f;
-        if (q.threat) s *= 0.25f;
+        if (q.toAnimal >= 0.0f)
+            s = q.toAnimal * 0.5f + q.turn * 0.3f;  // the one about to strike the animal first
+        else if (q.threat)
+            s *= 0.25f;
+        s *= 0.5f + 0.5f * q.health;  // finish what is wounded
         if (!q.visible) s += 400.0f;
         if (!q.ready) s += 60.0f;
         return s;

@@ -18,11 +18,13 @@ namespace tools {
 struct Quarry {
     AIbehaviour* dino = nullptr;
     Flyingdino* flyer = nullptr;
-    glm::vec3 point{0.0f};  // where to aim, world
-    float distance = 0.0f;  // metres from the eye
-    float turn = 0.0f;      // degrees of turning to face it
-    bool target = false;    // counts towards the mission
-    bool threat = false;    // a carnivore close to the player or attacking the animal to protect
+    glm::vec3 point{0.0f};   // where to aim, world
+    float distance = 0.0f;   // metres from the eye
+    float turn = 0.0f;       // degrees of turning to face it
+    float toAnimal = -1.0f;  // metres to the animal to protect it is sent against, if any
+    float health = 1.0f;     // share of its starting health left
+    bool target = false;     // counts towards the mission
+    bool threat = false;     // a carnivore close to the player or attacking the animal to protect
     /// The part to hit is there to be hit now (an organ shows only through the lens).
     bool ready = false;
     bool visible = false;  // nothing stands between the eye and the point
