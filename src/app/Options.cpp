@@ -31,7 +31,7 @@ const char* usageText() {
     return "usage: primal-scope [--headless] [--data-dir DIR] [--seconds S] [--seed N]\n"
            "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
            "                    [--fullscreen] [--size WxH] [--dev] [--mission N | --scene NAME]\n"
-           "                    [--autoplay [--missions A-B]]\n"
+           "                    [--autoplay [--missions A-B] [--chaos S]]\n"
            "                    [--tap NAME@SECONDS]... [--input FILE] [--pref KEY=TEXT]...\n"
            "                    [--pref-int KEY=N]..."
            " [--network on|off|auto] [--ad-networks FILE]\n";
@@ -69,6 +69,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                 return fail("--missions needs A-B, two mission numbers 1 to 30, A <= B");
             o.autoplayFirst = static_cast<int>(a);
             o.autoplayLast = static_cast<int>(b);
+        } else if (flag == "--chaos") {
+            double s;
+            if (!value(v) || !parseDouble(v, s) || s <= 0 || s > 600)
+                return fail("--chaos needs seconds from 0 to 600");
+            o.chaosSeconds = s;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--data-dir") {
@@ -158,6 +163,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         }
     }
     if (atGiven && !o.screenshotPath) return fail("--at needs --screenshot");
+    if (o.chaosSeconds > 0 && !o.autoplay) return fail("--chaos needs --autoplay");
     if (o.scene && o.mission) return fail("--scene cannot be combined with --mission");
     return result;
 }

@@ -29,8 +29,10 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/ProfileLock.h"
 #include "platform/services/Reachability.h"
+#include "platform/services/RecordingBrowser.h"
 #include "platform/services/Services.h"
 #include "tools/autoplay/Autoplay.h"
+#include "tools/autoplay/Chaos.h"
 
 namespace app {
 namespace {
@@ -177,8 +179,14 @@ int runGame(const Options& o) {
     script->play(runInput(o, fromFile));
 
     std::unique_ptr<tools::Autoplay> bot;
-    if (o.autoplay)
+    if (o.autoplay) {
         bot = std::make_unique<tools::Autoplay>(*script, o.autoplayFirst, o.autoplayLast);
+        // Random taps reach the legal and store links too: they are recorded, not opened.
+        if (o.chaosSeconds > 0) {
+            bot->setChaos(o.chaosSeconds, o.seed ? *o.seed : 1u);
+            services::Browser::install(std::make_shared<services::RecordingBrowser>());
+        }
+    }
     // Bound a bot that gets stuck: ten minutes of game per try is far beyond any mission.
     const double botLimit =
         600.0 * tools::Autoplay::kTries * (o.autoplayLast - o.autoplayFirst + 1);
@@ -236,7 +244,16 @@ int runGame(const Options& o) {
         code = 1;
     }
 
-    if (bot && !bot->allWon()) code = 1;
+    if (bot && o.chaosSeconds > 0) {
+        // Random input may well lose missions; what it must never do is spoil the progress.
+        for (const std::string& problem : tools::storeProblems()) {
+            std::fprintf(stderr, "primal-scope: after chaos the store is unsound: %s\n",
+                         problem.c_str());
+            code = 1;
+        }
+    } else if (bot && !bot->allWon()) {
+        code = 1;
+    }
     if (o.reportPath && !writeReport(*o.reportPath, runSeconds, bot.get())) code = 1;
     engine::Input::clear();
     // The scenes go first (their last writes still reach the store), then the store closes

@@ -13,20 +13,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(AutoplayRun, FirstMissionIsWonPaidAndOpensTheNext) {
-    fs::path dir = fs::temp_directory_path() / ("ps-autoplay-" + std::to_string(::getpid()));
+/// One run of the game with `args` on a fresh profile: its exit code, report and output.
+struct RunResult {
+    int code = -1;
+    nlohmann::json report;
+    std::string out;
+};
+
+RunResult play(const std::string& name, const std::string& args) {
+    fs::path dir = fs::temp_directory_path() / ("ps-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::string cmd = std::string(PRIMAL_BINARY) +
-                      " --headless --autoplay --missions 1-1 --seed 5" + " --data-dir " +
+    std::string cmd = std::string(PRIMAL_BINARY) + " --headless " + args + " --data-dir " +
                       (dir / "data").string() + " --report " + (dir / "r.json").string() + " >" +
                       (dir / "out.txt").string() + " 2>&1";
+    RunResult r;
     int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
+    if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
     std::ifstream in(dir / "r.json");
-    nlohmann::json r = nlohmann::json::parse(in);
+    if (in) r.report = nlohmann::json::parse(in, nullptr, false);
+    std::ifstream out(dir / "out.txt");
+    r.out.assign(std::istreambuf_iterator<char>(out), {});
+    fs::remove_all(dir);
+    return r;
+}
+
+TEST(AutoplayRun, FirstMissionIsWonPaidAndOpensTheNext) {
+    RunResult run = play("autoplay", "--autoplay --missions 1-1 --seed 5");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const nlohmann::json& r = run.report;
     ASSERT_EQ(r["missions"].size(), 1u);
     const auto& m = r["missions"][0];
     EXPECT_EQ(m["mission"], 1);
@@ -36,11 +51,22 @@ TEST(AutoplayRun, FirstMissionIsWonPaidAndOpensTheNext) {
     EXPECT_GT(m["reward"].get<int>(), 0);
     EXPECT_EQ(r["store"]["Totalmissionsunlocked"], 2);
     EXPECT_EQ(r["store"]["Totalcash"], m["cash_after"]);
+    EXPECT_NE(run.out.find("autoplay: mission 1 try 1: won"), std::string::npos);
+}
 
-    std::ifstream out(dir / "out.txt");
-    std::string text((std::istreambuf_iterator<char>(out)), {});
-    EXPECT_NE(text.find("autoplay: mission 1 try 1: won"), std::string::npos);
-    fs::remove_all(dir);
+TEST(AutoplayRun, RandomInputLeavesTheProgressSound) {
+    // Random taps, drags and keys over every page's first seconds, then the store check.
+    RunResult run = play("chaos", "--autoplay --chaos 3 --missions 1-2 --seed 11");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.out.find("unsound"), std::string::npos) << run.out;
+    const nlohmann::json& store = run.report["store"];
+    EXPECT_GE(store.value("Totalcash", 0), 0);
+    int unlocked = store.value("Totalmissionsunlocked", 1);
+    EXPECT_GE(unlocked, 1);
+    EXPECT_LE(unlocked, 31);
+    EXPECT_EQ(run.report["missions"].size(), 2u);
+
+    EXPECT_EQ(play("chaos-alone", "--chaos 3").code, 2);  // random input needs the bot
 }
 
 }  // namespace

@@ -117,35 +117,47 @@ std::string Autoplay::pageKey() const {
 
 void Autoplay::frame() {
     if (finished_) return;
+    observe();
+    if (finished_) return;
     if (chaos_ && chaos_->frame(pageKey())) {
         aim_.letGo();
         walk(false);
         return;
-    }
-    // What ended a try is seen even while the bot waits (a page can run out under an ad).
-    if (UIcontrol* c = UIcontrol::Obj) {
-        bool offer = shown(c->Resumepageset), result = shown(c->Levelcompleteset);
-        if (offer && c->Resumetyptext) lastOffer_ = c->Resumetyptext->text;
-        if (result && !resultUp_) failedFromOffer_ = offerUp_;
-        offerUp_ = offer;
-        resultUp_ = result;
-    } else {
-        offerUp_ = resultUp_ = false;
     }
     if (now() < busyUntil_) return;
     // An ad is over everything: a rewarded video is watched to its end (it closes itself), an
     // interstitial closed as soon as its button shows.
     if (engine::Ui::onScreenCenter("Forfeittext")) return;
     if (tap("Adclosebutton", 1.0)) return;
-    std::string scene = engine::Engine::current().scenes().activeScene().name();
-    if (scene.rfind("Theme", 0) == 0 && UIcontrol::Obj) {
+    if (inMission_) {
         mission();
         return;
     }
     aim_.letGo();
     walk(false);
-    inMission_ = false;
     menus();
+}
+
+void Autoplay::observe() {
+    // What ends a try is seen on the frame it happens, even while the bot waits or random
+    // input has the controls (a page can run out under an ad; a random tap can leave a result).
+    std::string scene = engine::Engine::current().scenes().activeScene().name();
+    UIcontrol* c = UIcontrol::Obj;
+    if (scene.rfind("Theme", 0) != 0 || !c) {
+        inMission_ = false;
+        offerUp_ = resultUp_ = false;
+        return;
+    }
+    if (!inMission_) beginTry();
+    bool offer = shown(c->Resumepageset), result = shown(c->Levelcompleteset);
+    if (offer && c->Resumetyptext) lastOffer_ = c->Resumetyptext->text;
+    if (result && !resultUp_) {
+        failedFromOffer_ = offerUp_;
+        if (tryCounts_ && !tryRecorded_)
+            endOfTry(c->Nextbuttontext && c->Nextbuttontext->text == "NEXT");
+    }
+    offerUp_ = offer;
+    resultUp_ = result;
 }
 
 void Autoplay::menus() {
@@ -210,6 +222,10 @@ void Autoplay::armoury() {
 void Autoplay::beginTry() {
     inMission_ = true;
     tryRecorded_ = false;
+    offerUp_ = resultUp_ = false;
+    // Random taps can open another mission: that one is left, not counted.
+    tryCounts_ = UIcontrol::Levelselected == current_;
+    if (!tryCounts_) return;
     lastOffer_.clear();
     failedFromOffer_ = false;
     quarry_.reset();
@@ -217,30 +233,32 @@ void Autoplay::beginTry() {
     unseenSince_ = -1.0;
     holdFrames_ = 0;
     tryStart_ = engine::Engine::current().timeExact();
-    if (chaos_) chaos_->newTry();
     if (played_.empty() || played_.back().mission != current_) {
         MissionPlay m;
         m.mission = current_;
         played_.push_back(m);
     }
     MissionPlay& m = played_.back();
-    ++m.tries;
     m.cashBefore = Upgradepage::CheckCash();
     m.gun = Upgradepage::Gunindexvalue;
 }
 
 void Autoplay::mission() {
     UIcontrol& c = *UIcontrol::Obj;
-    if (!inMission_) beginTry();
     if (shown(c.Levelcompleteset)) {
         aim_.letGo();
         walk(false);
-        if (!tryRecorded_) {
-            endOfTry(c.Nextbuttontext && c.Nextbuttontext->text == "NEXT");
-            busyUntil_ = now() + 1.0;
-            return;
-        }
         if (!tap("Nextbutton", 1.4)) tap("Nothanksbutton", 1.0);  // an offer over the result
+        return;
+    }
+    if (!tryCounts_) {
+        // Not the mission being played: home through the pause panel.
+        aim_.letGo();
+        walk(false);
+        if (shown(c.Pauseset))
+            tap("Homebutton", 1.4);
+        else if (!shown(c.Resumepageset) || !tap("Nothanksbutton", 1.0))
+            tap("Pausebutton", 0.5);
         return;
     }
     if (shown(c.Resumepageset)) {
@@ -373,7 +391,11 @@ void Autoplay::walk(bool on) {
 void Autoplay::endOfTry(bool won) {
     UIcontrol& c = *UIcontrol::Obj;
     tryRecorded_ = true;
+    // Only a try that ends in a result counts (random input may have taken the player home);
+    // the pages of the next one get their random seconds again.
+    if (chaos_) chaos_->newTry();
     MissionPlay& m = played_.back();
+    ++m.tries;
     m.won = won;
     m.kills = UIcontrol::Noofdinoskilled;
     m.headshots = UIcontrol::Noofheadshots;

@@ -71,6 +71,7 @@ class Autoplay {
     void menus();
     void armoury();
     void mission();
+    void observe();
     void beginTry();
     void hunt();
     void fire();
@@ -93,6 +94,7 @@ class Autoplay {
 
     // One try of a mission.
     bool inMission_ = false;
+    bool tryCounts_ = false;  // the mission open is the one being played
     bool tryRecorded_ = false;
     std::string lastOffer_;
     bool offerUp_ = false, resultUp_ = false;  // as seen on the last frame
