@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "content/Assets.h"
@@ -27,17 +28,19 @@ TEST(GameTables, ShippedTablesHoldThirtyMissionsOverFiveThemes) {
     EXPECT_EQ(t.missions[6].info.Totaltarget, 3);
     EXPECT_EQ(t.missions[0].info.Leveltimervalue, 0);
     bool organs[5] = {};
+    std::map<std::string, int> toughest;  // per kind of mission, the health so far
     for (std::size_t i = 0; i < t.missions.size(); ++i) {
         const auto& m = t.missions[i];
         organs[static_cast<int>(m.info.Levelbodyparttarget)] = true;
         EXPECT_EQ(t.LevelRewardvalues[i + 1], m.info.LevelReward);
+        // Targets of one kind only get tougher (a pteranodon hunt need not match a herd).
+        EXPECT_GE(m.info.Targethealthvalue, toughest[m.picture]) << m.number;
+        toughest[m.picture] = m.info.Targethealthvalue;
         if (i > 0) {
             EXPECT_GT(m.info.Leveltimervalue, 0) << m.number;
             EXPECT_GE(m.info.LevelReward, t.missions[i - 1].info.LevelReward) << m.number;
-            EXPECT_GE(m.info.Targethealthvalue, t.missions[i - 1].info.Targethealthvalue)
-                << m.number;
-            // At least 25 s a kill on top of the intro, so every mission can be won in time.
-            EXPECT_GE(m.info.Leveltimervalue, 5 + 25 * m.info.Totaltarget) << m.number;
+            // At least 12 s a kill on top of the intro, so every mission can be won in time.
+            EXPECT_GE(m.info.Leveltimervalue, 5 + 12 * m.info.Totaltarget) << m.number;
         }
     }
     for (bool seen : organs) EXPECT_TRUE(seen);

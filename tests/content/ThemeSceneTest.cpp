@@ -152,15 +152,14 @@ TEST(ThemeTerrain, PondsHoldWaterAndTheirEdgesSinkIntoTheBanks) {
 
 namespace {
 
-// Each mission's stand looks down onto its hunting ground over open land, and the creatures'
-// navigation mesh reaches the ground's middle.
+// Each mission's stand looks down onto its hunting ground over open land, and the navigation
+// mesh of the mission reaches both, so its creatures can come for the player.
 TEST_F(ThemeScenes, EveryStandOverlooksItsHuntingGroundOnTheNavigationMesh) {
     const auto& tables = content::gameTables();
     for (const auto& theme : tables.themes) {
-        play(tables.missionsOfTheme(theme.number).front()->number);
         content::ThemeTerrain ground(theme);
-        auto& nav = world.engine().system<engine::NavigationSystem>();
-        for (int slot = 0; slot < ground.siteCount(); ++slot) {
+        auto missions = tables.missionsOfTheme(theme.number);
+        for (int slot = 0; slot < static_cast<int>(missions.size()); ++slot) {
             glm::vec3 eye = ground.stand(slot) + glm::vec3(0.0f, 1.6f, 0.0f);
             glm::vec3 aim = ground.huntingGround(slot) + glm::vec3(0.0f, 1.0f, 0.0f);
             EXPECT_GT(ground.stand(slot).y, ground.huntingGround(slot).y + 2.0f)
@@ -169,8 +168,14 @@ TEST_F(ThemeScenes, EveryStandOverlooksItsHuntingGroundOnTheNavigationMesh) {
                 glm::vec3 p = glm::mix(eye, aim, static_cast<float>(i) / 40.0f);
                 ASSERT_LT(ground.heightAt(p.x, p.z), p.y) << theme.name << " site " << slot;
             }
-            auto onMesh = nav.samplePosition(ground.huntingGround(slot), 3.0f);
-            EXPECT_TRUE(onMesh.has_value()) << theme.name << " site " << slot;
+        }
+        for (int slot : {0, static_cast<int>(missions.size()) - 1}) {
+            play(missions[static_cast<std::size_t>(slot)]->number);
+            auto& nav = world.engine().system<engine::NavigationSystem>();
+            EXPECT_TRUE(nav.samplePosition(ground.huntingGround(slot), 3.0f).has_value())
+                << theme.name << " site " << slot;
+            EXPECT_TRUE(nav.samplePosition(ground.stand(slot), 3.0f).has_value())
+                << theme.name << " site " << slot;
         }
         // Water is known by name and tag, and it is really there.
         int water = 0;

@@ -1,5 +1,6 @@
 #include "content/dinosaurs/HuntSetup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -101,9 +102,24 @@ void addHunt(engine::Scene& scene, engine::SceneObject& missionRoot, const glm::
         // A loose ring around the centre, the big ones farther out.
         float a = glm::radians(360.0f * static_cast<float>(i) / static_cast<float>(std::max(n, 1)) +
                                20.0f);
-        float d = (animal ? 26.0f : 6.0f) + std::min(def.length, 20.0f) * 0.5f;
+        // Bigger herds spread wider; attackers released in a wave come from farther off, so
+        // they reach the animal one after another.
+        float d = (animal ? 36.0f : 6.0f + 1.5f * static_cast<float>(n)) +
+                  std::min(def.length, 20.0f) * 0.5f;
+        auto rank = std::find(hunt.wave.begin(), hunt.wave.end(), i);
+        if (animal && rank != hunt.wave.end())
+            d += 14.0f * static_cast<float>(rank - hunt.wave.begin() + 1);
         if (s.reach) d = 4.0f + 2.0f * static_cast<float>(i);
         float x = centre.x + d * std::cos(a), z = centre.z + d * std::sin(a);
+        if (s.attacks && animal) {
+            // Attackers come in from both flanks, so the player sees them cross the ground and
+            // the animal is out of the line of fire until they reach it.
+            float side = i % 2 == 0 ? -1.0f : 1.0f;
+            float t = glm::radians(side * (65.0f + 18.0f * static_cast<float>((i / 2) % 3)));
+            glm::vec2 from = at(d * std::sin(t), d * std::cos(t));
+            x = from.x, z = from.y;
+            a = std::atan2(z - centre.z, x - centre.x);
+        }
         if (s.reach) {
             // Runners start off to the left and cross the view.
             glm::vec2 start = at(-30.0f, -8.0f - 4.0f * static_cast<float>(i));

@@ -298,6 +298,33 @@ engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& pare
     return root;
 }
 
+/// The land the selected mission's creatures may use: its hunting ground with room to roam and
+/// flee, and the way to the player's stand. Keeping them there keeps every target within sight
+/// of the stand, fliers included.
+engine::NavMeshBuildInput missionNavigation(const ThemeDef& theme, const ThemeTerrain& ground,
+                                            const engine::NavMeshBuildInput& land,
+                                            const GameTables& tables) {
+    constexpr float kRoam = 100.0f, kAroundStand = 15.0f;
+    int slot = 0, mission = UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size()));
+    auto ofTheme = tables.missionsOfTheme(theme.number);
+    for (std::size_t i = 0; i < ofTheme.size(); ++i)
+        if (ofTheme[i]->number == mission) slot = static_cast<int>(i);
+    glm::vec3 g = ground.huntingGround(slot), st = ground.stand(slot);
+    glm::vec3 corner;
+    engine::HeightField field = ground.cut(std::min(g.x - kRoam, st.x - kAroundStand),
+                                           std::min(g.z - kRoam, st.z - kAroundStand),
+                                           std::max(g.x + kRoam, st.x + kAroundStand),
+                                           std::max(g.z + kRoam, st.z + kAroundStand), corner);
+    engine::NavMeshBuildInput nav;
+    nav.addHeightField(field, corner);
+    glm::vec3 far = corner + glm::vec3(field.sizeX, 0.0f, field.sizeZ);
+    for (const auto& box : land.boxes())
+        if (box.center.x > corner.x && box.center.x < far.x && box.center.z > corner.z &&
+            box.center.z < far.z)
+            nav.addBox(box.center, box.halfExtents, box.rotation);
+    return nav;
+}
+
 /// The interface sounds in the order the level controller plays them: scope off, scope on,
 /// mission complete, mission failed, continue page, crouch, stand up.
 std::vector<std::shared_ptr<engine::AudioClip>> interfaceClips() {
@@ -379,9 +406,8 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     ThemeLand built = buildThemeLand(scene, theme);
     const ThemeTerrain& ground = *built.ground;
     engine::MeshRenderer& land = *built.terrain;
-    engine::NavMeshBuildInput& nav = built.nav;
     vantageCamera(scene, ground);
-    bakeThemeNavigation(nav, theme.number);
+    bakeThemeNavigation(missionNavigation(theme, ground, built.nav, tables), theme.number);
 
     // The level session: its definitions, tables and HUD.
     engine::SceneObject& controller = scene.createObject("Levelcontroller");

@@ -177,6 +177,28 @@ ThemeTerrain::ThemeTerrain(const ThemeDef& theme)
             hunted_.heights.push_back(f.sample(first + col, first + row));
 }
 
+engine::HeightField ThemeTerrain::cut(float x0, float z0, float x1, float z1,
+                                      glm::vec3& corner) const {
+    const engine::HeightField& f = *field_;
+    float cell = f.cellX(), half = kSize * 0.5f;
+    auto index = [&](float v, bool up) {
+        v = std::clamp(v, -kHuntedLandHalf, kHuntedLandHalf) + half;
+        return static_cast<int>(up ? std::ceil(v / cell) : std::floor(v / cell));
+    };
+    int c0 = index(std::min(x0, x1), false), c1 = index(std::max(x0, x1), true);
+    int r0 = index(std::min(z0, z1), false), r1 = index(std::max(z0, z1), true);
+    c1 = std::max(c1, c0 + 1), r1 = std::max(r1, r0 + 1);
+    engine::HeightField out;
+    out.columns = c1 - c0 + 1;
+    out.rows = r1 - r0 + 1;
+    out.sizeX = cell * static_cast<float>(c1 - c0);
+    out.sizeZ = cell * static_cast<float>(r1 - r0);
+    for (int row = r0; row <= r1; ++row)
+        for (int col = c0; col <= c1; ++col) out.heights.push_back(f.sample(col, row));
+    corner = {static_cast<float>(c0) * cell - half, 0.0f, static_cast<float>(r0) * cell - half};
+    return out;
+}
+
 float ThemeTerrain::heightAt(float x, float z) const {
     glm::vec3 o = origin();
     return field_->heightAt(x - o.x, z - o.z);

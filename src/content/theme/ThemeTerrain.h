@@ -26,6 +26,9 @@ class ThemeTerrain {
     /// The hunted land alone (the middle square), for the navigation mesh, and its corner.
     const engine::HeightField& huntedField() const { return hunted_; }
     glm::vec3 huntedOrigin() const { return {-kHuntedLandHalf, 0.0f, -kHuntedLandHalf}; }
+    /// The samples of the world rectangle (x0, z0)..(x1, z1), widened to whole cells and kept
+    /// within the hunted land; `corner` receives where the cut's corner lies in the world.
+    engine::HeightField cut(float x0, float z0, float x1, float z1, glm::vec3& corner) const;
     /// Ground height at a world point (metres).
     float heightAt(float x, float z) const;
     /// The point on the ground at world (x, z).
