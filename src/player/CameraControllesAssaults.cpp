@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "menus/Tutorial.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Screen.h"
@@ -51,6 +52,7 @@ void CameraControllesAssaults::start() {
     _targetCamera = object().getComponent<engine::Camera>();
     engine::Input::setMultiTouchEnabled(true);
     if (UIcontrol::Obj && !_Raycaster) _Raycaster = UIcontrol::Obj->_Graphicraycasterref;
+    _Tutorialref = Tutorial::Obj;
 }
 
 void CameraControllesAssaults::SetFieldOfView() {
@@ -119,6 +121,15 @@ void CameraControllesAssaults::update() {
             }
             float fov = _targetFieldOfView;
             rotationY = std::clamp(rotationY, _minYAngle + fov / 40.0f, _maxYAngle + fov / 20.0f);
+            if (_Tutorialref && _Tutorialref->count == 0) {
+                // Measured from where the finger went down, so a slow drag counts too.
+                if (touch.phase == TouchPhase::Began) {
+                    Firstposition = touch.position;
+                } else if (touch.phase == TouchPhase::Moved) {
+                    checkmagnitude = touch.position - Firstposition;
+                    if (glm::length(checkmagnitude) > 10.0f) _Tutorialref->Lookdragged();
+                }
+            }
         }
     }
 

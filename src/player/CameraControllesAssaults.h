@@ -15,6 +15,8 @@ class GraphicRaycaster;
 
 /// The touch look on the player's main camera: dragging anywhere that is not the joystick or
 /// the zoom slider turns the view, faster with the sensitivity step and the field of view.
+class Tutorial;
+
 class CameraControllesAssaults : public engine::Behaviour {
     PRIMAL_COMPONENT(CameraControllesAssaults)
   public:
@@ -43,6 +45,9 @@ class CameraControllesAssaults : public engine::Behaviour {
 
     engine::Ref<engine::Camera> _targetCamera;
     engine::Ref<engine::GraphicRaycaster> _Raycaster;  // the level canvas's; may be null
+    engine::Ref<Tutorial> _Tutorialref;                // mission 1's lesson, or none
+    glm::vec2 Firstposition{0.0f};                     // where the tutorial's drag began, pixels
+    glm::vec2 checkmagnitude{0.0f};                    // how far it has gone, pixels
 
     void SetFieldOfView();
     void ZoomCamera();

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "menus/Tutorial.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
 #include "platform/engine/input/Input.h"
@@ -30,19 +31,30 @@ void Virtualjoystick::awake() {
     if (!Bgimage) Bgimage = object().getComponent<engine::UiImage>();
 }
 
+void Virtualjoystick::start() {
+    _Tutorialref = Tutorial::Obj;
+}
+
+bool Virtualjoystick::Frozen() const {
+    // The keys stand for the stick, so they stop with it.
+    return (_Tutorialref && _Tutorialref->Disablejoystick) || !Tutorial::Allows(Bgimage);
+}
+
 float Virtualjoystick::Horizontal() const {
-    return inputvector.x != 0.0f ? inputvector.x : engine::Input::getAxis("Horizontal");
+    if (inputvector.x != 0.0f) return inputvector.x;
+    return Frozen() ? 0.0f : engine::Input::getAxis("Horizontal");
 }
 
 float Virtualjoystick::Vertical() const {
-    return inputvector.z != 0.0f ? inputvector.z : engine::Input::getAxis("Vertical");
+    if (inputvector.z != 0.0f) return inputvector.z;
+    return Frozen() ? 0.0f : engine::Input::getAxis("Vertical");
 }
 
 void Virtualjoystick::onPointerDown(engine::PointerEventData& e) {
     Fingerid = lastTouchFinger();
     isJoystickmoving = true;
     knob(e);
-    // The tutorial's "Enableshootnow" hook joins here with the tutorial.
+    if (_Tutorialref) _Tutorialref->Joystickpressed();
 }
 
 void Virtualjoystick::onPointerUp(engine::PointerEventData&) {
@@ -62,6 +74,12 @@ void Virtualjoystick::onDrag(engine::PointerEventData& e) {
 }
 
 void Virtualjoystick::knob(const engine::PointerEventData& e) {
+    if (_Tutorialref && _Tutorialref->Disablejoystick) {
+        inputvector = glm::vec3(0.0f);
+        if (Joystickimage)
+            engine::RectTransform::of(Joystickimage->object()).setAnchoredPosition({});
+        return;
+    }
     if (!Bgimage) return;
     const engine::RectTransform& bg = engine::RectTransform::of(Bgimage->object());
     auto local = engine::RectTransformUtility::screenPointToLocalPointInRectangle(bg, e.position);

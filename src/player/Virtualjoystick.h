@@ -7,7 +7,8 @@
 
 namespace engine {
 class UiImage;
-}
+}  // namespace engine
+class Tutorial;
 
 /// The on-screen movement stick. Its background's pivot sits at the lower-right corner, so
 /// the centre of the background maps to no movement.
@@ -24,7 +25,8 @@ class Virtualjoystick : public engine::Behaviour,
 
     engine::Ref<engine::UiImage> Bgimage;
     engine::Ref<engine::UiImage> Joystickimage;
-    glm::vec3 inputvector{0.0f};  // x right, z up; length at most 1
+    glm::vec3 inputvector{0.0f};         // x right, z up; length at most 1
+    engine::Ref<Tutorial> _Tutorialref;  // mission 1's lesson, or none
 
     /// Stick x, or the keyboard axis while the stick is centred.
     float Horizontal() const;
@@ -32,6 +34,7 @@ class Virtualjoystick : public engine::Behaviour,
     float Vertical() const;
 
     void awake() override;
+    void start() override;
     void onPointerDown(engine::PointerEventData& e) override;
     void onPointerUp(engine::PointerEventData& e) override;
     void onInitializePotentialDrag(engine::PointerEventData& e) override;
@@ -39,4 +42,5 @@ class Virtualjoystick : public engine::Behaviour,
 
   private:
     void knob(const engine::PointerEventData& e);
+    bool Frozen() const;
 };

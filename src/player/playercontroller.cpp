@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "menus/Tutorial.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -140,7 +141,10 @@ void playercontroller::fixedUpdate() {
             speed = runspeed;
         }
         if (grounded) {
-            bool jumpAsked = engine::Input::getButton("Jump") || UIcontrol::CheckJump;
+            // The jump key waits while the tutorial keeps the jump control blocked.
+            bool key = engine::Input::getButton("Jump") &&
+                       Tutorial::Allows(Tutorial::Obj ? Tutorial::Obj->Jumpbtn : nullptr);
+            bool jumpAsked = key || UIcontrol::CheckJump;
             if (jumpAsked && now > nextjump) {
                 moveDirection.y = jumpHeight;
                 nextjump = now + jumpinterval;

@@ -9,6 +9,7 @@
 #include "dinosaurs/Mapcanvasref.h"
 #include "dinosaurs/Themehandler.h"
 #include "menus/Loadinganim.h"
+#include "menus/Tutorial.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -168,7 +169,7 @@ void UIcontrol::start() {
         Sniperscope->sprite = Allsniperscopes[gun];
         Sniperscope->setNativeSize();
     }
-    // The tutorial of mission 1 is taken here once it exists.
+    // Mission 1's tutorial, when there is one, is Tutorial::Obj: the control hooks ask it.
     if (Ambiencesource && LevelsHandler::Obj) {
         int theme = LevelsHandler::Obj->Themeindex;
         if (theme >= 0 && theme < static_cast<int>(Themeambiences.size()) &&
@@ -212,15 +213,19 @@ void UIcontrol::Desktopkeys() {
     // are on screen.
     using engine::Input;
     if (!Controlsshown()) return;
-    if (Input::backPressed()) {
+    // A key stands for its control, so it waits while the tutorial has that control blocked.
+    auto open = [](engine::Ref<engine::UiImage> Tutorial::*control) {
+        return !Tutorial::Obj || Tutorial::Allows(Tutorial::Obj->*control);
+    };
+    if (Input::backPressed() && open(&Tutorial::Pausebtn)) {
         if (Pauseset && Pauseset->activeSelf())
             Hidepauseset();
         else
             Showpauseset();
     }
     if (engine::Time::timeScale() == 0.0f) return;
-    if (Input::getKeyDown("z")) CheckZoomstatus();
-    if (Input::getKeyDown("c")) CheckCrouchStatus();
+    if (Input::getKeyDown("z") && open(&Tutorial::Zoombtn)) CheckZoomstatus();
+    if (Input::getKeyDown("c") && open(&Tutorial::Crouchbtn)) CheckCrouchStatus();
 }
 
 void UIcontrol::update() {
@@ -550,11 +555,12 @@ void UIcontrol::Shootnow() {
 void UIcontrol::Stopshootnow() {
     Enableshoot = false;
     Virtualjoystick::Fingerid1 = -1;
-    // TODO: the tutorial's fire-released hook joins here with the tutorial.
+    if (Tutorial::Obj) Tutorial::Obj->Shotfinished();
 }
 
 void UIcontrol::CheckZoomstatus() {
     Enablezoom = !Enablezoom;
+    if (Tutorial::Obj) Tutorial::Obj->Zoomtoggled();
     if (Enablezoom) {
         if (Crosshair) Crosshair->object().setActive(false);
         Playothersoundsource(1);
@@ -569,14 +575,17 @@ void UIcontrol::CheckCrouchStatus() {
     engine::Animator* cam = playercontroller::Obj ? playercontroller::Obj->Playercamanim : nullptr;
     if (CheckCrouch) {
         if (cam) cam->setTrigger("Crouchmode");
+        if (Tutorial::Obj) Tutorial::Obj->Crouchswitched(true);
         Playothersoundsource(5);
     } else {
         if (cam) cam->setTrigger("Normalmode");
+        if (Tutorial::Obj) Tutorial::Obj->Crouchswitched(false);
         Playothersoundsource(6);
     }
 }
 
 void UIcontrol::CheckJumpfunc() {
+    if (Tutorial::Obj) Tutorial::Obj->Jumppressed();
     if (CheckCrouch)
         CheckCrouchStatus();  // a jump while crouched only stands up
     else

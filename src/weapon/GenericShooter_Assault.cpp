@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/Tutorial.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
@@ -103,6 +104,7 @@ void GenericShooter_Assault::Reload() {
     ammoToReload = n;
     ammo -= n;
     currentammo = n;
+    if (Tutorial::Obj) Tutorial::Obj->Shotfinished();
 }
 
 void GenericShooter_Assault::Reloadfinished() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "menus/Tutorial.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/ClipPlayer.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -42,11 +43,16 @@ void showRenderers(engine::SceneObject* o, bool on) {
 }  // namespace
 
 bool Gunhandling::fireHeld() const {
-    return engine::Input::getKey("f") || UIcontrol::Enableshoot;
+    // A key stands for its control, so it waits while the tutorial has that control blocked.
+    bool key = engine::Input::getKey("f") &&
+               Tutorial::Allows(Tutorial::Obj ? Tutorial::Obj->Shootbtn : nullptr);
+    return key || UIcontrol::Enableshoot;
 }
 
 bool Gunhandling::aimHeld() const {
-    return engine::Input::getKey("z") || UIcontrol::Enablezoom;
+    bool key = engine::Input::getKey("z") &&
+               Tutorial::Allows(Tutorial::Obj ? Tutorial::Obj->Zoombtn : nullptr);
+    return key || UIcontrol::Enablezoom;
 }
 
 void Gunhandling::easeViews(float weaponRate) {

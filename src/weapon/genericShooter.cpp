@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/Tutorial.h"
 #include "platform/engine/animation/ClipPlayer.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
@@ -127,7 +128,7 @@ void genericShooter::Reload() {
     ammo -= n;
     currentammo += n;
     showOverlay(false);
-    // The tutorial's reload hook joins here with the tutorial.
+    if (Tutorial::Obj) Tutorial::Obj->Shotfinished();
 }
 
 void genericShooter::Reloadfinished() {

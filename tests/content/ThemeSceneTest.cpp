@@ -9,6 +9,7 @@
 #include "content/theme/GameTables.h"
 #include "content/theme/ThemeScene.h"
 #include "content/theme/ThemeTerrain.h"
+#include "menus/Tutorial.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/navigation/NavigationSystem.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
+#include "platform/engine/ui/UiImage.h"
 #include "shell/LevelsHandler.h"
 #include "shell/UIcontrol.h"
 #include "support/World.h"
@@ -80,6 +82,22 @@ TEST_F(ThemeScenes, MissionSevenPlaysItsIntroAndObjective) {
     EXPECT_EQ(c.Levelobjectivetargettext->text, "3");
     EXPECT_NE(c.Levelobjectiveimage->sprite, nullptr);
     EXPECT_EQ(c.Leveltimertext->text, "3:14");
+}
+
+TEST_F(ThemeScenes, MissionOneTeachesItsControlsBeforeItsCreaturesComeOut) {
+    play(1);
+    Tutorial* t = Tutorial::Obj;
+    ASSERT_NE(t, nullptr);
+    for (engine::UiImage* control : {t->Pausebtn.get(), t->Joystickbtn.get(), t->Shootbtn.get(),
+                                     t->Zoombtn.get(), t->Crouchbtn.get(), t->Jumpbtn.get()})
+        EXPECT_NE(control, nullptr);
+    EXPECT_EQ(t->Alltutorialtexts.size(), 9u);
+    ASSERT_NE(LevelsHandler::Obj->Level1players, nullptr);
+    EXPECT_FALSE(LevelsHandler::Obj->Level1players->activeSelf());
+    EXPECT_GT(LevelsHandler::Obj->Level1players->transform().childCount(), 0u);
+
+    play(2);  // the same theme: its tutorial stays off
+    EXPECT_EQ(Tutorial::Obj, nullptr);
 }
 
 TEST_F(ThemeScenes, PauseThenHomeReachesTheLoadingSceneAtFullSpeed) {

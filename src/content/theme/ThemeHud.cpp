@@ -10,6 +10,7 @@
 #include "content/theme/SelfHidingFade.h"
 #include "content/theme/ThemeControls.h"
 #include "content/theme/ThemeOutcome.h"
+#include "content/theme/ThemeTutorial.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -193,7 +194,10 @@ void buildLevelHud(engine::SceneObject& root, UIcontrol& c, const ThemeDef& them
     overlays(root, c);
     introScreen(root, c, theme, mission);
     buildPlayOverlays(root, c);  // over the intro card: the x-ray help may open during it
-    blackScreen(root, c);        // fades over the intro, under the objective popup
+    // Only the theme of the first mission teaches the controls.
+    if (!gameTables().missions.empty() && gameTables().missions.front().theme == theme.number)
+        buildTutorial(root, c);
+    blackScreen(root, c);  // fades over the intro, under the objective popup
     objectivePopup(root, c, mission);
     buildOutcomePanels(root, c);
     pausePanel(root, c);

@@ -273,9 +273,15 @@ engine::SceneObject& missionRoot(engine::Scene& scene, engine::SceneObject& pare
     props.addComponent<engine::MeshRenderer>(ThemeProps::bake(parts, prefixed),
                                              vertexColoured("Props"));
 
-    // The mission's creatures, their prey or path and their waves.
+    // The mission's creatures, their prey or path and their waves. The first mission's come
+    // out when its tutorial has taught the controls.
+    engine::SceneObject* hunters = &root;
+    if (m.number == 1) {
+        hunters = &scene.createObject("Level1players", &root);
+        hunters->setActive(false);
+    }
     if (const HuntDef* hunt = speciesTables().hunt(m.number))
-        addHunt(scene, root, centre, ground.stand(slot), *hunt,
+        addHunt(scene, *hunters, centre, ground.stand(slot), *hunt,
                 [&ground](float x, float z) { return ground.groundAt(x, z); });
     // Where the player stands for this mission (the vantage point, facing the hunting
     // ground) and where the intro camera looks from.
@@ -456,6 +462,9 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     int slot = 0;
     for (const MissionDef* m : tables.missionsOfTheme(theme.number))
         handler.Alllevels.push_back(&missionRoot(scene, levels, theme, ground, *m, slot++, p));
+    for (engine::SceneObject* root : handler.Alllevels)
+        if (engine::Transform* players = root->transform().find("Level1players"))
+            handler.Level1players = &players->object();
 }
 
 void addThemeScenes(engine::SceneManager& scenes) {

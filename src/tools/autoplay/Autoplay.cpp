@@ -18,6 +18,7 @@
 #include "player/playercontroller.h"
 #include "shell/UIcontrol.h"
 #include "tools/autoplay/Chaos.h"
+#include "tools/autoplay/TutorialSteps.h"
 #include "weapon/Gunhandling.h"
 #include "weapon/genericShooter.h"
 #include "weapon/raycastfire.h"
@@ -79,7 +80,9 @@ int goalGun() {
 }  // namespace
 
 Autoplay::Autoplay(engine::ScriptInputSource& input, int first, int last)
-    : input_(input), current_(first), last_(last), aim_(input) {}
+    : input_(input), current_(first), last_(last), aim_(input) {
+    setOpening(1, TutorialSteps{});
+}
 
 Autoplay::~Autoplay() = default;
 
