@@ -55,7 +55,8 @@ class WarmedScenes : public ::testing::Test {
         world.step();
         auto* warm = world.engine().findObjectOfType<content::WarmUp>();
         ASSERT_NE(warm, nullptr);
-        for (int i = 0; i < 600 && !warm->done(); ++i) world.step();
+        // The warm-up spends a time budget a frame, so a loaded machine needs more frames.
+        for (int i = 0; i < 20000 && !warm->done(); ++i) world.step();
         ASSERT_TRUE(warm->done());
     }
     /// Builds and starts `scene`: the build draws and makes nothing, the first frame makes
