@@ -99,6 +99,14 @@ void Finalbullet::onEnable() {
     distance = player ? glm::distance(player->transform().position(), Finalcharacterpos) : 0.0f;
     targetDistance_ =
         Hitobj ? glm::distance(transform().position(), Hitobj->transform().position()) : distance;
+    // The round leaves the muzzle, a hand's width off the line the shot took: it sets off at
+    // the hit box itself, or the turn in flight could be too slow to meet a small box close by.
+    if (Hitobj) {
+        glm::vec3 to = Hitobj->transform().position() - transform().position();
+        if (glm::length(to) > 1e-4f)
+            transform().setRotation(
+                glm::quatLookAt(glm::normalize(to), glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
     if (Source && !Clips.empty() && Clips[0]) {
         Source->pitch = 0.6f;  // the shot's boom, stretched by the slow motion
         Source->playOneShot(Clips[0]);
@@ -213,6 +221,7 @@ void Finalbullet::Fly(float dt) {
     bool tooLong = flightStart_ >= 0.0f && now - flightStart_ >= Maxflighttime;
     if (overshot || tooLong) {
         engine::Log::info("------ final bullet met nothing: it lands where it is ------");
+
         Impact(nullptr, t.position());
     }
 }

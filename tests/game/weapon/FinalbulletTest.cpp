@@ -87,12 +87,13 @@ class FinalBullet : public ::testing::Test {
         return o;
     }
 
-    /// A dinosaur standing `z` metres ahead whose body box the winning shot hit.
-    AIbehaviour& dinosaur(float z) {
+    /// A dinosaur standing `z` metres ahead (`x` to the side) whose body box (`size` metres)
+    /// the winning shot hit.
+    AIbehaviour& dinosaur(float z, float x = 0.0f, float size = 2.0f) {
         auto& root = world.create("Dino");
-        root.transform().setPosition({0.0f, 0.0f, z});
+        root.transform().setPosition({x, 0.0f, z});
         auto& ai = root.addComponent<AIbehaviour>();
-        auto& body = box("Body", {0.0f, 1.6f, z}, glm::vec3(2.0f), "Hitbox", &root);
+        auto& body = box("Body", {x, 1.6f, z}, glm::vec3(size), "Hitbox", &root);
         body.addComponent<Hitbox>()._AIplayerbehaivour = &ai;
         world.step();
         Finalbullet::Finalcharacterpos = root.transform().position();
@@ -195,6 +196,16 @@ TEST_F(FinalBullet, HitBoxImpactPlaysTheDeathSwingsTheCameraAndShowsTheResultFou
     EXPECT_FALSE(resultShown());
     world.stepSeconds(1.0f);
     EXPECT_TRUE(resultShown());
+}
+
+TEST_F(FinalBullet, BulletSetsOffAtASmallHitBoxCloseByThatItsMuzzleDoesNotPointAt) {
+    // 30 cm across, 3 m ahead and 50 cm to the side of the gun's line.
+    dinosaur(-3.0f, 0.5f, 0.3f);
+    player->Enablefinalbulletnow();
+    float flight = flyUntilImpact(10.0f);
+    ASSERT_TRUE(fb->Lookcharacternow);
+    EXPECT_LT(flight, 3.0f) << "straight there, not round again";
+    EXPECT_EQ(fb->Characterobj->name, "Dino");
 }
 
 TEST_F(FinalBullet, TreeInTheWayStopsTheBulletWithoutADeathAndTheMissionStillCompletes) {
