@@ -589,7 +589,11 @@ void AIbehaviour::Showdeadanim() {
 }
 
 void AIbehaviour::Checklevelfailcondition() {
-    if (UIcontrol::Noofdinosalive <= 0 && UIcontrol::Obj && !UIcontrol::Obj->Levelfinishedstatus) {
+    // A target met by the last kills is already on its way to the result (the bullet camera,
+    // or a flier's fall), which may land after this check: that is a win, not an empty field.
+    bool won = UIcontrol::Leveltarget > 0 && UIcontrol::Noofdinoskilled >= UIcontrol::Leveltarget;
+    if (UIcontrol::Noofdinosalive <= 0 && UIcontrol::Obj && !UIcontrol::Obj->Levelfinishedstatus &&
+        !won) {
         engine::Log::info("------ every creature of the mission is dead ------");
         Playerbody::invokeIfBound(UIcontrol::Obj, "ShowLevelFail", 0.0f);
     }

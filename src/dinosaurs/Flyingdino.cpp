@@ -166,7 +166,10 @@ void Flyingdino::Applyforce() {
 }
 
 void Flyingdino::Checklevelfailcondition() {
-    if (UIcontrol::Noofdinosalive <= 0 && UIcontrol::Obj && !UIcontrol::Obj->Levelfinishedstatus)
+    // As for ground creatures: a met target is a win on its way, whatever the head count.
+    bool won = UIcontrol::Leveltarget > 0 && UIcontrol::Noofdinoskilled >= UIcontrol::Leveltarget;
+    if (UIcontrol::Noofdinosalive <= 0 && UIcontrol::Obj && !UIcontrol::Obj->Levelfinishedstatus &&
+        !won)
         Playerbody::invokeIfBound(UIcontrol::Obj, "ShowLevelFail", 0.0f);
 }
 

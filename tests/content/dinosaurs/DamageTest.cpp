@@ -105,6 +105,20 @@ TEST(DinosaurDamage, TheAllDeadCheckRunsFourAndAHalfSecondsAfterTheLastDeath) {
     EXPECT_TRUE(engine::Log::contains("every creature of the mission is dead"));
 }
 
+TEST(DinosaurDamage, AFlyingKillThatMeetsTheTargetWinsEvenWhenTheLastGroundDeathComesFirst) {
+    Hunt h(1, {mission(1)});
+    auto& grazer = h.spawn(T::Para, 60.0f, 0.0f, CreateAI::Behaviourtype::Idle,
+                           CreateAI::AIcatogery::None, false);
+    auto& bird = h.spawn(T::Ptera, 40.0f, 0.0f);
+    h.world.stepSeconds(0.5f);
+    box(grazer, P::Otherpart)->Assigndamage(1000);  // its all-dead check falls due at 4.5 s
+    h.world.stepSeconds(1.0f);
+    bird.getComponent<Flyingdino>()->CheckHealth(1000);  // the result follows 4 s later
+    h.world.stepSeconds(3.8f);
+    EXPECT_FALSE(engine::Log::contains("Show level fail"));
+    EXPECT_FALSE(engine::Log::contains("every creature of the mission is dead"));
+}
+
 TEST(Flyers, TheFirstHitFleesAtRunSpeedAndAFlyingKillCompletesWithoutTheFinalBullet) {
     Hunt h(1, {mission(1)});
     auto& bird = h.spawn(T::Ptera, 40.0f, 0.0f);
