@@ -12,6 +12,7 @@
 #include "content/theme/HudStyle.h"
 #include "content/theme/ThemeScene.h"
 #include "menus/Upgradepage.h"
+#include "shell/UIcontrol.h"
 
 namespace content {
 
@@ -87,8 +88,12 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
         };
         for (int c = 0; c <= static_cast<int>(HudArt::Control::Xray); ++c)
             jobs.push_back([c] { HudArt::control(static_cast<HudArt::Control>(c), 128); });
-        for (const MissionDef& m : gameTables().missions)
-            jobs.push_back([&m] { missionPicture(m); });
+        // The picture of the mission about to be played.
+        jobs.push_back([] {
+            const auto& missions = gameTables().missions;
+            missionPicture(missions[static_cast<std::size_t>(
+                UIcontrol::Clampedlevel(static_cast<int>(missions.size())) - 1)]);
+        });
         addIcons(jobs, 64);
         addIcons(jobs, 128);
     }

@@ -418,9 +418,11 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     // The level session: its definitions, tables and HUD.
     engine::SceneObject& controller = scene.createObject("Levelcontroller");
     auto& control = controller.addComponent<UIcontrol>();
+    const int selected = UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size()));
     for (const MissionDef& m : tables.missions) {
         UIcontrol::LevelInfo info = m.info;
-        info.Leveltypeimagetype = missionPicture(m);
+        // Only the mission played here shows its picture.
+        if (m.number == selected) info.Leveltypeimagetype = missionPicture(m);
         control.Totallevelsinfo.push_back(std::move(info));
     }
     control.LevelRewardvalues = tables.LevelRewardvalues;
