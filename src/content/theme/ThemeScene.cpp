@@ -207,7 +207,7 @@ void water(engine::Scene& scene, const ThemeTerrain& ground, const content::Them
     if (ground.ponds().empty()) return;
     auto material = engine::Material::make("Water");
     glm::vec4 colour = p.water;
-    colour.a = 0.82f;
+    colour.a = 0.9f;
     material->setColor(colour);
     material->setTransparent(true);
     engine::MeshRenderer* surface = nullptr;
