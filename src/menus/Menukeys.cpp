@@ -5,6 +5,7 @@
 #include "menus/Keybutton.h"
 #include "menus/Menupage.h"
 #include "menus/Missionselectionpage.h"
+#include "monetisation/ExitPopHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
@@ -52,12 +53,6 @@ engine::Button* missionButton(int mission) {
 
 PRIMAL_STATIC_RESET(Menukeys, handledFrame = -1;);
 
-void Menukeys::bindMethods(engine::MethodTable& t) {
-    PRIMAL_BIND(t, Menukeys, Openquitpage);
-    PRIMAL_BIND(t, Menukeys, Closequitpage);
-    PRIMAL_BIND(t, Menukeys, Quitgame);
-}
-
 void Menukeys::update() {
     if (handledFrame == engine::Time::frameCount()) return;
     bool acted = false;
@@ -81,13 +76,19 @@ void Menukeys::onDisable() {
 }
 
 bool Menukeys::Back() {
+    ExitPopHandler* exit = ExitPopHandler::instance;
+    if (exit && exit->Ownsbackkey()) {
+        exit->Backpressed();
+        return true;
+    }
     if (engine::Button* b = topmost(Keybutton::Role::Back)) {
         b->click();
         return true;
     }
-    // Nothing to go back from: on the main menu, with nothing over it, offer to quit.
-    if (Quitpanel && !Quitpanel->activeSelf() && Menupage::Obj && onTop(&Menupage::Obj->object())) {
-        Openquitpage();
+    // Nothing to go back from: on the main menu, with nothing over it, the way out.
+    if (exit && Menupage::Obj && onTop(&Menupage::Obj->object())) {
+        exit->Backpressed();
+        Menupage::Playbuttonsound();
         return true;
     }
     return false;
@@ -149,20 +150,4 @@ void Menukeys::Focusmission(int mission) {
     if (columns > 1)
         list->setHorizontalNormalizedPosition(static_cast<float>(mission / 3) /
                                               static_cast<float>(columns - 1));
-}
-
-void Menukeys::Openquitpage() {
-    if (!Quitpanel) return;
-    Quitpanel->setActive(true);
-    Menupage::Playbuttonsound();
-}
-
-void Menukeys::Closequitpage() {
-    if (Quitpanel) Quitpanel->setActive(false);
-    Menupage::Playbuttonsound();
-}
-
-void Menukeys::Quitgame() {
-    Menupage::Playbuttonsound();
-    engine::Engine::current().quit();
 }

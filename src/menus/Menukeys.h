@@ -8,25 +8,17 @@ class SceneObject;
 
 /// The keyboard on the menus. Escape is the back key: it presses the topmost Back button a
 /// tap could press now (closing a panel or popup, leaving mission selection or the armoury);
-/// on the main menu, with nothing over it, it asks "Quit the game?". Enter presses the
-/// topmost Default button, or the mission chosen with the arrows on mission selection. The
+/// on the main menu, with nothing over it, and while the exit popup or a plugin web page
+/// shows, it is the back key of ExitPopHandler (the exit page or "Quit the game?"). Enter presses
+/// the topmost Default button, or the mission chosen with the arrows on mission selection. The
 /// arrows press Previous / Next (the armoury's guns) or move between the missions.
 /// Several of these may be live at once (the menu scene's and the popup canvas's); only the
 /// first that acts on a frame's key does.
 class Menukeys : public engine::Behaviour {
     PRIMAL_COMPONENT(Menukeys)
   public:
-    static void bindMethods(engine::MethodTable& t);
-
-    /// The "Quit the game?" page (YES / NO); only the menu scene's keys have one.
-    engine::Ref<engine::SceneObject> Quitpanel;
     /// The mission the arrows have chosen (0-based), -1 until an arrow is pressed.
     int Focusedmission = -1;
-
-    void Openquitpage();
-    void Closequitpage();
-    /// YES on the quit page.
-    void Quitgame();
 
     /// What each key does; false when it found nothing to do.
     bool Back();

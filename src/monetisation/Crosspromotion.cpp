@@ -26,3 +26,29 @@ std::vector<Crosspromotion::Entry> Crosspromotion::Entries() {
     }
     return out;
 }
+
+Crosspromotion::Picture Crosspromotion::Menuadpicture() {
+    return AdManager::instance ? AdManager::instance->menuAdImg : nullptr;
+}
+
+std::string Crosspromotion::Menuadtarget() {
+    return AdManager::instance ? AdManager::instance->MenuAdLinkTo : std::string();
+}
+
+const std::vector<Crosspromotion::Picture>& Crosspromotion::Pictures() {
+    static const std::vector<Picture> none;
+    return AdManager::instance ? AdManager::instance->MgImgList : none;
+}
+
+const std::vector<std::string>& Crosspromotion::Targets() {
+    static const std::vector<std::string> none;
+    return AdManager::instance ? AdManager::instance->MgLinkToList : none;
+}
+
+std::string Crosspromotion::Moregameslink() {
+    return AdManager::instance ? AdManager::instance->MgLink : std::string();
+}
+
+std::string Crosspromotion::Exitlink() {
+    return AdManager::instance ? AdManager::instance->ExitLink : std::string();
+}

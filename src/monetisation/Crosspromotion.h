@@ -30,9 +30,22 @@ class Crosspromotion {
         std::string linkto;  // empty when the document gave no click target for it
     };
 
+    using Picture = std::shared_ptr<const engine::Image>;
+
     /// The more-games entries in force, one per picture address, in document order. Empty
     /// without a game manager.
     static std::vector<Entry> Entries();
+
+    // What the pages read; empty without a game manager.
+    /// The menu-ad page's picture and the address a tap on it opens.
+    static Picture Menuadpicture();
+    static std::string Menuadtarget();
+    /// The more-games pictures (MgImgList) and click targets (MgLinkToList), by position.
+    static const std::vector<Picture>& Pictures();
+    static const std::vector<std::string>& Targets();
+    /// The web pages of the device bridge.
+    static std::string Moregameslink();
+    static std::string Exitlink();
 
     /// The menu-ad page's SetMenuAdTexture: a new menu-ad picture (also in AdManager's
     /// menuAdImg by then). Null when a fetched document withdrew the menu ad or its picture

@@ -2,6 +2,7 @@
 
 #include "menus/Menupage.h"
 #include "menus/Upgradepage.h"
+#include "monetisation/CoinsClaimPopHandler.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/StaticState.h"
 
@@ -43,8 +44,8 @@ void RewardCallbacksHandler::AddCoins(int coins, AdManager::RewardDescType rewar
     if (rewardType == AdManager::RewardType::WelcomeGift ||
         rewardType == AdManager::RewardType::WatchVideoAgain)
         return;
-    if (Coinsclaimpopup.listenerCount() > 0) {
-        Coinsclaimpopup.invoke(coins, rewardDescType);
+    if (CoinsClaimPopHandler::instance) {
+        CoinsClaimPopHandler::instance->Open(coins, rewardDescType);
         return;
     }
     engine::Log::info("------ coins-claim popup not available: " + std::to_string(coins) +

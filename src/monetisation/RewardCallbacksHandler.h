@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/engine/core/Component.h"
-#include "platform/engine/ui/UiEvent.h"
 #include "shell/AdManager.h"
 
 /// Coin credits of the ad framework: what a rewarded video pays when nobody waits for its
@@ -13,13 +12,9 @@ class RewardCallbacksHandler : public engine::Behaviour {
     /// Outcome of a rewarded video that had no pending callback.
     void VideoRewardCallback(bool isRewarded);
     /// Credits `coins` and, unless the reward is a welcome gift or a second video, opens the
-    /// coins-claim popup.
+    /// coins-claim popup (without one, a log line says it would have opened).
     void AddCoins(int coins, AdManager::RewardDescType rewardDescType,
                   AdManager::RewardType rewardType);
-
-    /// Opens the coins-claim popup with the coins credited and the wording; without a
-    /// listener only a log line says it would have opened.
-    engine::UiEvent<int, AdManager::RewardDescType> Coinsclaimpopup;
 
     void awake() override;
     void onDestroy() override;

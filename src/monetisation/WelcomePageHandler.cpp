@@ -1,11 +1,12 @@
 #include "monetisation/WelcomePageHandler.h"
 
 #include "menus/Upgradepage.h"
+#include "monetisation/Popupentrance.h"
+#include "monetisation/RewardCallbacksHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
-#include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/Prefs.h"
@@ -36,12 +37,13 @@ void WelcomePageHandler::onDestroy() {
 
 void WelcomePageHandler::Open() {
     object().setActive(true);
-    if (!PopUp) return;
-    PopUp->transform().localPosition = glm::vec3(0.0f);
-    engine::TweenOptions slide;
-    slide.time = 0.4f;
-    slide.easing = engine::EaseType::Spring;
-    engine::Tween::moveFrom(*PopUp, glm::vec3(0.0f, 1000.0f, 0.0f), slide);
+    if (services::Prefs::HasKey(kClaimedKey)) Showclaimed();
+    if (PopUp) Popupentrance::Slidein(*PopUp);
+}
+
+void WelcomePageHandler::Showclaimed() {
+    if (ClaimBtn) ClaimBtn->interactable = false;
+    if (Claimlabel) Claimlabel->text = Claimedtext;
 }
 
 void WelcomePageHandler::Close() {
@@ -50,13 +52,24 @@ void WelcomePageHandler::Close() {
 }
 
 void WelcomePageHandler::claimBtnClick() {
-    // The gift carries no claim popup, so it goes straight onto the balance; the disabled
-    // button keeps it from paying twice in a run.
+    // Once per installation: a claim, then "exit" and a new start, must not pay again.
+    if (services::Prefs::HasKey(kClaimedKey)) {
+        Showclaimed();
+        return;
+    }
     int gift = AdManager::instance ? AdManager::instance->WelcomeGiftReward : 0;
-    Upgradepage::Addcash(gift);
+    {
+        // The gift and its record land together or not at all.
+        services::StoreTransaction claim(services::Prefs::store());
+        if (RewardCallbacksHandler::instance)
+            RewardCallbacksHandler::instance->AddCoins(gift, AdManager::RewardDescType::WelcomeGift,
+                                                       AdManager::RewardType::WelcomeGift);
+        else
+            Upgradepage::Addcash(gift);
+        services::Prefs::SetString(kClaimedKey, "true");
+    }
     engine::Log::info("------ welcome gift: " + std::to_string(gift) + " coins ------");
-    if (ClaimBtn) ClaimBtn->interactable = false;
-    if (Claimlabel) Claimlabel->text = Claimedtext;
+    Showclaimed();
     Close();
 }
 

@@ -24,6 +24,8 @@ class WelcomePageHandler : public engine::Behaviour {
     // Optional: the claim button's label, which says the gift is taken once it is.
     engine::Ref<engine::Text> Claimlabel;
     std::string Claimedtext = "GIFT CLAIMED";
+    /// Written with the gift's payment: the gift is paid once per installation.
+    static constexpr const char* kClaimedKey = "IsWelcomeGiftClaimed";
 
     void Open();
     void Close();
@@ -35,4 +37,7 @@ class WelcomePageHandler : public engine::Behaviour {
 
     void awake() override;
     void onDestroy() override;
+
+  private:
+    void Showclaimed();
 };

@@ -8,7 +8,13 @@
 #include "monetisation/AdEventLog.h"
 #include "monetisation/AdNetworkDHandler.h"
 #include "monetisation/AllAdsHandler.h"
+#include "monetisation/MenuAdPageHandler.h"
+#include "monetisation/MoreGamesHandler.h"
+#include "monetisation/RatePopHandler.h"
 #include "monetisation/RewardCallbacksHandler.h"
+#include "monetisation/SharePopHandler.h"
+#include "monetisation/SocialBtnsController.h"
+#include "monetisation/WebViewController.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -210,8 +216,8 @@ engine::Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
 void AdManager::Onsceneloaded(engine::Scene& scene) {
     if (scene.buildIndex() != 1) return;
     if (Loading) Loading->setActive(false);
-    if (AdInPages[0] == 1 && menuAdImg && !IsMenuAdOpened && Menuadpage.listenerCount() > 0) {
-        Menuadpage.invoke();
+    if (AdInPages[0] == 1 && menuAdImg && !IsMenuAdOpened && MenuAdPageHandler::instance) {
+        MenuAdPageHandler::instance->Open();
         IsMenuAdOpened = true;
     }
 }
@@ -284,6 +290,10 @@ void AdManager::CloseAllactivepopups() {
 }
 
 void AdManager::ShowToast(const std::string& msg) {
+    if (WebViewController::instance) {
+        WebViewController::instance->ShowToastMsg(msg);
+        return;
+    }
     try {
         services::Toast::current().show(msg);
     } catch (const std::exception& e) {
@@ -542,17 +552,18 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
 }
 
 void AdManager::ShowRatePopUp() {
-    if (Ratepopup.listenerCount() > 0) {
-        Ratepopup.invoke();
+    if (RatePopHandler::instance) {
+        RatePopHandler::instance->Open();
         return;
     }
+    // Without the popup the rate step still ends, so its callback is called once.
     logLine("rate popup not available");
     RatePopupCheckDone();
 }
 
 void AdManager::ShowSharePopUp() {
-    if (Sharepopup.listenerCount() > 0) {
-        Sharepopup.invoke();
+    if (SharePopHandler::instance) {
+        SharePopHandler::instance->Open();
         return;
     }
     logLine("share popup not available");
@@ -664,10 +675,17 @@ engine::Routine AdManager::Devinterstitial() {
 }
 
 void AdManager::ShowSocialBtns() {
-    engine::Log::info("------ social buttons panel not available ------");
+    if (SocialBtnsController::instance) SocialBtnsController::instance->Open();
 }
-void AdManager::HideSocialBtns() {}
+
+void AdManager::HideSocialBtns() {
+    if (SocialBtnsController::instance) SocialBtnsController::instance->Close();
+}
+
 void AdManager::ShowLCMoreGames() {
-    engine::Log::info("------ more-games panel not available ------");
+    if (MoreGamesHandler::instance) MoreGamesHandler::instance->Open();
 }
-void AdManager::HideLCMoreGames() {}
+
+void AdManager::HideLCMoreGames() {
+    if (MoreGamesHandler::instance) MoreGamesHandler::instance->Close();
+}

@@ -123,6 +123,9 @@ class AdManager : public engine::Behaviour {
     RatePopupCallback RateSuccessEvent;
 
     // ---- links ----
+    /// This game's identifier in the app store (its page is rated and promoted).
+    static constexpr const char* kApplicationid = "com.primalscope.dinohunt";
+    std::string Applicationid = kApplicationid;
     std::string ShareUrl = "https://primalscope.example/share";
     // The legal pages: a web address, or the path of one of the game's own page files (the
     // start-up scene points them at the shipped pages).
@@ -149,13 +152,6 @@ class AdManager : public engine::Behaviour {
     /// Once-per-run popups offered on a menu visit (daily reward); each listener checks
     /// Sessionpopupopened itself and sets it when its popup opens.
     engine::UiEvent<> Sessionpopups;
-    /// Opens the menu-ad page; without a listener the page is not counted as opened.
-    engine::UiEvent<> Menuadpage;
-    /// Open the rate and share popups. Without a listener the step logs one line; the rate
-    /// step then ends at once, so its callback is still called exactly once. The rate popup
-    /// calls RatePopupCheckDone() on every way of closing.
-    engine::UiEvent<> Ratepopup;
-    engine::UiEvent<> Sharepopup;
 
     // ---- operations ----
     void RunActions(PageType CurrentPage, int LvlNo, int score);

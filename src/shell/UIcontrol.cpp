@@ -11,6 +11,7 @@
 #include "menus/Loadinganim.h"
 #include "menus/Tutorial.h"
 #include "menus/Upgradepage.h"
+#include "monetisation/Internaladvertisement.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
@@ -432,6 +433,8 @@ void UIcontrol::Showresult(bool won) {
 }
 
 void UIcontrol::Levelcompletion() {
+    if (Crosspromotiontile)
+        Crosspromotiontile->Advertisementgames = Internaladvertisement::Games::Game1;
     Showresult(true);
     int reward = 0;
     if (Levelselected >= 0 && Levelselected < static_cast<int>(LevelRewardvalues.size()))
@@ -467,6 +470,8 @@ void UIcontrol::Showfreegiftpopup() {
 
 void UIcontrol::ShowLevelFail() {
     if (Levelfinishedstatus) return;
+    if (Crosspromotiontile)
+        Crosspromotiontile->Advertisementgames = Internaladvertisement::Games::Game2;
     Showresult(false);
     if (Totalreward) Totalreward->text = "0";
     Playothersoundsource(3);

@@ -17,6 +17,7 @@ class Text;
 class UiImage;
 }  // namespace engine
 class Virtualjoystick;
+class Internaladvertisement;
 
 /// The level session controller: one per theme scene. Reads the selected mission's
 /// definition, runs the intro, the objective popup, the level timer and the kill counter,
@@ -112,6 +113,8 @@ class UIcontrol : public engine::Behaviour {
 
     // The result screen.
     engine::Ref<engine::SceneObject> Levelcompleteset;
+    /// The promoted-game tile on the result page: told which game to show before it opens.
+    engine::Ref<Internaladvertisement> Crosspromotiontile;
     engine::Ref<engine::Text> Levelstatstext;    // title
     engine::Ref<engine::Text> Levelcaptiontext;  // subtitle
     engine::Ref<engine::Text> Totalkills;

@@ -132,10 +132,15 @@ TEST_F(Startup, LaterStartSkipsTheWelcomePageAndKeepsTheManagerAcrossLoads) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->object().name, "AdManager");
     EXPECT_EQ(world.engine().find("AdManager"), &manager->object());
-    ASSERT_EQ(manager->Allpopups.size(), 3u);
+    std::vector<std::string> popups;
+    for (engine::SceneObject* p : manager->Allpopups) popups.push_back(p->name);
+    EXPECT_EQ(popups, (std::vector<std::string>{"Welcomepage", "Dailyrewardpopup", "Menuadpage",
+                                                "Moregamespanel", "Webview", "Ratepopup",
+                                                "Sharepopup", "Coinsclaimpopup", "Legalpanel"}));
     EXPECT_EQ(manager->Allpopups[0], &WelcomePageHandler::instance->object());
     EXPECT_EQ(manager->Allpopups[1], &Dailyrewardscript::Obj->object());
-    EXPECT_EQ(manager->Allpopups[2], &Legalpanel::instance->object());
+    // None is open while nothing asked for one.
+    EXPECT_FALSE(AdManager::Checkanyactivepopupmethod());
     world.engine().scenes().loadNow(2);
     world.step();
     EXPECT_EQ(AdManager::instance, manager);

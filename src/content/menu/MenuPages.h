@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu/PageMotion.h"
+#include "content/theme/HudStyle.h"
 #include "menus/Keybutton.h"
 #include "platform/engine/ui/Ui.h"
 
@@ -22,8 +23,7 @@ inline constexpr glm::vec4 kMenuColor{1.0f, 0.70f, 0.40f, 0.55f};      // light 
 inline constexpr glm::vec4 kMissionsColor{0.55f, 1.0f, 0.90f, 0.35f};  // on mission selection
 inline constexpr glm::vec4 kArmouryColor{0.60f, 0.80f, 1.0f, 0.18f};   // over the turntable view
 inline constexpr int kTurntableLayer = 8;
-/// Panels that open over a page: solid, so the page's labels do not show through.
-inline constexpr glm::vec4 kOpaquePanel{0.06f, 0.09f, 0.12f, 1.0f};
+inline constexpr glm::vec4 kOpaquePanel = HudStyle::kPanelSolid;
 
 /// A page's root: stretched over the canvas, with the page animator and its motion; the page
 /// component goes on it afterwards.

@@ -19,6 +19,11 @@
 #include "menus/Menupage.h"
 #include "menus/Missionselectionpage.h"
 #include "menus/Upgradepage.h"
+#include "monetisation/Crosspromotion.h"
+#include "monetisation/ExitPopHandler.h"
+#include "monetisation/ShowAchHandler.h"
+#include "monetisation/ShowLBHandler.h"
+#include "monetisation/SocialBtnsController.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSynth.h"
@@ -32,6 +37,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
 #include "platform/services/Prefs.h"
+#include "shell/AdManager.h"
 
 namespace content {
 namespace menu {
@@ -75,6 +81,10 @@ void pageTitle(engine::SceneObject& page, const std::string& title) {
 namespace {
 
 const glm::vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f};
+// What each social follow pays.
+constexpr int kSocialCoins = 100;
+
+void socialPanel(engine::SceneObject& page);
 
 Menupage& mainMenu(engine::SceneObject& canvas) {
     engine::SceneObject& page = pageRoot(canvas, "Menupage");
@@ -103,18 +113,15 @@ Menupage& mainMenu(engine::SceneObject& canvas) {
                   menu.ShowUpgradenow();
                   Menupage::Playbuttonsound();
               });
-    for (engine::Button* b :
-         {&S::button(page, "Achievementsbutton", UiPlacement::at(kTopLeft, {80, -478}, {194, 60}),
-                     "ACHIEVEMENTS", S::kPanelLight,
-                     [&menu] {
-                         menu.Showachievements();
-                         Menupage::Playbuttonsound();
-                     }),
-          &S::button(page, "Leaderboardbutton", UiPlacement::at(kTopLeft, {286, -478}, {194, 60}),
-                     "LEADERBOARD", S::kPanelLight, [&menu] {
-                         menu.Showleaderboard();
-                         Menupage::Playbuttonsound();
-                     })})
+    engine::Button& achievements =
+        S::button(page, "Achievementsbutton", UiPlacement::at(kTopLeft, {80, -478}, {194, 60}),
+                  "ACHIEVEMENTS", S::kPanelLight, [] { Menupage::Playbuttonsound(); });
+    achievements.object().addComponent<ShowAchHandler>();
+    engine::Button& leaderboard =
+        S::button(page, "Leaderboardbutton", UiPlacement::at(kTopLeft, {286, -478}, {194, 60}),
+                  "LEADERBOARD", S::kPanelLight, [] { Menupage::Playbuttonsound(); });
+    leaderboard.object().addComponent<ShowLBHandler>();
+    for (engine::Button* b : {&achievements, &leaderboard})
         b->object().find("Text")->getComponent<engine::Text>()->fontSize = 18;
     // Free roam on the back of an ankylosaur, away from the hunt.
     S::button(page, "Dinoparkbutton", UiPlacement::at(kTopLeft, {80, -552}, {400, 60}), "DINO PARK",
@@ -137,11 +144,25 @@ Menupage& mainMenu(engine::SceneObject& canvas) {
         S::text(page, "Progresstext", UiPlacement::at(kBottomLeft, {84, 40}, {600, 30}), progress,
                 20, S::kTextDim, true);
     note.alignment = engine::Text::Alignment::MiddleLeft;
+
+    // Only when there are promoted games to show.
+    engine::SceneObject& more =
+        S::button(page, "Moregamesbutton", UiPlacement::at(kTopRight, {-20, -100}, {300, 60}),
+                  "MORE GAMES", S::kPanelLight,
+                  [] {
+                      Menupage::Playbuttonsound();
+                      if (AdManager::instance) AdManager::instance->ShowLCMoreGames();
+                  })
+            .object();
+    more.setActive(!Crosspromotion::Pictures().empty());
+    socialPanel(page);
     return menu;
 }
 
-/// "Quit the game?" over the whole menu, with YES and NO; Escape answers NO.
-engine::SceneObject& quitPanel(engine::SceneObject& canvas, Menukeys& keys) {
+/// The game's own exit popup, "Quit the game?" with YES and NO, and the back key's handler;
+/// Escape answers NO.
+void exitPopup(engine::SceneObject& canvas) {
+    auto& exit = canvas.addComponent<ExitPopHandler>();
     engine::SceneObject& panel =
         S::flat(canvas, "Quitpanel", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.72f}).object();
     engine::SceneObject& box =
@@ -151,16 +172,100 @@ engine::SceneObject& quitPanel(engine::SceneObject& canvas, Menukeys& keys) {
             S::kText, true);
     S::flat(box, "Quitrule", UiPlacement::at({0.5f, 1}, {0, -98}, {200, 3}), S::kAccent)
         .raycastTarget = false;
-    markKey(S::button(box, "Quityesbutton", UiPlacement::at({0.5f, 0}, {-120, 40}, {210, 76}),
-                      "YES", S::kStop, [&keys] { keys.Quitgame(); })
-                .object(),
-            Keybutton::Role::Default);
-    markKey(S::button(box, "Quitnobutton", UiPlacement::at({0.5f, 0}, {120, 40}, {210, 76}), "NO",
-                      S::kSteel, [&keys] { keys.Closequitpage(); })
-                .object(),
-            Keybutton::Role::Back);
+    engine::SceneObject& yes =
+        S::button(box, "Quityesbutton", UiPlacement::at({0.5f, 0}, {-120, 40}, {210, 76}), "YES",
+                  S::kStop,
+                  [&exit] {
+                      Menupage::Playbuttonsound();
+                      exit.YesClick();
+                  })
+            .object();
+    markKey(yes, Keybutton::Role::Default);
+    engine::SceneObject& no =
+        S::button(box, "Quitnobutton", UiPlacement::at({0.5f, 0}, {120, 40}, {210, 76}), "NO",
+                  S::kSteel,
+                  [&exit] {
+                      Menupage::Playbuttonsound();
+                      exit.NoClick();
+                  })
+            .object();
+    markKey(no, Keybutton::Role::Back);
+    exit.ExitInNoNet = &panel;
+    exit.PopUp = &box;
+    exit.YesBtn = &yes;
+    exit.NoBtn = &no;
     panel.setActive(false);
-    return panel;
+}
+
+/// One follow at a time, the next service not used yet, each paying its coins.
+void socialPanel(engine::SceneObject& page) {
+    engine::SceneObject& panel =
+        engine::Ui::makeRect(page, "Socialpanel", UiPlacement::at({1, 0}, {-20, 40}, {300, 120}))
+            .object();
+    auto& social = panel.addComponent<SocialBtnsController>();
+    S::text(panel, "Sociallabel", UiPlacement::at({0.5f, 1}, {0, -14}, {300, 28}),
+            "FOLLOW US FOR COINS", 18, S::kTextDim, true)
+        .raycastTarget = false;
+    struct Service {
+        const char* name;
+        const char* label;
+        glm::vec4 color;
+        engine::Ref<engine::SceneObject>* button;
+        engine::Ref<engine::Text>* coins;
+        int* reward;
+        void (SocialBtnsController::*click)();
+    };
+    const Service services[] = {
+        {"Facebookbutton",
+         "FACEBOOK",
+         {0.23f, 0.35f, 0.62f, 1.0f},
+         &social.FacebookBtn,
+         &social.FBCoinsTxt,
+         &social.FBRewardCoins,
+         &SocialBtnsController::FacebookBtnClick},
+        {"Youtubebutton",
+         "YOUTUBE",
+         {0.78f, 0.16f, 0.14f, 1.0f},
+         &social.YoutubeBtn,
+         &social.YoutubeCoinsTxt,
+         &social.YoutubeRewardCoins,
+         &SocialBtnsController::YoutubeBtnClick},
+        {"Twitterbutton",
+         "TWITTER",
+         {0.16f, 0.55f, 0.82f, 1.0f},
+         &social.TwitterBtn,
+         &social.TwitterCoinsTxt,
+         &social.TwitterRewardCoins,
+         &SocialBtnsController::TwitterBtnClick},
+        {"Instagrambutton",
+         "INSTAGRAM",
+         {0.66f, 0.22f, 0.55f, 1.0f},
+         &social.InstagramBtn,
+         &social.InstagramCoinsTxt,
+         &social.InstagramRewardCoins,
+         &SocialBtnsController::InstagramBtnClick},
+    };
+    for (const Service& k : services) {
+        auto click = k.click;
+        engine::Button& b = S::button(panel, k.name, UiPlacement::at({0.5f, 0}, {0, 8}, {300, 70}),
+                                      "", k.color, [&social, click] {
+                                          Menupage::Playbuttonsound();
+                                          (social.*click)();
+                                      });
+        engine::Text& label = S::text(b.object(), "Label", UiPlacement::fill(18, 0, 110, 0),
+                                      k.label, 22, S::kText, true);
+        label.alignment = engine::Text::Alignment::MiddleLeft;
+        engine::Ui::makeImage(b.object(), "Coinicon",
+                              UiPlacement::at({1, 0.5f}, {-92, 0}, {34, 34}),
+                              IconArt::make(IconArt::Icon::Coin, 64, S::kAccent))
+            .raycastTarget = false;
+        engine::Text& coins =
+            S::text(b.object(), "Coins", UiPlacement::at({1, 0.5f}, {-38, 0}, {64, 40}), "", 24,
+                    S::kAccent, true);
+        *k.button = &b.object();
+        *k.coins = &coins;
+        *k.reward = kSocialCoins;
+    }
 }
 
 void loadingOverlay(engine::SceneObject& canvas, Menupage& menu, Upgradepage& armoury) {
@@ -222,8 +327,8 @@ void buildMenuScene(engine::Scene& scene) {
     buildSettingsPanel(c);
     loadingOverlay(c, menu, armoury);
 
-    auto& keys = c.addComponent<Menukeys>();
-    keys.Quitpanel = &quitPanel(c, keys);
+    c.addComponent<Menukeys>();
+    exitPopup(c);
 
     engine::SceneObject& fade =
         S::flat(c, "Fadeobj", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.0f}).object();

@@ -5,6 +5,8 @@
 #include "content/menu/MenuPages.h"
 #include "content/theme/HudStyle.h"
 #include "menus/Settingspage.h"
+#include "monetisation/FBShareHandler.h"
+#include "monetisation/RateBtnHandler.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
@@ -102,6 +104,15 @@ void buildSettingsPanel(engine::SceneObject& canvas) {
         [&value](float v) { value.text = std::to_string(static_cast<int>(v)); });
     s.addComponent<Checkslidervalue>()._Slidervalue = &slider;
 
+    // Rating and sharing from here pay nothing: the popups after a mission do.
+    S::button(box, "Settingsratebutton", UiPlacement::at({0.5f, 0}, {-166, 112}, {306, 58}),
+              "RATE US", S::kGo, [] {})
+        .object()
+        .addComponent<RateBtnHandler>();
+    S::button(box, "Settingssharebutton", UiPlacement::at({0.5f, 0}, {166, 112}, {306, 58}),
+              "SHARE", S::kSteel, [] {})
+        .object()
+        .addComponent<FBShareHandler>();
     S::button(box, "Settingsprivacybutton", UiPlacement::at({0.5f, 0}, {-166, 40}, {306, 58}),
               "PRIVACY POLICY", S::kPanelLight, [&page] { page.Privacypolicyclicked(); });
     S::button(box, "Settingstermsbutton", UiPlacement::at({0.5f, 0}, {166, 40}, {306, 58}),

@@ -10,6 +10,8 @@
 #include "content/loading/LoadingScreen.h"
 #include "content/menu/ButtonFeel.h"
 #include "content/startup/DailyRewardPopup.h"
+#include "content/startup/PromotionPages.h"
+#include "content/startup/RewardPopups.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "menus/Keybutton.h"
@@ -19,8 +21,10 @@
 #include "monetisation/AdNetworkDHandler.h"
 #include "monetisation/AllAdsHandler.h"
 #include "monetisation/RewardCallbacksHandler.h"
+#include "monetisation/WebViewController.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "monetisation/XMLLoadHandler.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
@@ -57,6 +61,8 @@ using engine::UiPlacement;
 using S = HudStyle;
 
 constexpr int kWelcomeGift = 500;
+// What the coins-claim popup's second video pays.
+constexpr int kSecondVideoCoins = 200;
 
 void welcomePage(engine::SceneObject& canvas) {
     engine::SceneObject& page =
@@ -199,6 +205,7 @@ void buildStartupScene(engine::Scene& scene) {
     root.addComponent<RewardCallbacksHandler>();
     root.addComponent<AllAdsHandler>();
     root.addComponent<AdNetworkDHandler>();
+    root.addComponent<WebViewController>();
     // After the game manager, so its documents are read before the manager's first frame.
     root.addComponent<XMLLoadHandler>().Shippedfolder = shippedDocuments();
     root.addComponent<Notifynow>().Allnotificaiontexts = {
@@ -209,6 +216,7 @@ void buildStartupScene(engine::Scene& scene) {
     manager.Game_Category = AdManager::GameCategory::Action;
     manager.Remotebaseurl = remoteBase();
     manager.WelcomeGiftReward = kWelcomeGift;
+    manager.RewardToWatchAnotherVideo = kSecondVideoCoins;
     manager.Privacypolicyurl = legalPage("privacy.html");
     manager.Termofserviceurl = legalPage("terms.html");
 
@@ -218,6 +226,10 @@ void buildStartupScene(engine::Scene& scene) {
     manager.Canvasobj = &canvas.object().transform();
     welcomePage(canvas.object());
     buildDailyRewardPopup(canvas.object(), canvas.object());
+    auto& popupSound = canvas.object().addComponent<engine::AudioSource>();
+    popupSound.volume = 0.8f;
+    buildPromotionPages(canvas.object(), popupSound);
+    buildRewardPopups(canvas.object(), popupSound);
     legalPanel(canvas.object());
     manager.Loading = &loadingOverlay(canvas.object());
     manager.Splashbackdrop = &splashBackdrop(canvas.object());

@@ -21,6 +21,8 @@ namespace content {
 struct HudStyle {
     static constexpr glm::vec4 kPanel{0.05f, 0.08f, 0.11f, 0.86f};
     static constexpr glm::vec4 kPanelLight{0.12f, 0.17f, 0.22f, 0.92f};
+    /// Panels that open over a page: solid, so the page's labels do not show through.
+    static constexpr glm::vec4 kPanelSolid{0.06f, 0.09f, 0.12f, 1.0f};
     static constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
     static constexpr glm::vec4 kText{0.96f, 0.96f, 0.94f, 1.0f};
     static constexpr glm::vec4 kTextDim{0.70f, 0.74f, 0.78f, 1.0f};

@@ -1,8 +1,11 @@
 #include "content/theme/ThemeOutcome.h"
 
+#include "content/ads/HouseAdArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
+#include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
+#include "monetisation/Internaladvertisement.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -33,6 +36,30 @@ engine::Text& statRow(engine::SceneObject& box, const std::string& name, const s
                                   "0", 28, S::kText, true);
     value.alignment = engine::Text::Alignment::MiddleRight;
     return value;
+}
+
+/// Beside the result: one of the maker's games to try next. Until a promoted game has its
+/// picture the tile shows one of our own lands.
+void promotedGameTile(engine::SceneObject& set, UIcontrol& c) {
+    engine::SceneObject& tile =
+        S::panel(set, "Promotedgame", UiPlacement::centered({440, 0}, {300, 330})).object();
+    S::text(tile, "Promotedtitle", UiPlacement::at(kTop, {0, -18}, {280, 34}), "TRY OUR GAMES", 24,
+            S::kAccent, true);
+    const auto& themes = gameTables().themes;
+    engine::UiImage& picture = engine::Ui::makeImage(
+        tile, "Gameimage", UiPlacement::at(kTop, {0, -66}, {260, 200}),
+        themes.empty() ? nullptr : themeAdPicture(themes[themes.size() > 1 ? 1 : 0]));
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    S::text(tile, "Promotedline", UiPlacement::at({0.5f, 0.0f}, {0, 18}, {280, 30}),
+            "TAP TO TAKE A LOOK", 18, S::kTextDim, true);
+    // The whole tile is the button.
+    tile.addComponent<engine::Button>();
+    auto& ad = tile.addComponent<Internaladvertisement>();
+    ad.Gameimage = &picture;
+    ad.Maxwidth = 260.0f;
+    ad.Maxheight = 200.0f;
+    c.Crosspromotiontile = &ad;
 }
 
 void resultPanel(engine::SceneObject& root, UIcontrol& c) {
@@ -74,6 +101,7 @@ void resultPanel(engine::SceneObject& root, UIcontrol& c) {
         S::button(box, "Nextbutton", UiPlacement::at({0.5f, 0.0f}, {50, 60}, {260, 80}), "NEXT",
                   S::kGo, [&c] { c.Gotohomenow(); });
     c.Nextbuttontext = next.object().getComponentInChildren<engine::Text>();
+    promotedGameTile(set, c);
     set.setActive(false);
 }
 

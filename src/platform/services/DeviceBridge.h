@@ -6,11 +6,18 @@
 namespace services {
 
 /// The bridge to the device's own classes: static methods called by class and method name
-/// with text arguments. Unknown classes or methods are logged and answer false.
+/// with text arguments. Unknown classes or methods are logged and answer false. The plugin
+/// answers with messages by name (one text argument) to the object named kCallbackObject.
 class DeviceBridge {
   public:
     /// The maker's plugin class: toasts, web pages and sharing.
     static constexpr const char* kPluginClass = "com.zarvo.webviewhandler.WebViewActivity";
+    /// The object the plugin's callbacks are sent to (the game manager names itself so).
+    static constexpr const char* kCallbackObject = "AdManager";
+
+    /// Sends the plugin's callback `method`(`arg`) by name to the object kCallbackObject
+    /// (objects kept across loads first, then the active scene); false when there is none.
+    static bool sendCallback(const std::string& method, const std::string& arg);
 
     virtual ~DeviceBridge() = default;
     /// Calls `className`.`method`(`args`); true when the call was carried out.
@@ -23,13 +30,20 @@ class DeviceBridge {
 };
 
 /// The desktop's plugin class. "FBShare"(link) opens the link in the system browser (only
-/// http and https); "shareIt"(description) shows the game's share link as a toast.
+/// http and https); "shareIt"(description) shows the game's share link as a toast;
+/// "SetToastObj" and "ShowToastMessage"(message) show toasts; "LoadDummyExitView" and
+/// "LoadDummyMoreGamesView"(address) remember the pages; "showMoreGamesView" and
+/// "showExitView"(address, application id) show them on the WebViewScreen, "hideWebView"
+/// takes them off. Without a WebViewScreen the pages cannot be shown and the calls answer
+/// false.
 class DesktopDeviceBridge : public DeviceBridge {
   public:
     bool callStatic(const std::string& className, const std::string& method,
                     const std::vector<std::string>& args) override;
     /// The link "shareIt" offers.
     std::string shareLink = "https://primalscope.example/share";
+    /// The pages pre-loaded by "LoadDummyExitView" and "LoadDummyMoreGamesView".
+    std::string exitPage, moreGamesPage;
 };
 
 /// The test bridge: records every call and answers true.

@@ -5,7 +5,9 @@
 #include "monetisation/AdEventLog.h"
 #include "monetisation/AdNetworkDHandler.h"
 #include "monetisation/AllAdsHandler.h"
+#include "monetisation/CoinsClaimPopHandler.h"
 #include "monetisation/RewardCallbacksHandler.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/ads/AdNetworkSettings.h"
 #include "shell/AdManager.h"
@@ -38,10 +40,16 @@ struct AdWorld {
             rewards = &root.addComponent<RewardCallbacksHandler>();
             chain = &root.addComponent<AllAdsHandler>();
             d = &root.addComponent<AdNetworkDHandler>();
+            auto& popup = world.create("Coinsclaimpopup");
+            claim = &popup.addComponent<CoinsClaimPopHandler>();
+            claim->RewardDesc = &world.create("RewardDesc", &popup).addComponent<engine::Text>();
         });
         world.step();  // start: the packages start and A and C begin to fill
-        rewards->Coinsclaimpopup.addListener(
-            [this](int coins, AdManager::RewardDescType) { claims.push_back(coins); });
+    }
+
+    /// The amount line of the coins-claim popup while it is open, or "" when it is closed.
+    std::string claimed() const {
+        return claim && claim->object().activeSelf() ? claim->RewardDesc->text : std::string();
     }
 
     services::RecordingAdScreen& screen() { return *world.services().adScreen; }
@@ -74,7 +82,7 @@ struct AdWorld {
     RewardCallbacksHandler* rewards = nullptr;
     AllAdsHandler* chain = nullptr;
     AdNetworkDHandler* d = nullptr;
-    std::vector<int> claims;
+    CoinsClaimPopHandler* claim = nullptr;
 };
 
 }  // namespace ads_test

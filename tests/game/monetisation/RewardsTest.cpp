@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "AdFixture.h"
+#include "monetisation/RatePopHandler.h"
+#include "monetisation/SharePopHandler.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace {
 
@@ -24,7 +28,7 @@ TEST(Rewards, VideoWithoutACallbackPaysOnlyCoinRewards) {
         w.manager->VideoRewardType = k.type;
         w.manager->VideoWatchedSuccessfully(k.rewarded);
         EXPECT_EQ(w.cash(), k.paid) << static_cast<int>(k.type);
-        EXPECT_EQ(w.claims, k.paid ? std::vector<int>{100} : std::vector<int>{});
+        EXPECT_EQ(w.claimed(), k.paid ? "Your reward 100 Coins" : "");
     }
 }
 
@@ -54,14 +58,15 @@ TEST(Rewards, CoinCreditsOpenTheClaimPopupExceptForGifts) {
         w.make();
         w.rewards->AddCoins(50, k.desc, k.type);
         EXPECT_EQ(w.cash(), 50);
-        EXPECT_EQ(w.claims.size(), k.popup ? 1u : 0u) << static_cast<int>(k.type);
+        EXPECT_EQ(w.claimed(), k.popup ? "Your reward 50 Coins" : "") << static_cast<int>(k.type);
     }
 }
 
 TEST(Rewards, WithoutAClaimPopupTheCreditStillLandsAndSaysSo) {
     AdWorld w;
     w.make();
-    w.rewards->Coinsclaimpopup.removeAllListeners();
+    engine::Engine::current().destroy(w.claim->object());
+    w.world.step();
     w.rewards->AddCoins(30, Desc::Rating, Reward::Coins);
     EXPECT_EQ(w.cash(), 30);
     EXPECT_TRUE(engine::Log::contains("coins-claim popup not available"));
@@ -80,13 +85,14 @@ TEST(Rewards, RateStepCallsItsCallbackExactlyOnce) {
         w.make();
         w.manager->RatingPopInLevels = {4};
         services::Prefs::SetString("IsRated", k.rated);
-        int opened = 0, done = 0;
-        if (k.popupHere) w.manager->Ratepopup.addListener([&] { ++opened; });
+        int done = 0;
+        RatePopHandler* popup =
+            k.popupHere ? &w.world.create("Ratepopup").addComponent<RatePopHandler>() : nullptr;
         w.manager->ShowRatePopWithCallback(k.level, [&] { ++done; });
         bool listed = k.level == 4 && std::string(k.rated) == "false";
         EXPECT_EQ(done, listed ? 0 : 1);
         w.world.stepSeconds(1.2f);  // PopUpDelayTime
-        EXPECT_EQ(opened, listed && k.popupHere ? 1 : 0);
+        EXPECT_EQ(popup && popup->object().activeSelf(), listed && k.popupHere);
         EXPECT_EQ(done, k.waits ? 0 : 1) << k.level << " " << k.rated;
         w.manager->RatePopupCheckDone();  // the popup closes
         w.manager->RatePopupCheckDone();
@@ -98,14 +104,14 @@ TEST(Rewards, ShareCheckOnTheLevelCompletePage) {
     AdWorld w;
     w.make();
     w.manager->SharingPopInLevels = {2};
-    int opened = 0;
-    w.manager->Sharepopup.addListener([&] { ++opened; });
+    auto& popup = w.world.create("Sharepopup").addComponent<SharePopHandler>();
     w.manager->RunActions(AdManager::PageType::LC, 1, 0);
     w.manager->RunActions(AdManager::PageType::LC, 2, 0);
     services::Prefs::SetString("IsFBShared", "true");
     w.manager->RunActions(AdManager::PageType::LC, 2, 0);
+    EXPECT_FALSE(popup.object().activeSelf());
     w.world.stepSeconds(1.2f);
-    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(popup.object().activeSelf());
 }
 
 TEST(Rewards, SocialActionsOpenThePageWriteTheKeyAndPayTwoSecondsLater) {
@@ -121,7 +127,7 @@ TEST(Rewards, SocialActionsOpenThePageWriteTheKeyAndPayTwoSecondsLater) {
     EXPECT_EQ(w.cash(), 0);
     w.world.stepSeconds(0.2f);
     EXPECT_EQ(w.cash(), 40);
-    EXPECT_EQ(w.claims, std::vector<int>{40});
+    EXPECT_EQ(w.claimed(), "Your reward 40 Coins");
 
     w.manager->FacebookShare(0);
     w.manager->ShareIT();

@@ -1,0 +1,26 @@
+#include "monetisation/Popupentrance.h"
+
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/tween/Tween.h"
+
+void Popupentrance::Slidein(engine::SceneObject& popUp) {
+    engine::Tween::cancel(popUp);
+    popUp.transform().localPosition = glm::vec3(0.0f);
+    engine::TweenOptions slide;
+    slide.time = kSlideSeconds;
+    slide.easing = engine::EaseType::Spring;
+    slide.ignoreTimeScale = true;
+    engine::Tween::moveFrom(popUp, glm::vec3(0.0f, kSlideFrom, 0.0f), slide);
+}
+
+void Popupentrance::Holdback(engine::SceneObject& button, float delay, float seconds) {
+    // A hover tween left over from the last opening would otherwise set the rest scale.
+    engine::Tween::cancel(button);
+    button.transform().localScale = glm::vec3(1.0f);
+    engine::TweenOptions grow;
+    grow.time = seconds;
+    grow.delay = delay;
+    grow.easing = engine::EaseType::Spring;
+    grow.ignoreTimeScale = true;
+    engine::Tween::scaleFrom(button, glm::vec3(0.0f), grow);
+}
