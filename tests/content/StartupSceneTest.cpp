@@ -254,3 +254,32 @@ TEST_F(Startup, WithoutABrowserALegalPageShowsAsTextInTheGameAndEscapeClosesIt) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WelcomeGift, IsPaidOncePerInstallationEvenWhenThePlayerLeavesAfterClaiming) {
+    std::vector<services::Entry> saved;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        testing_support::World world;
+        for (const auto& e : saved) world.services().store->put(e);
+        auto& scenes = world.engine().scenes();
+        content::addStartupScene(scenes);
+        scenes.add("Menu", [](engine::Scene&) {});
+        scenes.loadNow(0);
+        world.step();
+        world.stepSeconds(2.5f);
+        ASSERT_TRUE(WelcomePageHandler::instance->object().activeSelf());
+        auto& claim = *WelcomePageHandler::instance->ClaimBtn;
+        // From the second start on the page says the gift is taken.
+        EXPECT_EQ(claim.interactable, start == 1);
+        WelcomePageHandler::instance->claimBtnClick();  // as its button does
+        EXPECT_EQ(Upgradepage::CheckCash(), 500);
+        EXPECT_EQ(WelcomePageHandler::instance->Claimlabel->text, "500 COINS CLAIMED");
+        WelcomePageHandler::instance->Closeappclicked();  // "exit"
+        EXPECT_TRUE(world.engine().quitRequested());
+        saved = world.services().store->entries();
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "menus/Upgradepage.h"
+#include "monetisation/Internaladvertisement.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
@@ -61,6 +62,8 @@ class LevelOutcome : public ::testing::Test {
             for (int n = 0; n <= 30; ++n) c->LevelRewardvalues.push_back(n == 4 ? 1500 : 100 * n);
             c->Allcontrols = &panel("Allcontrols", true);
             c->Levelcompleteset = &panel("Levelcompleteset", false);
+            c->Crosspromotiontile = &world.create("Promotedgame", c->Levelcompleteset.get())
+                                         .addComponent<Internaladvertisement>();
             c->Levelstatstext = &text("Levelstatstext");
             c->Levelcaptiontext = &text("Levelcaptiontext");
             c->Nextbuttontext = &text("Nextbuttontext");
@@ -112,6 +115,7 @@ TEST_F(LevelOutcome, WinPaysTheTableRewardAndUnlocksOnlyFromTheHighestOpenMissio
     EXPECT_EQ(c->Levelstatstext->text, "LEVEL COMPLETE");
     EXPECT_EQ(c->Levelcaptiontext->text, "AMAZING PERFORMANCE");
     EXPECT_EQ(c->Nextbuttontext->text, "NEXT");
+    EXPECT_EQ(c->Crosspromotiontile->Advertisementgames, Internaladvertisement::Games::Game1);
     EXPECT_EQ(c->Totalreward->text, "1500");
     EXPECT_EQ(c->Totalkills->text, "3");
     EXPECT_EQ(c->Totalheadshots->text, "2");
@@ -152,6 +156,7 @@ TEST_F(LevelOutcome, FailStoresNothingAndFreezesTheHunt) {
     EXPECT_EQ(c->Levelstatstext->text, "LEVEL FAIL");
     EXPECT_EQ(c->Levelcaptiontext->text, "BETTER LUCK NEXT TIME");
     EXPECT_EQ(c->Nextbuttontext->text, "RETRY");
+    EXPECT_EQ(c->Crosspromotiontile->Advertisementgames, Internaladvertisement::Games::Game2);
     EXPECT_EQ(c->Totalreward->text, "0");
     EXPECT_TRUE(dino->frozen);
     EXPECT_EQ(services::Prefs::GetInt("Totalcash"), 50);
