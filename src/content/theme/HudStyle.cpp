@@ -66,8 +66,8 @@ engine::Button& HudStyle::button(engine::SceneObject& parent, const std::string&
 void HudStyle::drawSprites() {
     panelSprite();
     content::SpriteArt::circle(96, glm::vec4(1.0f));
-    for (const glm::vec4& c :
-         {kPanelLight, kText, kAccent, kGo, kStop, kSteel, kBuy, kCardFace, kQualityFace})
+    for (const glm::vec4& c : {kPanelLight, kText, kAccent, kGo, kStop, kSteel, kBuy, kCardFace,
+                               kQualityFace, kFacebook, kYoutube, kTwitter, kInstagram})
         buttonSprite(c);
 }
 

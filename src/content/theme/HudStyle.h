@@ -32,6 +32,11 @@ struct HudStyle {
     static constexpr glm::vec4 kSteel{0.30f, 0.40f, 0.50f, 1.0f};
     static constexpr glm::vec4 kBuy{0.88f, 0.52f, 0.12f, 1.0f};
     static constexpr glm::vec4 kCardFace{0.13f, 0.30f, 0.33f, 1.0f};
+    // The social services' own colours, on their follow buttons.
+    static constexpr glm::vec4 kFacebook{0.23f, 0.35f, 0.62f, 1.0f};
+    static constexpr glm::vec4 kYoutube{0.78f, 0.16f, 0.14f, 1.0f};
+    static constexpr glm::vec4 kTwitter{0.16f, 0.55f, 0.82f, 1.0f};
+    static constexpr glm::vec4 kInstagram{0.66f, 0.22f, 0.55f, 1.0f};
     // Tinted white when chosen, black when not.
     static constexpr glm::vec4 kQualityFace{0.86f, 0.56f, 0.14f, 1.0f};
 
