@@ -24,10 +24,15 @@ void MenuAdPageHandler::bindMethods(engine::MethodTable& t) {
 
 void MenuAdPageHandler::awake() {
     instance = this;
+    engine::Ref<MenuAdPageHandler> self(this);
+    listener_ = Crosspromotion::Menuadtexture.addListener([self](Crosspromotion::Picture) {
+        if (self) self->SetMenuAdTexture();
+    });
     object().setActive(false);
 }
 
 void MenuAdPageHandler::onDestroy() {
+    Crosspromotion::Menuadtexture.removeListener(listener_);
     if (instance == this) instance = nullptr;
 }
 

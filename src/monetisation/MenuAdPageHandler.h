@@ -26,4 +26,7 @@ class MenuAdPageHandler : public engine::Behaviour {
 
     void awake() override;
     void onDestroy() override;
+
+  private:
+    int listener_ = 0;
 };

@@ -23,10 +23,15 @@ void MoreGamesHandler::bindMethods(engine::MethodTable& t) {
 
 void MoreGamesHandler::awake() {
     instance = this;
+    engine::Ref<MoreGamesHandler> self(this);
+    listener_ = Crosspromotion::Moregameslist.addListener([self](int count) {
+        if (self) self->CreateMGList(count);
+    });
     object().setActive(false);
 }
 
 void MoreGamesHandler::onDestroy() {
+    Crosspromotion::Moregameslist.removeListener(listener_);
     if (instance == this) instance = nullptr;
 }
 

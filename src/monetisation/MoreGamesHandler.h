@@ -30,4 +30,7 @@ class MoreGamesHandler : public engine::Behaviour {
 
     void awake() override;
     void onDestroy() override;
+
+  private:
+    int listener_ = 0;
 };

@@ -30,6 +30,10 @@ void WebViewController::bindMethods(engine::MethodTable& t) {
 
 void WebViewController::awake() {
     instance = this;
+    engine::Ref<WebViewController> self(this);
+    listener_ = Crosspromotion::Webviewpages.addListener([self] {
+        if (self) self->LoadDummyUrls();
+    });
 }
 
 void WebViewController::start() {
@@ -37,6 +41,7 @@ void WebViewController::start() {
 }
 
 void WebViewController::onDestroy() {
+    Crosspromotion::Webviewpages.removeListener(listener_);
     if (instance == this) instance = nullptr;
 }
 

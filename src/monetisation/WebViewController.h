@@ -34,4 +34,5 @@ class WebViewController : public engine::Behaviour {
   private:
     /// Calls the plugin; a failure is logged with the method and play goes on.
     void Plugin(const char* method, const std::vector<std::string>& args);
+    int listener_ = 0;
 };

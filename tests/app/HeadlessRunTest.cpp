@@ -333,13 +333,17 @@ TEST_F(HeadlessRun, InputScriptAndTapsPlayTogetherByFrameTime) {
 
 TEST_F(HeadlessRun, EscapeLeavesMissionSelectionThenAsksWhetherToQuit) {
     fs::path script = dir / "back.txt";
-    std::ofstream(script) << "9.5 tap Menuplaybutton\n"
+    // Escape first closes the menu-ad page that greets the player.
+    std::ofstream(script) << "9 key Escape down\n9.05 key Escape up\n"
+                             "9.5 tap Menuplaybutton\n"
                              "11 key Escape down\n11.05 key Escape up\n"
                              "12.5 key Escape down\n12.55 key Escape up\n";
     fs::path report = dir / "r.json";
-    auto r = runGame("--headless --seconds 14 --pref IsGotWelcomeGift=true --data-dir " +
-                     (dir / "data").string() + " --report " + report.string() + " --input " +
-                     script.string());
+    // Offline, so the game's own question rather than the exit page.
+    auto r = runGame(
+        "--headless --network off --seconds 14 --pref IsGotWelcomeGift=true "
+        "--data-dir " +
+        (dir / "data").string() + " --report " + report.string() + " --input " + script.string());
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     auto json = readJson(report);
     EXPECT_EQ(json["scene"], "Menu");

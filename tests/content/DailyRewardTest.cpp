@@ -5,6 +5,7 @@
 #include "content/startup/StartupScene.h"
 #include "menus/Dailyrewardscript.h"
 #include "menus/Upgradepage.h"
+#include "monetisation/MenuAdPageHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Ui.h"
@@ -33,6 +34,8 @@ struct Hunt {
         world->stepSeconds(AdManager::kMenuWaitSeconds + 0.2f);
         manager = AdManager::instance;
         daily = Dailyrewardscript::Obj;
+        // The menu-ad page that greets the player is closed (it holds the buttons' timer).
+        if (MenuAdPageHandler::instance) MenuAdPageHandler::instance->Close();
     }
     /// A menu visit, and long enough for the once-per-run popups to be offered.
     void visitMenu() {

@@ -51,6 +51,9 @@ struct Menurun {
         world.stepSeconds(AdManager::kMenuWaitSeconds + 1.0f);
         ASSERT_EQ(world.scene().name(), "Menu");
         manager = AdManager::instance;
+        // The menu-ad page greets the player once a run; it is closed here.
+        ASSERT_TRUE(MenuAdPageHandler::instance->object().activeSelf());
+        MenuAdPageHandler::instance->Close();
     }
     static bool pressable(const std::string& name) {
         auto names = engine::Ui::interactableButtonsOnScreen();
@@ -71,7 +74,8 @@ struct Menurun {
     std::vector<std::string> pluginCalls() {
         std::vector<std::string> out;
         for (const auto& c : world.services().bridge->calls)
-            if (c.method != "SetToastObj") out.push_back(c.method);
+            if (c.method.rfind("show", 0) == 0 || c.method == "hideWebView")
+                out.push_back(c.method);
         return out;
     }
 
@@ -236,7 +240,7 @@ TEST(Popups, BackKeyOfflineOrWithoutAnExitPageOpensTheGamesOwnExitPopup) {
         SCOPED_TRACE(online ? "online, no exit page" : "offline");
         Menurun r;
         r.boot(online);
-        if (!online) r.manager->ExitLink = "https://primalscope.example/exit";
+        r.manager->ExitLink = online ? "" : "https://primalscope.example/exit";
         ExitPopHandler& exit = *ExitPopHandler::instance;
         r.key("escape");
         EXPECT_TRUE(exit.isNativeExtiOpened);
