@@ -7,6 +7,7 @@
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
 #include "content/menu/MenuArt.h"
+#include "content/theme/FreeGiftPopup.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudArt.h"
 #include "content/theme/HudStyle.h"
@@ -85,6 +86,7 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
             [] {
                 for (int level = 1; level <= 3; ++level) HudArt::blood(level);
             },
+            [] { drawFreeGiftArt(); },
         };
         for (int c = 0; c <= static_cast<int>(HudArt::Control::Xray); ++c)
             jobs.push_back([c] { HudArt::control(static_cast<HudArt::Control>(c), 128); });

@@ -126,7 +126,7 @@ class UIcontrol : public engine::Behaviour {
     std::vector<engine::Ref<engine::SceneObject>> Resumessets;
     std::vector<engine::Ref<engine::UiImage>> Resumefillimg;
     engine::Ref<engine::Text> Resumetyptext;
-    engine::Ref<engine::SceneObject> Freegiftpopup;  // none until the free gift exists
+    engine::Ref<engine::SceneObject> Freegiftpopup;  // the free gift's popup
 
     // In-level controls and the HUD parts other components write into.
     engine::Ref<engine::UiImage> Crosshair;

@@ -3,8 +3,10 @@
 #include "content/ads/HouseAdArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
+#include "content/theme/FreeGiftPopup.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
+#include "menus/Freegiftpopup.h"
 #include "monetisation/Internaladvertisement.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
@@ -197,6 +199,7 @@ void resumePage(engine::SceneObject& root, UIcontrol& c) {
 void buildOutcomePanels(engine::SceneObject& root, UIcontrol& c) {
     resumePage(root, c);
     resultPanel(root, c);
+    c.Freegiftpopup = &buildFreeGiftPopup(root).object();  // over the result it follows
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/menu/GunTable.h"
+#include "menus/Freegiftpopup.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
@@ -109,6 +110,7 @@ std::string Autoplay::pageKey() const {
         // A mission is one page from its start to its result; its pages over play are others.
         UIcontrol& c = *UIcontrol::Obj;
         std::string key = scene + "#" + std::to_string(current_);
+        if (shown(c.Freegiftpopup)) return key + "/gift";
         if (shown(c.Levelcompleteset)) return key + "/result";
         if (shown(c.Resumepageset)) return key + "/continue";
         return key;
@@ -248,6 +250,12 @@ void Autoplay::beginTry() {
 
 void Autoplay::mission() {
     UIcontrol& c = *UIcontrol::Obj;
+    // The free gift goes over the result: take the middle pack, then wait for it to close.
+    if (shown(c.Freegiftpopup)) {
+        auto* gift = c.Freegiftpopup->getComponent<Freegiftpopup>();
+        if (gift && gift->Checkbuttonnow) tap("Freegiftpack2", 1.0);
+        return;
+    }
     if (shown(c.Levelcompleteset)) {
         aim_.letGo();
         walk(false);

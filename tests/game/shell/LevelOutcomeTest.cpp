@@ -138,13 +138,13 @@ TEST_F(LevelOutcome, WinPaysTheTableRewardAndUnlocksOnlyFromTheHighestOpenMissio
 }
 
 TEST_F(LevelOutcome, FreeGiftOnlyAfterEveryThirdMission) {
-    for (int mission : {4, 5, 6}) {
+    for (int mission : {3, 4, 5, 6}) {
         start(mission, 120);
         c->ShowLevelComplete();
         world.stepSeconds(1.9f);
         EXPECT_FALSE(c->Freegiftpopup->activeSelf()) << mission;
         world.stepSeconds(0.2f);
-        EXPECT_EQ(c->Freegiftpopup->activeSelf(), mission == 6) << mission;
+        EXPECT_EQ(c->Freegiftpopup->activeSelf(), mission % 3 == 0) << mission;
     }
 }
 

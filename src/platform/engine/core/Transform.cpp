@@ -1,6 +1,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include "platform/engine/core/Transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -178,6 +179,36 @@ std::size_t Transform::childCount() const {
 }
 Transform& Transform::child(std::size_t index) const {
     return owner_->children().at(index)->transform();
+}
+
+std::size_t Transform::siblingIndex() const {
+    SceneObject* p = owner_->parent();
+    if (!p) return 0;
+    const auto& siblings = p->children();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == owner_) return i;
+    return 0;
+}
+
+void Transform::setSiblingIndex(std::size_t index) {
+    SceneObject* p = owner_->parent();
+    if (!p) return;
+    auto& siblings = p->children_;
+    std::size_t from = siblingIndex();
+    index = std::min(index, siblings.size() - 1);
+    if (index == from) return;
+    auto at = siblings.begin();
+    if (index < from)
+        std::rotate(at + static_cast<std::ptrdiff_t>(index), at + static_cast<std::ptrdiff_t>(from),
+                    at + static_cast<std::ptrdiff_t>(from) + 1);
+    else
+        std::rotate(at + static_cast<std::ptrdiff_t>(from),
+                    at + static_cast<std::ptrdiff_t>(from) + 1,
+                    at + static_cast<std::ptrdiff_t>(index) + 1);
+}
+
+void Transform::setAsLastSibling() {
+    if (SceneObject* p = owner_->parent()) setSiblingIndex(p->children().size() - 1);
 }
 
 Transform* Transform::find(std::string_view path) const {

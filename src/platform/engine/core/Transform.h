@@ -62,6 +62,13 @@ class Transform {
     void setParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const;
     Transform& child(std::size_t index) const;
+    /// Place among the parent's children (drawing and walking order), 0 first; 0 for a root.
+    std::size_t siblingIndex() const;
+    /// Moves this object to `index` among its siblings (clamped to the last place); the others
+    /// keep their order. Objects at the scene root keep their place.
+    void setSiblingIndex(std::size_t index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
     /// The descendant at a slash-separated path of child names ("Anky/root/pelvis"), or nullptr.
     Transform* find(std::string_view path) const;
     Transform& root();

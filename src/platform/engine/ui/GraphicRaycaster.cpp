@@ -14,17 +14,20 @@ namespace {
 
 void castCanvas(Canvas& canvas, glm::vec2 point, std::vector<RaycastResult>& out) {
     int depth = 0;
-    uidetail::walkCanvas(canvas, [&](Graphic& g, const uidetail::WalkState& state) {
-        int d = depth++;
-        if (!g.raycastTarget || !state.blocksRaycasts) return;
-        auto local = uidetail::screenToLocal(state.world, point);
-        if (!local || !g.hitTestLocal(*local)) return;
-        for (const uidetail::Mask& mask : state.masks) {
-            auto inMask = uidetail::screenToLocal(mask.world, point);
-            if (!inMask || !mask.rect->rect().contains(*inMask)) return;
-        }
-        out.push_back({&g.object(), &g, &canvas, point, canvas.sortingOrder, d});
-    });
+    uidetail::walkCanvas(
+        canvas,
+        [&](Graphic& g, const uidetail::WalkState& state) {
+            int d = depth++;
+            if (!g.raycastTarget || !state.blocksRaycasts) return;
+            auto local = uidetail::screenToLocal(state.world, point);
+            if (!local || !g.hitTestLocal(*local)) return;
+            for (const uidetail::Mask& mask : state.masks) {
+                auto inMask = uidetail::screenToLocal(mask.world, point);
+                if (!inMask || !mask.rect->rect().contains(*inMask)) return;
+            }
+            out.push_back({&g.object(), &g, &canvas, point, canvas.sortingOrder, d});
+        },
+        /*atRest=*/true);
 }
 
 bool castable(const Canvas* c) {

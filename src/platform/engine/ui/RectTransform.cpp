@@ -1,6 +1,8 @@
 #include "platform/engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "platform/engine/core/SceneObject.h"
@@ -205,6 +207,28 @@ std::array<glm::vec2, 4> RectTransform::canvasCorners() const {
     glm::mat4 inv = c ? c->object().transform().worldToLocal() : glm::mat4(1.0f);
     for (int i = 0; i < 4; ++i) out[i] = glm::vec2(inv * glm::vec4(w[i], 1.0f));
     return out;
+}
+
+glm::mat4 RectTransform::hitLocalToWorld() const {
+    sync();
+    const Transform& t = object().transform();
+    bool rested = false;
+    for (const RectTransform* r = this; r && !rested; r = r->parentRect())
+        rested = r->hitScale.has_value();
+    if (!rested) return t.localToWorld();
+    const RectTransform* parent = parentRect();
+    glm::mat4 above = parent       ? parent->hitLocalToWorld()
+                      : t.parent() ? t.parent()->localToWorld()
+                                   : glm::mat4(1.0f);
+    return above * hitLocalMatrix();
+}
+
+glm::mat4 RectTransform::hitLocalMatrix() const {
+    const Transform& t = object().transform();
+    if (!hitScale) return t.localMatrix();
+    glm::mat4 m =
+        glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation);
+    return glm::scale(m, *hitScale);
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -32,6 +34,11 @@ class RectTransform : public Component {
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};  // 0..1 of this rectangle: the point that localPosition places
     glm::vec2 sizeDelta{100.0f, 100.0f};  // size minus the anchors' span, canvas units
+    /// While set, ray casts and the screen queries of `Ui` take this as the object's local
+    /// scale instead of the Transform's; drawing keeps the real one. Feedback animations (a
+    /// pop-in, a press) set it to the scale the element rests at, so a tap during one lands
+    /// where the element is about to be and a press never shrinks the button from under it.
+    std::optional<glm::vec3> hitScale;
 
     /// The RectTransform on `object`, added when missing.
     static RectTransform& of(SceneObject& object);
@@ -60,6 +67,12 @@ class RectTransform : public Component {
     std::array<glm::vec3, 4> worldCorners() const;
     /// The same corners in the root canvas's own units (its local space).
     std::array<glm::vec2, 4> canvasCorners() const;
+
+    /// Local-to-world as ray casts see it: the Transform's, with `hitScale` applied wherever
+    /// this object or a UI ancestor sets one.
+    glm::mat4 hitLocalToWorld() const;
+    /// This object's local matrix as ray casts see it.
+    glm::mat4 hitLocalMatrix() const;
 
     /// The RectTransform of the parent object, or nullptr at the top of a UI tree.
     RectTransform* parentRect() const;

@@ -77,7 +77,8 @@ glm::vec2 Ui::screenCenter(SceneObject& object) {
         Log::error("Ui::screenCenter: '" + object.name + "' is not a UI object (no RectTransform)");
         return glm::vec2(0.0f);
     }
-    return RectTransformUtility::localPointToScreenPoint(*rect, rect->rect().center());
+    // Where a tap reaches it: at rest, not where an animation has it this frame.
+    return glm::vec2(rect->hitLocalToWorld() * glm::vec4(rect->rect().center(), 0.0f, 1.0f));
 }
 
 std::vector<Button*> Ui::pressableButtons() {

@@ -57,7 +57,8 @@ class Ui {
   public:
     /// The rectangle's bounding box on the screen, pixels (empty off screen overlay canvases).
     static UiRect screenRect(const RectTransform& rect);
-    /// Centre of the object's rectangle on the screen, pixels ({0, 0}, logged, without one).
+    /// Centre of the object's rectangle on the screen where a tap reaches it (hit scales
+    /// applied), pixels ({0, 0}, logged, without one).
     static glm::vec2 screenCenter(SceneObject& object);
     /// Names of active, interactable Buttons whose centre hits the button itself (or one of
     /// its children) as the topmost raycast target, topmost first.

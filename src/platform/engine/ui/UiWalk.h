@@ -34,6 +34,7 @@ struct WalkState {
     bool blocksRaycasts = true;
     std::vector<Mask> masks;
     glm::mat4 world{1.0f};  // the visited object's local-to-world
+    bool atRest = false;    // ray casts: elements at their hitScale, not mid-animation
 };
 
 template <class F>
@@ -41,7 +42,10 @@ void walkObject(SceneObject& o, WalkState state, F& visit, bool isRoot) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
     RectTransform& rt = RectTransform::of(o);
     rt.sync();
-    state.world = isRoot ? o.transform().localToWorld() : state.world * o.transform().localMatrix();
+    if (isRoot)
+        state.world = state.atRest ? rt.hitLocalToWorld() : o.transform().localToWorld();
+    else
+        state.world *= state.atRest ? rt.hitLocalMatrix() : o.transform().localMatrix();
     const RectTransform::Links& l = rt.links();
     if (!isRoot && l.canvas && !l.canvas->enabled())
         return;  // a switched-off canvas hides its part
@@ -62,11 +66,13 @@ void walkObject(SceneObject& o, WalkState state, F& visit, bool isRoot) {
 }
 
 /// Calls visit(Graphic&, const WalkState&) for every drawable graphic of the canvas's tree in
-/// drawing order, with its object's world matrix in the state.
+/// drawing order, with its object's world matrix in the state (at rest: as ray casts see it).
 template <class F>
-void walkCanvas(Canvas& canvas, F&& visit) {
+void walkCanvas(Canvas& canvas, F&& visit, bool atRest = false) {
     RectTransform::Pass pass;
-    walkObject(canvas.object(), WalkState{}, visit, true);
+    WalkState start;
+    start.atRest = atRest;
+    walkObject(canvas.object(), start, visit, true);
 }
 
 }  // namespace engine::uidetail

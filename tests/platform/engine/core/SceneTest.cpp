@@ -104,6 +104,32 @@ TEST(Scenes, ChildPathsFindNestedObjects) {
     EXPECT_EQ(world.scene().findPath("Anky/root/pelvis"), &pelvis);
 }
 
+TEST(Scenes, SiblingOrderMovesOneChildAndKeepsTheOthersInOrder) {
+    EngineWorld world;
+    auto& parent = world.create("p");
+    for (const char* n : {"a", "b", "c", "d"}) world.create(n, &parent);
+    auto order = [&] {
+        std::string s;
+        for (auto& ch : parent.children()) s += ch->name;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::size_t to;
+        const char* after;
+    };
+    for (Case k : {Case{"c", 0, "cabd"}, Case{"c", 2, "abcd"}, Case{"a", 99, "bcda"},
+                   Case{"d", 1, "bdca"}}) {
+        engine::SceneObject* o = parent.find(k.name);
+        o->transform().setSiblingIndex(k.to);
+        EXPECT_EQ(order(), k.after) << k.name << " to " << k.to;
+        EXPECT_EQ(o->transform().siblingIndex(), std::min<std::size_t>(k.to, 3));
+    }
+    parent.find("a")->transform().setAsFirstSibling();
+    parent.find("b")->transform().setAsLastSibling();
+    EXPECT_EQ(order(), "adcb");
+}
+
 TEST(Scenes, TransformsComposeThroughParents) {
     EngineWorld world;
     auto& parent = world.create("p");

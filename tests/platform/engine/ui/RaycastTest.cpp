@@ -110,3 +110,31 @@ TEST_F(UiTest, RaycastFindsRotatedAndScaledRects) {
     EXPECT_TRUE(namesAt({960 + 100, 540}).empty());
     EXPECT_TRUE(namesAt({960, 540 + 160}).empty());
 }
+
+TEST_F(UiTest, AHitScaleKeepsTapsWhereTheElementRestsWhateverItsAnimationDraws) {
+    // A popup box popping in from nothing, its button near the edge, pressed as it shrinks.
+    Canvas& c = canvas("Popups", 5);
+    UiImage& box =
+        Ui::makePanel(c.object(), "Box", UiPlacement::centered({0, 0}, {600, 400}), {1, 1, 1, 1});
+    Button& button = Ui::makeButton(box.object(), "Okbutton",
+                                    UiPlacement::centered({200, -150}, {160, 60}), "OK", {});
+    int clicks = 0;
+    button.onClick.addListener([&] { ++clicks; });
+    const glm::vec2 rest = Ui::screenCenter(button.object());
+    EXPECT_EQ(rest, glm::vec2(640 + 200, 360 - 150));  // screen y runs up
+    const glm::vec2 edge = rest + glm::vec2(75, 0);    // inside at full size, outside at 0.75
+
+    box.object().transform().localScale = glm::vec3(0.2f);
+    button.object().transform().localScale = glm::vec3(0.75f);
+    EXPECT_TRUE(namesAt(rest).empty());  // without: only where it is drawn
+    EXPECT_NE(Ui::screenCenter(button.object()), rest);
+
+    RectTransform::of(box.object()).hitScale = glm::vec3(1.0f);
+    RectTransform::of(button.object()).hitScale = glm::vec3(1.0f);
+    EXPECT_EQ(Ui::screenCenter(button.object()), rest);
+    EXPECT_EQ(namesAt(edge).front(), "Okbutton");
+    press(edge);
+    release(edge);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Ui::interactableButtonsOnScreen(), std::vector<std::string>{"Okbutton"});
+}
