@@ -148,6 +148,8 @@ int runGame(const Options& o) {
     if (display) {
         render.attach(display.get());
         render.renderOnDemand = headless;  // headless frames are drawn only for the screenshot
+        // A still menu is not drawn again each frame: an idle game leaves the cores alone.
+        render.skipUnchangedFrames = !headless;
     }
 
     auto script = std::make_shared<engine::ScriptInputSource>();
@@ -219,6 +221,7 @@ int runGame(const Options& o) {
         bool shootThisFrame =
             o.screenshotPath && !shotTaken && runSeconds + dt >= o.screenshotAt - 1e-9;
         if (shootThisFrame) render.requestFrame();
+        const std::int64_t drawnBefore = render.framesRendered();
         engine.step(static_cast<float>(dt));
         runSeconds += dt;
         if (shootThisFrame) {
@@ -232,7 +235,7 @@ int runGame(const Options& o) {
             }
         }
         if (!headless) {
-            display->present();
+            if (render.framesRendered() != drawnBefore) display->present();
             limiter.wait(engine.targetFrameRate > 0 ? engine.targetFrameRate : 60);
         }
     }

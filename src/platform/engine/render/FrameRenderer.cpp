@@ -228,6 +228,7 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint id = 0;
     std::uint64_t version = 0;
+    bool opaque = false;  // every pixel's alpha is 255: drawn over, nothing shows through
     std::weak_ptr<const Image> owner;
 };
 
@@ -306,7 +307,7 @@ struct FrameRenderer::Impl {
     };
     std::vector<Item> items;
     std::vector<Draw> opaque, transparent;
-    DrawList2D overlays;
+    const DrawList2D* overlays = nullptr;  // this frame's, for the passes
     std::vector<GLint> overlayFirst;
 
     // Only the overlay program is built up front: it draws the first frame (the splash card),
@@ -547,7 +548,15 @@ struct FrameRenderer::Impl {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image->pixels.data());
         glGenerateMipmap(GL_TEXTURE_2D);
+        t.opaque = true;
+        for (std::size_t a = 3; a < need && t.opaque; a += 4) t.opaque = image->pixels[a] == 255;
         return t.id;
+    }
+    /// Whether `image` (uploaded by textureFor this frame) covers what is under it.
+    bool opaqueTexture(const std::shared_ptr<const Image>& image) {
+        if (!image) return true;
+        auto it = textures.find(image.get());
+        return it != textures.end() && it->second.id && it->second.opaque;
     }
 
     // Drops uploads whose mesh or image no longer exists.
@@ -799,8 +808,8 @@ struct FrameRenderer::Impl {
                            RenderSystem::FrameStats& stats) {
         // World-space overlays (health bars) are seen by the cameras that see their layer.
         bool any = false;
-        for (std::size_t i = 0; i < overlays.batches.size(); ++i) {
-            const DrawBatch2D& b = overlays.batches[i];
+        for (std::size_t i = 0; i < overlays->batches.size(); ++i) {
+            const DrawBatch2D& b = overlays->batches[i];
             if (!b.worldSpace || b.triangles.empty()) continue;
             if (!(cam.cullingMask & (1u << (static_cast<unsigned>(b.layer) & 31u)))) continue;
             if (!any) {
@@ -859,16 +868,16 @@ struct FrameRenderer::Impl {
     }
 
     void uploadOverlays() {
-        overlayFirst.assign(overlays.batches.size(), 0);
+        overlayFirst.assign(overlays->batches.size(), 0);
         std::size_t total = 0;
-        for (const auto& b : overlays.batches) total += b.triangles.size();
+        for (const auto& b : overlays->batches) total += b.triangles.size();
         if (total == 0) return;
         glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Vertex2D)), nullptr,
                      GL_STREAM_DRAW);
         GLint first = 0;
-        for (std::size_t i = 0; i < overlays.batches.size(); ++i) {
-            const auto& t = overlays.batches[i].triangles;
+        for (std::size_t i = 0; i < overlays->batches.size(); ++i) {
+            const auto& t = overlays->batches[i].triangles;
             overlayFirst[i] = first;
             if (t.empty()) continue;
             glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first) * sizeof(Vertex2D),
@@ -877,12 +886,20 @@ struct FrameRenderer::Impl {
         }
     }
 
+    // Whether every vertex of batches [first, end) is fully opaque.
+    bool opaqueColours(std::size_t first, std::size_t end) const {
+        for (std::size_t k = first; k < end; ++k)
+            for (const Vertex2D& v : overlays->batches[k].triangles)
+                if (v.color.a < 1.0f) return false;
+        return true;
+    }
+
     void drawScreenOverlays(int w, int h, RenderSystem::FrameStats& stats) {
         glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h));
-        bool setup = false;
-        const std::size_t n = overlays.batches.size();
+        bool setup = false, blending = true;
+        const std::size_t n = overlays->batches.size();
         for (std::size_t i = 0; i < n;) {
-            const DrawBatch2D& b = overlays.batches[i];
+            const DrawBatch2D& b = overlays->batches[i];
             if (b.worldSpace || b.triangles.empty()) {
                 ++i;
                 continue;
@@ -906,13 +923,20 @@ struct FrameRenderer::Impl {
             // draw covers them all.
             GLsizei count = static_cast<GLsizei>(b.triangles.size());
             std::size_t j = i + 1;
-            while (j < n && !overlays.batches[j].worldSpace &&
-                   overlays.batches[j].image == b.image &&
+            while (j < n && !overlays->batches[j].worldSpace &&
+                   overlays->batches[j].image == b.image &&
                    overlayFirst[j] == overlayFirst[i] + count) {
-                count += static_cast<GLsizei>(overlays.batches[j].triangles.size());
+                count += static_cast<GLsizei>(overlays->batches[j].triangles.size());
                 ++j;
             }
             glBindTexture(GL_TEXTURE_2D, textureFor(b.image));
+            // Opaque runs (full-screen backdrops most of all) skip blending: on a software
+            // rasteriser reading back what is under every fragment is a good part of its cost.
+            const bool opaque = opaqueTexture(b.image) && opaqueColours(i, j);
+            if (opaque == blending) {
+                blending = !opaque;
+                blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            }
             glDrawArrays(GL_TRIANGLES, overlayFirst[i], count);
             ++stats.overlayBatches;
             i = j;
@@ -928,7 +952,7 @@ struct FrameRenderer::Impl {
 
     void drawFrame(Display& display, const std::vector<Camera*>& cameras,
                    const std::vector<MeshRenderer*>& renderers, const Light* sun,
-                   RenderSystem::FrameStats& stats) {
+                   const DrawList2D& overlayList, RenderSystem::FrameStats& stats) {
         const int w = display.width(), h = display.height();
         const QualityLevel& q = QualitySettings::current();
         const float scale = std::clamp(q.renderScale, 0.1f, 1.0f);
@@ -950,8 +974,7 @@ struct FrameRenderer::Impl {
             passFbo = scene.fbo;
         }
 
-        overlays.batches.clear();
-        OverlaySources::collect(overlays, w, h);
+        overlays = &overlayList;
         uploadOverlays();
         gatherItems(renderers);
 
@@ -1011,8 +1034,8 @@ void FrameRenderer::abandon() {
 
 void FrameRenderer::drawFrame(Display& display, const std::vector<Camera*>& cameras,
                               const std::vector<MeshRenderer*>& renderers, const Light* sun,
-                              RenderSystem::FrameStats& stats) {
-    impl_->drawFrame(display, cameras, renderers, sun, stats);
+                              const DrawList2D& overlays, RenderSystem::FrameStats& stats) {
+    impl_->drawFrame(display, cameras, renderers, sun, overlays, stats);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera;
 class Display;
+struct DrawList2D;
 class Light;
 class MeshRenderer;
 
@@ -21,10 +22,11 @@ class FrameRenderer {
     bool ready() const;
     /// Forgets the GL objects without deleting them (their context is gone).
     void abandon();
-    /// Draws every camera (already in drawing order), then the overlays, into `display`.
+    /// Draws every camera (already in drawing order), then `overlays` (collected at the
+    /// display's size), into `display`.
     void drawFrame(Display& display, const std::vector<Camera*>& cameras,
                    const std::vector<MeshRenderer*>& renderers, const Light* sun,
-                   RenderSystem::FrameStats& stats);
+                   const DrawList2D& overlays, RenderSystem::FrameStats& stats);
 
   private:
     struct Impl;

@@ -64,8 +64,34 @@ void RenderSystem::attach(Display* display) {
 void RenderSystem::render() {
     if (!display_) return;
     if (renderOnDemand && !frameRequested_) return;
+    const bool asked = frameRequested_;
     frameRequested_ = false;
+    if (skipUnchangedFrames && !asked && !gpuFailed_ && !anyCamera()) {
+        // A screen of overlays only (menus, loading screens): draw it when it changed.
+        collectOverlays();
+        const bool due =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - lastDrawn_).count() >=
+            kStillRedrawSeconds;
+        if (!due && !change_.differs(overlays_, Screen::width(), Screen::height())) {
+            overlaysCollected_ = false;
+            ++framesSkipped_;
+            return;
+        }
+    }
     renderNow();
+}
+
+bool RenderSystem::anyCamera() const {
+    for (const Camera* c : cameras_)
+        if (c->isActiveAndEnabled()) return true;
+    return false;
+}
+
+void RenderSystem::collectOverlays() {
+    if (overlaysCollected_) return;
+    overlays_.batches.clear();
+    OverlaySources::collect(overlays_, Screen::width(), Screen::height());
+    overlaysCollected_ = true;
 }
 
 bool RenderSystem::renderNow() {
@@ -88,7 +114,11 @@ bool RenderSystem::renderNow() {
     if (display_->width() != Screen::width() || display_->height() != Screen::height())
         display_->resized(Screen::width(), Screen::height());
     stats_ = {};
-    gpu_->drawFrame(*display_, Camera::allCameras(), renderers_, sun(), stats_);
+    collectOverlays();  // at the screen's size, which the display now has
+    gpu_->drawFrame(*display_, Camera::allCameras(), renderers_, sun(), overlays_, stats_);
+    change_.drawn(overlays_, Screen::width(), Screen::height());
+    overlaysCollected_ = false;
+    lastDrawn_ = std::chrono::steady_clock::now();
     ++framesRendered_;
     return true;
 }

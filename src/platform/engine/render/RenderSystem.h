@@ -1,10 +1,12 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SystemOrder.h"
+#include "platform/engine/render/FrameChange.h"
 
 namespace engine {
 
@@ -40,9 +42,16 @@ class RenderSystem : public EngineSystem {
     /// When set, frames are drawn only after requestFrame() (screenshots in long headless
     /// runs); otherwise every frame is drawn while a display is attached.
     bool renderOnDemand = false;
+    /// When set (a window), a frame with no camera whose overlays look as the last frame drawn
+    /// (see FrameChange) is not drawn; one is drawn at least every `kStillRedrawSeconds` of
+    /// real time all the same. Whoever presents checks `framesRendered` first.
+    bool skipUnchangedFrames = false;
+    static constexpr double kStillRedrawSeconds = 0.5;
     void requestFrame() { frameRequested_ = true; }
     /// Draws a frame at once into the attached display; false when there is none.
     bool renderNow();
+    /// Frames the per-frame path left undrawn because nothing on screen changed.
+    std::int64_t framesSkipped() const { return framesSkipped_; }
 
     const FrameStats& lastFrame() const { return stats_; }
     std::int64_t framesRendered() const { return framesRendered_; }
@@ -68,6 +77,13 @@ class RenderSystem : public EngineSystem {
     std::vector<Light*> lights_;
     FrameStats stats_;
     std::int64_t framesRendered_ = 0;
+    std::int64_t framesSkipped_ = 0;
+    DrawList2D overlays_;  // this frame's, collected once for the change check and the draw
+    bool overlaysCollected_ = false;
+    FrameChange change_;
+    std::chrono::steady_clock::time_point lastDrawn_{};
+    bool anyCamera() const;
+    void collectOverlays();
     bool frameRequested_ = false;
     bool gpuFailed_ = false;
 };

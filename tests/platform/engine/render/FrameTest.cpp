@@ -383,6 +383,29 @@ TEST_F(RenderFrameTest, FramesAreDrawnOnlyOnRequestWhenRenderingOnDemand) {
     EXPECT_EQ(rs.framesRendered(), 1);
 }
 
+TEST_F(RenderFrameTest, AStillScreenOfOverlaysIsDrawnOnlyWhenItChanges) {
+    auto& rs = world.engine().system<engine::RenderSystem>();
+    rs.skipUnchangedFrames = true;
+    QuadSource src({QuadSource::quad({10, 5}, {30, 15}, kGreen)});
+    world.step(4);
+    EXPECT_EQ(rs.framesRendered(), 1);
+    EXPECT_EQ(rs.framesSkipped(), 3);
+    EXPECT_TRUE(near(at(display->readPixels(), 12, 6), kGreen)) << "the frame drawn stays";
+
+    src.batches[0] = QuadSource::quad({40, 5}, {60, 15}, kRed);
+    world.step(2);
+    EXPECT_EQ(rs.framesRendered(), 2);
+    EXPECT_TRUE(near(at(display->readPixels(), 42, 6), kRed));
+
+    rs.requestFrame();  // a screenshot is always drawn
+    world.step();
+    EXPECT_EQ(rs.framesRendered(), 3);
+
+    addCamera();  // a 3D view is drawn every frame
+    world.step(3);
+    EXPECT_EQ(rs.framesRendered(), 6);
+}
+
 TEST_F(RenderFrameTest, ResizingTheOffscreenTargetKeepsScreenInStep) {
     addCamera();
     addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed));
