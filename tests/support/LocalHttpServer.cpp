@@ -47,6 +47,9 @@ LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()
     port_ = server_->bind_to_any_port("127.0.0.1");
     // The socket listens from the bind on, so requests queue until the loop accepts them.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the loop runs is lost and the join would wait for ever: wait for it.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LocalHttpServer::~LocalHttpServer() {
