@@ -13,24 +13,46 @@
 #include "content/theme/HudStyle.h"
 #include "content/theme/ThemeScene.h"
 #include "menus/Upgradepage.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SceneManager.h"
 #include "shell/UIcontrol.h"
 
 namespace content {
 
+void WarmUp::onEnable() {
+    if (done() || holding_) return;
+    engine::Engine::current().scenes().holdActivation();
+    holding_ = true;
+}
+
+void WarmUp::onDisable() {
+    release();
+}
+
+void WarmUp::release() {
+    if (!holding_) return;
+    holding_ = false;
+    engine::Engine::current().scenes().releaseActivation();
+}
+
 void WarmUp::update() {
     using Clock = std::chrono::steady_clock;
+    if (done()) return release();
     if (framesToWait > 0) {
         --framesToWait;
         return;
     }
     const auto start = Clock::now();
     do {
-        if (done()) return;
+        if (done()) break;
         // Taken out first: a job may add jobs.
         auto job = std::move(jobs[next_++]);
         if (job) job();
     } while (std::chrono::duration<double>(Clock::now() - start).count() < budgetSeconds);
-    if (done()) jobs.clear();
+    if (done()) {
+        jobs.clear();
+        release();
+    }
 }
 
 namespace {

@@ -9,7 +9,9 @@ namespace content {
 
 /// Works through a list of jobs over the frames while a card or a loading bar is showing, a
 /// few milliseconds' worth each frame, so the scene built next finds its pictures and sounds
-/// already made (they are cached) and its first frame comes quickly.
+/// already made (they are cached) and its first frame comes quickly. Until the last job has
+/// run, an asynchronous load waits before it replaces the scene (a slow machine then shows
+/// the full bar a little longer instead of freezing on the next scene's first frame).
 class WarmUp : public engine::Behaviour {
     PRIMAL_COMPONENT(WarmUp)
   public:
@@ -19,11 +21,15 @@ class WarmUp : public engine::Behaviour {
     /// Frames left alone first: the scene's own first frame is shown before any job runs.
     int framesToWait = 1;
 
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
     bool done() const { return next_ >= jobs.size(); }
 
   private:
+    void release();
     std::size_t next_ = 0;
+    bool holding_ = false;
 };
 
 /// The pictures and sounds of the menu scene.

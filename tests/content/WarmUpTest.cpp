@@ -10,6 +10,8 @@
 #include "menus/Loadinganim.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/services/Prefs.h"
 #include "support/World.h"
@@ -36,6 +38,25 @@ TEST(WarmUp, SpreadsItsJobsOverFramesByItsBudget) {
         EXPECT_EQ(ran, 6);
         EXPECT_EQ(frames, c.framesForSix) << "budget " << c.budget;
     }
+}
+
+TEST(WarmUp, AnAsynchronousLoadWaitsForTheLastJob) {
+    testing_support::World world;
+    auto& scenes = world.engine().scenes();
+    scenes.add("Next", [](engine::Scene&) {});
+    content::WarmUp* warm = nullptr;
+    world.build([&] {
+        warm = &world.create("Warm").addComponent<content::WarmUp>();
+        warm->budgetSeconds = 0.0;  // one job a frame
+        for (int i = 0; i < 60; ++i) warm->jobs.push_back([] {});
+    });
+    scenes.loadSceneAsync("Next");
+    world.step(50);  // the load alone would be done after 0.4 s
+    EXPECT_NE(scenes.activeScene().name(), "Next");
+    EXPECT_FALSE(warm->done());
+    world.step(15);
+    EXPECT_EQ(scenes.activeScene().name(), "Next");
+    EXPECT_EQ(scenes.activationHolds(), 0);
 }
 
 /// The real game: once the start-up (or loading) scene has done its warm-up, the scene built

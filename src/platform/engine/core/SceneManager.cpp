@@ -131,7 +131,7 @@ void SceneManager::tick(float unscaledDelta) {
     for (auto& op : asyncLoads_) {
         if (op->isDone) continue;
         op->progress = std::min(0.9f, op->progress + 0.9f * unscaledDelta / kAsyncSeconds);
-        if (op->progress >= 0.9f && op->allowSceneActivation && load < 0)
+        if (op->progress >= 0.9f && op->allowSceneActivation && activationHolds_ == 0 && load < 0)
             load = indexOf(op->sceneName);
     }
     if (load < 0) return;

@@ -54,6 +54,15 @@ class SceneManager {
     int onSceneLoaded(LoadedHandler handler);
     void unsubscribe(int id);
 
+    /// While at least one hold is taken, asynchronous loads that reached 0.9 wait before they
+    /// replace the scene (a loading screen still making the next scene's pictures). Every
+    /// `holdActivation` needs one `releaseActivation`. Loads by `loadScene` do not wait.
+    void holdActivation() { ++activationHolds_; }
+    void releaseActivation() {
+        if (activationHolds_ > 0) --activationHolds_;
+    }
+    int activationHolds() const { return activationHolds_; }
+
     /// Replaces the active scene right now (engine use and tests).
     void loadNow(int buildIndex);
 
@@ -78,6 +87,7 @@ class SceneManager {
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
     std::vector<std::pair<int, LoadedHandler>> loadedHandlers_;
     int nextHandlerId_ = 1;
+    int activationHolds_ = 0;
 };
 
 }  // namespace engine
