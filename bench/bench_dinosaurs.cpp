@@ -9,6 +9,7 @@
 
 #include "content/dinosaurs/DinoCatalogue.h"
 #include "content/dinosaurs/DinoTables.h"
+#include "content/dinosaurs/HuntSetup.h"
 #include "dinosaurs/CreateAI.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/HeightField.h"
@@ -52,8 +53,8 @@ struct Mission {
         engine::NavMeshBuildInput input;
         input.addHeightField(*field, {-120.0f, 0.0f, -120.0f});
         mesh = std::make_shared<engine::NavMesh>();
-        engine::NavMeshBuildSettings settings;
-        mesh->build(input, settings);
+        // Baked as the themes bake, every size class marked.
+        mesh->build(input, content::themeNavSettings());
         e->system<engine::NavigationSystem>().setNavMesh(mesh);
         engine::Scene& scene = e->scenes().activeScene();
         const auto& species = content::speciesTables().species;

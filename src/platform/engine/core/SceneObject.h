@@ -33,6 +33,9 @@ class SceneObject {
     const Transform& transform() const { return transform_; }
     Scene* scene() const { return scene_; }
     SceneObject* parent() const { return parent_; }
+    /// Counts every change of parent of any object, so holders of cached ancestor chains know
+    /// when to walk the tree again.
+    static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -123,6 +126,7 @@ class SceneObject {
     Transform transform_;
     Scene* scene_;
     SceneObject* parent_ = nullptr;
+    static inline std::uint64_t hierarchyChanges_ = 0;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;

@@ -256,6 +256,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     }
     if (!owned) return;
     self.parent_ = target;
+    ++SceneObject::hierarchyChanges_;
     Scene* destination = target ? target->scene_ : self.scene_;
     if (target) {
         target->children_.push_back(std::move(owned));

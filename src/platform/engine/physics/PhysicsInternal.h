@@ -65,7 +65,16 @@ Pose worldPose(const SceneObject& object);
 /// their chain). Valid only while no transform changes.
 class PoseCache {
   public:
+    /// An object's ancestors, root first and the object last, kept by the caller between
+    /// passes and walked again only after some object changed parent.
+    struct Chain {
+        std::vector<const SceneObject*> objects;
+        std::uint64_t hierarchy = ~std::uint64_t(0);
+    };
     Pose get(const SceneObject& object);
+    Pose get(const SceneObject& object, Chain& chain);
+    /// Walks `object`'s ancestors into `chain` when the tree changed since it was last walked.
+    static void refresh(const SceneObject& object, Chain& chain);
 
   private:
     struct Node {
@@ -109,6 +118,12 @@ struct ColliderEntry {
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool placed = false;
+    // Static colliders that animation moves (hit boxes) keep a loose broadphase box and leave
+    // it only when they move out of it; queries and contacts still test the exact shape.
+    btVector3 looseMin{0, 0, 0}, looseMax{0, 0, 0};
+    bool loose = false;
+    PoseCache::Chain chain;
+    Pose pose;  // this step's world pose, computed in tree order before the sync pass
 };
 
 /// Reports a kinematic body's pose to Bullet, which derives its velocity from the motion.
@@ -185,6 +200,11 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, 32> layerMatrix{};
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<physics_detail::ColliderEntry*> standalone;
+    // The standalone colliders sorted by their ancestor chains, so that each pose is composed
+    // from the one before with the fewest steps; rebuilt when the list or the tree changes.
+    std::vector<physics_detail::ColliderEntry*> poseOrder;
+    std::uint64_t standaloneChanges = 0;
+    std::uint64_t poseOrderChanges = ~std::uint64_t(0), poseOrderHierarchy = ~std::uint64_t(0);
     std::vector<physics_detail::BodyEntry*> bodies;
     std::unordered_set<Collider*> knownColliders;
     std::unordered_set<RigidBody*> knownBodies;
@@ -205,6 +225,7 @@ struct PhysicsWorld::Impl {
     void removeStandalone(physics_detail::ColliderEntry& e);
     bool buildShape(physics_detail::ColliderEntry& e, const glm::vec3& scale);
     void placeStandalone(physics_detail::ColliderEntry& e, const physics_detail::Pose& pose);
+    void loosenBounds(physics_detail::ColliderEntry& e);
     void applyBodySettings(physics_detail::BodyEntry& e);
 
     // Per step.

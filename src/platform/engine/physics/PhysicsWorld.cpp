@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -31,6 +32,36 @@ Pose worldPose(const SceneObject& object) {
     return r;
 }
 
+void PoseCache::refresh(const SceneObject& object, Chain& chain) {
+    if (chain.hierarchy == SceneObject::hierarchyChanges() && !chain.objects.empty() &&
+        chain.objects.back() == &object)
+        return;
+    chain.objects.clear();
+    for (const SceneObject* p = &object; p && chain.objects.size() < 64; p = p->parent())
+        chain.objects.push_back(p);
+    std::reverse(chain.objects.begin(), chain.objects.end());
+    chain.hierarchy = SceneObject::hierarchyChanges();
+}
+
+Pose PoseCache::get(const SceneObject& object, Chain& chain) {
+    refresh(object, chain);
+    // The shared ancestors are found in the two contiguous lists, not by walking the tree.
+    const int n = static_cast<int>(chain.objects.size());
+    int shared = 0;
+    while (shared < depth_ && shared < n && chain_[shared].object == chain.objects[shared])
+        ++shared;
+    Pose r = shared > 0 ? chain_[shared - 1].pose : Pose{};
+    for (int i = shared; i < n; ++i) {
+        const Transform& t = chain.objects[static_cast<std::size_t>(i)]->transform();
+        r.position += r.rotation * (r.scale * t.localPosition);
+        r.rotation = r.rotation * t.localRotation;
+        r.scale *= t.localScale;
+        chain_[i] = {chain.objects[static_cast<std::size_t>(i)], r};
+    }
+    depth_ = n;
+    return r;
+}
+
 Pose PoseCache::get(const SceneObject& object) {
     const SceneObject* up[64];
     int n = 0;
@@ -55,6 +86,8 @@ namespace {
 
 // Contacts closer than this count as touching for triggers and collision callbacks (metres).
 constexpr btScalar kTouchDistance = 0.01f;
+// How far a moving static collider's broadphase box reaches beyond its shape (metres).
+constexpr btScalar kLooseMargin = 0.5f;
 // Rays longer than this lose precision in the terrain traversal; nothing in a theme is farther.
 constexpr float kMaxQueryDistance = 1.0e5f;
 
@@ -311,6 +344,22 @@ void PhysicsWorld::Impl::placeStandalone(ColliderEntry& e, const Pose& pose) {
     e.placed = true;
 }
 
+void PhysicsWorld::Impl::loosenBounds(ColliderEntry& e) {
+    btVector3 lo, hi;
+    e.shape->getAabb(e.object->getWorldTransform(), lo, hi);
+    if (e.loose && e.looseMin.x() <= lo.x() && e.looseMin.y() <= lo.y() &&
+        e.looseMin.z() <= lo.z() && hi.x() <= e.looseMax.x() && hi.y() <= e.looseMax.y() &&
+        hi.z() <= e.looseMax.z())
+        return;
+    // A walking or swinging limb stays inside this for several steps; each broadphase update
+    // costs a tree query against every other box.
+    const btVector3 margin(kLooseMargin, kLooseMargin, kLooseMargin);
+    e.looseMin = lo - margin;
+    e.looseMax = hi + margin;
+    e.loose = true;
+    broadphase.setAabb(e.object->getBroadphaseHandle(), e.looseMin, e.looseMax, &dispatcher);
+}
+
 void PhysicsWorld::Impl::insertStandalone(ColliderEntry& e) {
     Collider& c = *e.collider;
     Pose pose = worldPose(c.object());
@@ -332,6 +381,7 @@ void PhysicsWorld::Impl::insertStandalone(ColliderEntry& e) {
     int group = (e.mover ? kGroupMover : kGroupStatic) | (e.trigger ? kGroupTrigger : 0);
     world.addCollisionObject(e.object.get(), group, btBroadphaseProxy::AllFilter);
     e.object->forceActivationState(e.mover ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    e.loose = false;
 }
 
 void PhysicsWorld::Impl::removeStandalone(ColliderEntry& e) {
@@ -358,6 +408,7 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     }
     e->slot = standalone.size();
     standalone.push_back(e);
+    ++standaloneChanges;
     insertStandalone(*e);
 }
 
@@ -374,6 +425,7 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
         standalone[e->slot] = standalone.back();
         standalone[e->slot]->slot = e->slot;
         standalone.pop_back();
+        ++standaloneChanges;
     }
     delete e;
 }
@@ -502,6 +554,7 @@ void PhysicsWorld::Impl::addBody(RigidBody& rb) {
             standalone[ce->slot] = standalone.back();
             standalone[ce->slot]->slot = ce->slot;
             standalone.pop_back();
+            ++standaloneChanges;
             ce->body = e;
             e->children.push_back(ce);
         } else {
@@ -531,6 +584,7 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
         ce->child = -1;
         ce->slot = standalone.size();
         standalone.push_back(ce);
+        ++standaloneChanges;
         insertStandalone(*ce);
     }
     for (Collider* c : rb.object().getComponents<Collider>()) {
@@ -546,11 +600,27 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
 
 void PhysicsWorld::Impl::sync() {
     std::vector<Collider*> regroup;  // colliders moving between a body and standalone
-    PoseCache poses;
+    if (poseOrderChanges != standaloneChanges ||
+        poseOrderHierarchy != SceneObject::hierarchyChanges()) {
+        poseOrder = standalone;
+        for (ColliderEntry* e : poseOrder) PoseCache::refresh(e->collider->object(), e->chain);
+        std::sort(
+            poseOrder.begin(), poseOrder.end(), [](const ColliderEntry* a, const ColliderEntry* b) {
+                return std::lexicographical_compare(
+                    a->chain.objects.begin(), a->chain.objects.end(), b->chain.objects.begin(),
+                    b->chain.objects.end(), std::less<const SceneObject*>());
+            });
+        poseOrderChanges = standaloneChanges;
+        poseOrderHierarchy = SceneObject::hierarchyChanges();
+    }
+    {
+        PoseCache poses;
+        for (ColliderEntry* e : poseOrder) e->pose = poses.get(e->collider->object(), e->chain);
+    }
     for (std::size_t i = 0; i < standalone.size(); ++i) {
         ColliderEntry& e = *standalone[i];
         Collider& c = *e.collider;
-        Pose pose = poses.get(c.object());
+        const Pose pose = e.pose;
         bool trigger = c.isTrigger && e.params.kind != Collider::Kind::Controller;
         if (trigger != e.trigger && e.params.kind != Collider::Kind::Controller) {
             RigidBody* rb = c.object().getComponent<RigidBody>();
@@ -570,7 +640,10 @@ void PhysicsWorld::Impl::sync() {
         if (!e.object) continue;  // nothing to collide with until the shape changes
         if (pose.position == e.lastPosition && pose.rotation == e.lastRotation) continue;
         placeStandalone(e, pose);
-        world.updateSingleAabb(e.object.get());
+        if (e.mover)
+            world.updateSingleAabb(e.object.get());
+        else
+            loosenBounds(e);
     }
     for (BodyEntry* be : bodies) {
         BodyEntry& e = *be;

@@ -167,6 +167,41 @@ TEST(Raycast, HitBoxOnAChildBoneFollowsItsParentAfterAFixedStep) {
     EXPECT_NEAR(bounds.size().z, 4.0f, 1e-3f);
 }
 
+// The broadphase keeps a loose box around a moving hit box and a cached chain of its
+// ancestors: neither may let a ray see it where it was instead of where it is.
+TEST(Raycast, HitBoxCreepingOrChangingBoneIsHitWhereItIsNow) {
+    testing_support::EngineWorld w;
+    SceneObject *dino = nullptr, *neck = nullptr, *tail = nullptr, *bone = nullptr;
+    w.build([&] {
+        dino = &w.create("Dino");
+        neck = &w.create("Neck", dino);
+        neck->transform().localPosition = {0, 3, 0};
+        tail = &w.create("Tail", dino);
+        tail->transform().localPosition = {0, 1, 6};
+        bone = &w.create("Head", neck);
+        bone->addComponent<BoxCollider>().size = {0.4f, 0.4f, 0.4f};
+    });
+    auto hitsBone = [&](glm::vec3 from) {
+        auto hit = Physics::raycast(from, {0, -1, 0}, 100.0f);
+        return hit && hit->object == bone;
+    };
+    // Small steps, each well inside the loose box: the ray follows the box exactly.
+    for (int i = 1; i <= 12; ++i) {
+        dino->transform().localPosition = {0.1f * static_cast<float>(i), 0, 0};
+        w.step(2);
+        const float x = 0.1f * static_cast<float>(i);
+        EXPECT_TRUE(hitsBone({x, 10, 0})) << i;
+        EXPECT_FALSE(hitsBone({x - 0.3f, 10, 0})) << i;
+        EXPECT_FALSE(hitsBone({x + 0.3f, 10, 0})) << i;
+    }
+    // Moved onto another bone of the same body, it rides that one.
+    bone->transform().setParent(&tail->transform(), false);
+    bone->transform().localPosition = glm::vec3(0.0f);
+    w.step(2);
+    EXPECT_TRUE(hitsBone({1.2f, 10, 6}));
+    EXPECT_FALSE(hitsBone({1.2f, 10, 0}));
+}
+
 TEST(Raycast, TerrainHeightFieldIsHitAtItsSamples) {
     testing_support::EngineWorld w;
     auto field = std::make_shared<engine::HeightField>();
