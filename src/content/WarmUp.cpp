@@ -12,6 +12,7 @@
 #include "content/theme/HudArt.h"
 #include "content/theme/HudStyle.h"
 #include "content/theme/ThemeScene.h"
+#include "content/theme/VideoOfferPopup.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneManager.h"
@@ -109,6 +110,7 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
                 for (int level = 1; level <= 3; ++level) HudArt::blood(level);
             },
             [] { drawFreeGiftArt(); },
+            [] { offerGunPictures(); },
         };
         for (int c = 0; c <= static_cast<int>(HudArt::Control::Xray); ++c)
             jobs.push_back([c] { HudArt::control(static_cast<HudArt::Control>(c), 128); });

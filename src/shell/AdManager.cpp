@@ -5,6 +5,7 @@
 
 #include "menus/Legalpanel.h"
 #include "menus/Upgradepage.h"
+#include "menus/Watchvideoupgradescript.h"
 #include "monetisation/AdEventLog.h"
 #include "monetisation/AdNetworkDHandler.h"
 #include "monetisation/AllAdsHandler.h"
@@ -273,8 +274,12 @@ void AdManager::ShowRatePopWithCallback(int LvlNo, RatePopupCallback SuccessCall
 }
 
 bool AdManager::Checkanyupgradepopupinlevelcomplete() {
-    // The level-complete gun offer decides here once it exists; until then none opens.
-    return false;
+    Watchvideoupgradescript* offer = Watchvideoupgradescript::Obj;
+    if (!offer || !instance) return false;
+    const auto& levels = instance->Watchvideoupgradelevelcomplete;
+    if (std::find(levels.begin(), levels.end(), instance->Currentlevelnumber) == levels.end())
+        return false;
+    return offer->Open(Watchvideoupgradescript::Watchvideopopuptype::Levelcompeltebased);
 }
 
 bool AdManager::Checkanyactivepopupmethod() {

@@ -6,6 +6,7 @@
 #include "content/theme/FreeGiftPopup.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
+#include "content/theme/VideoOfferPopup.h"
 #include "menus/Freegiftpopup.h"
 #include "monetisation/Internaladvertisement.h"
 #include "platform/engine/core/SceneObject.h"
@@ -200,6 +201,7 @@ void buildOutcomePanels(engine::SceneObject& root, UIcontrol& c) {
     resumePage(root, c);
     resultPanel(root, c);
     c.Freegiftpopup = &buildFreeGiftPopup(root).object();  // over the result it follows
+    buildVideoOfferPopup(root);                            // opened by the result's NEXT
 }
 
 }  // namespace content

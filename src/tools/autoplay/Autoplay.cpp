@@ -8,6 +8,7 @@
 #include "content/menu/GunTable.h"
 #include "menus/Freegiftpopup.h"
 #include "menus/Upgradepage.h"
+#include "menus/Watchvideoupgradescript.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -111,6 +112,8 @@ std::string Autoplay::pageKey() const {
         UIcontrol& c = *UIcontrol::Obj;
         std::string key = scene + "#" + std::to_string(current_);
         if (shown(c.Freegiftpopup)) return key + "/gift";
+        if (Watchvideoupgradescript::Obj && Watchvideoupgradescript::Obj->Popupopened)
+            return key + "/offer";
         if (shown(c.Levelcompleteset)) return key + "/result";
         if (shown(c.Resumepageset)) return key + "/continue";
         return key;
@@ -254,6 +257,12 @@ void Autoplay::mission() {
     if (shown(c.Freegiftpopup)) {
         auto* gift = c.Freegiftpopup->getComponent<Freegiftpopup>();
         if (gift && gift->Checkbuttonnow) tap("Freegiftpack2", 1.0);
+        return;
+    }
+    // A gun offered for a video over the result: declined once its buttons are up, which
+    // goes home as NEXT would.
+    if (Watchvideoupgradescript::Obj && Watchvideoupgradescript::Obj->Popupopened) {
+        tap("Upgradeclosebutton", 1.0);
         return;
     }
     if (shown(c.Levelcompleteset)) {

@@ -1,0 +1,141 @@
+#include "menus/Watchvideoupgradescript.h"
+
+#include <string>
+
+#include "menus/Upgradepage.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/StaticState.h"
+#include "platform/engine/tween/Tween.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiImage.h"
+#include "platform/services/Prefs.h"
+#include "shell/AdManager.h"
+#include "shell/UIcontrol.h"
+
+Watchvideoupgradescript* Watchvideoupgradescript::Obj = nullptr;
+
+PRIMAL_STATIC_RESET(Watchvideoupgradescript, Watchvideoupgradescript::Obj = nullptr);
+
+void Watchvideoupgradescript::bindMethods(engine::MethodTable& t) {
+    PRIMAL_BIND(t, Watchvideoupgradescript, EnableWatchvideoupgradepopup);
+    PRIMAL_BIND(t, Watchvideoupgradescript, WatchvideoUpgradebuttonfunction);
+    PRIMAL_BIND(t, Watchvideoupgradescript, Closebuttonfunction);
+}
+
+void Watchvideoupgradescript::awake() {
+    Obj = this;
+    const int variants = static_cast<int>(Rewardpopuptypes.size());
+    Popuptype = services::Prefs::GetInt(kRotationKey, 0);
+    if (Popuptype < 0 || Popuptype >= variants) Popuptype = 0;
+    for (auto& v : Rewardpopuptypes)
+        if (v) v->setActive(false);
+    Popupopened = false;
+    object().setActive(false);
+    ready_ = true;
+}
+
+void Watchvideoupgradescript::onDestroy() {
+    if (Obj == this) Obj = nullptr;
+}
+
+bool Watchvideoupgradescript::Open(Watchvideopopuptype) {
+    Upgradeindex = -1;
+    for (std::size_t i = 0; i < Watchvideoupgradesindexes.size(); ++i)
+        if (!Upgradepage::IsGunOwned(Watchvideoupgradesindexes[i])) {
+            Upgradeindex = Watchvideoupgradesindexes[i];
+            Gunindexvalue = static_cast<int>(i);
+            break;
+        }
+    if (Upgradeindex < 0) return false;
+
+    object().setActive(true);
+    for (auto& v : Rewardpopuptypes)
+        if (v) v->setActive(false);
+    for (engine::UiImage* image : Allgunimagesinpopup)
+        if (image) image->sprite = Allweaponsimgs[static_cast<std::size_t>(Gunindexvalue)];
+    for (engine::Text* name : Allgunnamesinpopup)
+        if (name) name->text = Allweaponsnames[static_cast<std::size_t>(Gunindexvalue)];
+    const int variants = static_cast<int>(Rewardpopuptypes.size());
+    if (Popuptype < 0 || Popuptype >= variants) Popuptype = 0;
+    if (variants > 0 && Rewardpopuptypes[static_cast<std::size_t>(Popuptype)]) {
+        engine::SceneObject& shown = *Rewardpopuptypes[static_cast<std::size_t>(Popuptype)];
+        shown.setActive(true);
+        engine::TweenOptions slide;
+        slide.time = 0.4f;
+        slide.easing = engine::EaseType::Spring;
+        engine::Tween::moveFrom(shown, glm::vec3(0.0f, 1000.0f, 0.0f), slide);
+    }
+    for (auto& b : Allclaimsbuttons)
+        if (b) {
+            b->setActive(false);
+            b->transform().localScale = glm::vec3(1.0f);
+        }
+    Popuptype = variants > 0 ? (Popuptype + 1) % variants : 0;
+    services::Prefs::SetInt(kRotationKey, Popuptype);
+    if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
+    if (Soundsource && Opensound) Soundsource->playOneShot(Opensound);
+    engine::Log::info("------ gun offer: gun " + std::to_string(Upgradeindex + 1) +
+                      " for a video ------");
+    return true;
+}
+
+void Watchvideoupgradescript::EnableWatchvideoupgradepopup() {
+    Open(Watchvideopopuptype::Sessionbased);
+}
+
+void Watchvideoupgradescript::WatchvideoUpgradebuttonfunction() {
+    if (!Popupopened || !AdManager::instance) return;
+    engine::Ref<Watchvideoupgradescript> self(this);
+    AdManager::instance->ShowRewardVideoWithCallback([self](bool rewarded) {
+        // Only a video watched to its end wins the gun; the popup may have gone meanwhile.
+        if (!rewarded || !self || !self->Popupopened || self->Upgradeindex < 0) return;
+        Upgradepage::Unlockbikenow(self->Upgradeindex);
+        if (self->Soundsource && self->Rewardsound)
+            self->Soundsource->playOneShot(self->Rewardsound);
+        engine::Log::info("------ gun offer: gun " + std::to_string(self->Upgradeindex + 1) +
+                          " won ------");
+        self->object().setActive(false);
+    });
+}
+
+void Watchvideoupgradescript::Closebuttonfunction() {
+    object().setActive(false);
+}
+
+void Watchvideoupgradescript::onEnable() {
+    timervalue = 0.0f;
+    Popupopened = true;
+}
+
+void Watchvideoupgradescript::onDisable() {
+    const bool wasOpen = Popupopened;
+    Popupopened = false;
+    // Only a real close leads home: not the popup hiding itself as the scene is built, nor
+    // the scene going away under it.
+    if (!ready_ || !wasOpen || object().destroyed()) return;
+    if (UIcontrol::Obj) UIcontrol::Obj->Gohomeforpopups();
+}
+
+void Watchvideoupgradescript::lateUpdate() {
+    if (!Popupopened) return;
+    // Time under the menu-ad page does not count towards the buttons.
+    if (AdManager::instance && AdManager::instance->IsMenuadloaded) return;
+    timervalue += engine::Time::deltaTime();
+    if (timervalue < kButtonDelaySeconds) return;
+    timervalue = 0.0f;
+    Showbuttons();
+}
+
+void Watchvideoupgradescript::Showbuttons() {
+    engine::TweenOptions pop;
+    pop.time = 0.4f;
+    pop.easing = engine::EaseType::Spring;
+    for (auto& b : Allclaimsbuttons) {
+        if (!b || b->activeSelf()) continue;
+        b->setActive(true);
+        engine::Tween::scaleFrom(*b, glm::vec3(0.0f), pop);
+    }
+}
