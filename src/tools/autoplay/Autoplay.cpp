@@ -38,6 +38,9 @@ constexpr const char* kDismiss[] = {"Quitnobutton",
                                     "Nothanksbutton",
                                     "Close",
                                     "Parkmenubutton"};
+// The game manager's popups that can come up over a mission's end.
+constexpr const char* kMissionDismiss[] = {"Rateclosebutton", "Shareclosebutton",
+                                           "Coinsclaimclosebutton"};
 
 double now() {
     return engine::Engine::current().unscaledTimeExact();
@@ -253,6 +256,8 @@ void Autoplay::beginTry() {
 
 void Autoplay::mission() {
     UIcontrol& c = *UIcontrol::Obj;
+    for (const char* name : kMissionDismiss)
+        if (tap(name, 1.0)) return;
     // The free gift goes over the result: take the middle pack, then wait for it to close.
     if (shown(c.Freegiftpopup)) {
         auto* gift = c.Freegiftpopup->getComponent<Freegiftpopup>();
