@@ -196,6 +196,14 @@ float waves(V p) {
     return d;
 }
 
+float clock(V p) {
+    V c{0.5f, 0.54f};
+    float d = std::abs(circle(p, c, 0.36f)) - 0.06f;
+    d = unite(d, segment(p, c, {0.5f, 0.32f}, 0.05f));               // minute hand at twelve
+    d = unite(d, segment(p, c, {0.66f, 0.62f}, 0.05f));              // hour hand at four
+    return unite(d, box(p, {0.42f, 0.06f}, {0.58f, 0.14f}, 0.02f));  // the crown
+}
+
 float shape(IconArt::Icon icon, V p) {
     using I = IconArt::Icon;
     switch (icon) {
@@ -254,6 +262,8 @@ float shape(IconArt::Icon icon, V p) {
             return flag(p);
         case I::Waves:
             return waves(p);
+        case I::Clock:
+            return clock(p);
     }
     return 1.0f;
 }

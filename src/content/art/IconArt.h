@@ -33,6 +33,7 @@ class IconArt {
         Shield,     // an animal to guard
         Flag,       // a run to a goal
         Waves,      // more coming: three chevrons
+        Clock,      // time left
     };
     /// A size×size badge: `icon` in `color` on a rounded square of `back`, with `marks` dots
     /// (at most 10) in a row under it; cached like make().
@@ -42,7 +43,7 @@ class IconArt {
     static std::shared_ptr<const engine::Image> make(Icon icon, int size,
                                                      const glm::vec4& color = glm::vec4(1.0f));
     static std::string_view name(Icon icon);
-    static constexpr int kCount = 21;
+    static constexpr int kCount = 22;
 
   private:
     static std::shared_ptr<engine::Image> draw(Icon icon, int size, const glm::vec4& color);

@@ -199,7 +199,7 @@ void buildLevelHud(engine::SceneObject& root, UIcontrol& c, const ThemeDef& them
         buildTutorial(root, c);
     blackScreen(root, c);  // fades over the intro, under the objective popup
     objectivePopup(root, c, mission);
-    buildOutcomePanels(root, c);
+    buildOutcomePanels(root, c, mission);
     pausePanel(root, c);
     loadingOverlay(root, c);
 }

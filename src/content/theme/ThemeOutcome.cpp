@@ -6,6 +6,7 @@
 #include "content/theme/FreeGiftPopup.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
+#include "content/theme/ThemeScene.h"
 #include "content/theme/VideoOfferPopup.h"
 #include "menus/Freegiftpopup.h"
 #include "monetisation/Internaladvertisement.h"
@@ -65,7 +66,7 @@ void promotedGameTile(engine::SceneObject& set, UIcontrol& c) {
     c.Crosspromotiontile = &ad;
 }
 
-void resultPanel(engine::SceneObject& root, UIcontrol& c) {
+void resultPanel(engine::SceneObject& root, UIcontrol& c, const MissionDef& mission) {
     engine::SceneObject& set =
         S::flat(root, "Levelcompleteset", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.8f}).object();
     c.Levelcompleteset = &set;
@@ -75,13 +76,18 @@ void resultPanel(engine::SceneObject& root, UIcontrol& c) {
         S::panel(box, "Header", UiPlacement::at(kTop, {0, -16}, {508, 96}),
                  {0.16f, 0.12f, 0.05f, 0.95f})
             .object();
-    c.Levelstatstext = &S::text(header, "Levelstatstext", UiPlacement::fill(8, 40, 8, 4), "", 44,
+    c.Levelstatstext = &S::text(header, "Levelstatstext", UiPlacement::fill(88, 40, 88, 4), "", 32,
                                 S::kAccent, true);
-    c.Levelcaptiontext = &S::text(header, "Levelcaptiontext", UiPlacement::fill(8, 4, 8, 58), "",
+    c.Levelcaptiontext = &S::text(header, "Levelcaptiontext", UiPlacement::fill(88, 4, 88, 58), "",
                                   20, S::kText, true);
+    // The mission's own tile: its picture, between the tile and its mirror the title.
+    engine::Ui::makeImage(header, "Missiontile", UiPlacement::at({0.0f, 0.5f}, {10, 0}, {76, 76}),
+                          missionPicture(mission))
+        .raycastTarget = false;
+
     c.Totalkills = &statRow(box, "Totalkills", "KILLS", Icon::DinosaurHead, -136);
     c.Totalheadshots = &statRow(box, "Totalheadshots", "HEADSHOTS", Icon::Brain, -196);
-    c.Totaltime = &statRow(box, "Totaltime", "TIME LEFT", Icon::Star, -256);
+    c.Totaltime = &statRow(box, "Totaltime", "TIME LEFT", Icon::Clock, -256);
     c.Totaltime->text = "--:--";
     c.Totalreward = &statRow(box, "Totalreward", "REWARD", Icon::Coin, -316);
     c.Totalreward->color = S::kAccent;
@@ -197,9 +203,9 @@ void resumePage(engine::SceneObject& root, UIcontrol& c) {
 
 }  // namespace
 
-void buildOutcomePanels(engine::SceneObject& root, UIcontrol& c) {
+void buildOutcomePanels(engine::SceneObject& root, UIcontrol& c, const MissionDef& mission) {
     resumePage(root, c);
-    resultPanel(root, c);
+    resultPanel(root, c, mission);
     c.Freegiftpopup = &buildFreeGiftPopup(root).object();  // over the result it follows
     buildVideoOfferPopup(root);                            // opened by the result's NEXT
 }

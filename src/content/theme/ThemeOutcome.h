@@ -7,8 +7,10 @@ class UIcontrol;
 
 namespace content {
 
-/// Builds the result screen (won or lost) and the continue page with its three looks under
-/// `root`, and hands their parts to `control`.
-void buildOutcomePanels(engine::SceneObject& root, UIcontrol& control);
+struct MissionDef;
+
+/// Builds the result screen (won or lost) of `mission` and the continue page with its three
+/// looks under `root`, and hands their parts to `control`.
+void buildOutcomePanels(engine::SceneObject& root, UIcontrol& control, const MissionDef& mission);
 
 }  // namespace content
