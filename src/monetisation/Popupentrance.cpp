@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/tween/Tween.h"
+#include "platform/engine/ui/RectTransform.h"
 
 void Popupentrance::Slidein(engine::SceneObject& popUp) {
     engine::Tween::cancel(popUp);
@@ -17,6 +18,8 @@ void Popupentrance::Holdback(engine::SceneObject& button, float delay, float sec
     // A hover tween left over from the last opening would otherwise set the rest scale.
     engine::Tween::cancel(button);
     button.transform().localScale = glm::vec3(1.0f);
+    // Held back means out of reach too: taps follow the drawn size, not the resting one.
+    if (auto* rect = button.getComponent<engine::RectTransform>()) rect->hitScale.reset();
     engine::TweenOptions grow;
     grow.time = seconds;
     grow.delay = delay;

@@ -33,8 +33,14 @@ class ButtonFeel : public engine::Behaviour,
     /// The scale the button rests at when nothing is over it.
     glm::vec3 restScale() const { return rest_; }
 
-    /// Adds a ButtonFeel to every object under `root` (itself included) that has a Button.
+    /// Gives the interface under `root` (itself included) its motion: every tinted Button gets
+    /// a ButtonFeel, the press-and-spring (`UIButtonClickAnimation`) and the pop-in
+    /// (`Buttonanim`, `kButtonPopDelay`); the box of every popup on a canvas there pops in
+    /// too (`kPanelPopDelay`). Scene builders call it once their interface is built.
     static void addToButtons(engine::SceneObject& root);
+    /// Real seconds before a shown button pops in: just after the box it sits in.
+    static constexpr float kButtonPopDelay = 0.12f;
+    static constexpr float kPanelPopDelay = 0.0f;
 
     void awake() override;
     /// Follows the button's keyboard focus, which looks like a hover.

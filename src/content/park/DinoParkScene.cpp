@@ -8,6 +8,7 @@
 #include "content/dinosaurs/DinoCatalogue.h"
 #include "content/dinosaurs/DinoTables.h"
 #include "content/dinosaurs/HuntSetup.h"
+#include "content/menu/ButtonFeel.h"
 #include "content/park/AnkyTemplate.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
@@ -175,6 +176,7 @@ void buildDinoParkScene(engine::Scene& scene) {
     S::button(ui, "Parkmenubutton",
               UiPlacement::at({1.0f, 1.0f}, {-20.0f, -20.0f}, {170.0f, 60.0f}), "MENU", S::kSteel,
               [&control] { control.Gotomenu(); });
+    ButtonFeel::addToButtons(ui);
 }
 
 void addDinoParkScene(engine::SceneManager& scenes) {

@@ -12,6 +12,7 @@
 #include "content/dinosaurs/DinoCatalogue.h"
 #include "content/dinosaurs/DinoTables.h"
 #include "content/dinosaurs/HuntSetup.h"
+#include "content/menu/ButtonFeel.h"
 #include "content/menu/GunTable.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudArt.h"
@@ -452,6 +453,7 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
         UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size())) - 1)];
     engine::Canvas& hud = engine::Ui::makeCanvas("HUD", 10);
     buildLevelHud(hud.object(), control, theme, shown);
+    ButtonFeel::addToButtons(hud.object());
 
     buildEffectPool(scene);
     engine::SceneObject& player = buildPlayer(scene, control, ground.stand(0), 0.0f);
