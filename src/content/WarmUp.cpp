@@ -11,6 +11,7 @@
 #include "content/theme/GameTables.h"
 #include "content/theme/HudArt.h"
 #include "content/theme/HudStyle.h"
+#include "content/theme/ThemeOutcome.h"
 #include "content/theme/ThemeScene.h"
 #include "content/theme/VideoOfferPopup.h"
 #include "menus/Upgradepage.h"
@@ -111,6 +112,7 @@ std::vector<std::function<void()>> themeWarmUp(const std::string& sceneName) {
             },
             [] { drawFreeGiftArt(); },
             [] { offerGunPictures(); },
+            [] { promotedGamePicture(); },
         };
         for (int c = 0; c <= static_cast<int>(HudArt::Control::Xray); ++c)
             jobs.push_back([c] { HudArt::control(static_cast<HudArt::Control>(c), 128); });

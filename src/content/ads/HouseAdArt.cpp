@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "content/art/ArtCache.h"
 #include "content/art/ThemePalette.h"
 #include "content/menu/GunTable.h"
 #include "content/theme/GameTables.h"
@@ -113,7 +114,15 @@ void longneck(engine::ImageCanvas& c, vec2 g, float s, vec4 color) {
 
 }  // namespace
 
+static std::shared_ptr<const engine::Image> drawThemeAdPicture(const ThemeDef& theme);
+
 std::shared_ptr<const engine::Image> themeAdPicture(const ThemeDef& theme) {
+    // Shown by every theme's result page and the start-up panels: drawn once per land.
+    return ArtCache::get(ArtCache::key("themeAd", theme.number), kW, kH,
+                         [&theme] { return drawThemeAdPicture(theme); });
+}
+
+static std::shared_ptr<const engine::Image> drawThemeAdPicture(const ThemeDef& theme) {
     const ThemePalette& pal = ThemePalette::named(theme.palette);
     engine::ImageCanvas c(kW, kH);
     float horizon = kH * 0.62f;

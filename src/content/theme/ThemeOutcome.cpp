@@ -42,6 +42,15 @@ engine::Text& statRow(engine::SceneObject& box, const std::string& name, const s
     return value;
 }
 
+}  // namespace
+
+std::shared_ptr<const engine::Image> promotedGamePicture() {
+    const auto& themes = gameTables().themes;
+    return themes.empty() ? nullptr : themeAdPicture(themes[themes.size() > 1 ? 1 : 0]);
+}
+
+namespace {
+
 /// Beside the result: one of the maker's games to try next. Until a promoted game has its
 /// picture the tile shows one of our own lands.
 void promotedGameTile(engine::SceneObject& set, UIcontrol& c) {
@@ -49,10 +58,8 @@ void promotedGameTile(engine::SceneObject& set, UIcontrol& c) {
         S::panel(set, "Promotedgame", UiPlacement::centered({440, 0}, {300, 330})).object();
     S::text(tile, "Promotedtitle", UiPlacement::at(kTop, {0, -18}, {280, 34}), "TRY OUR GAMES", 24,
             S::kAccent, true);
-    const auto& themes = gameTables().themes;
     engine::UiImage& picture = engine::Ui::makeImage(
-        tile, "Gameimage", UiPlacement::at(kTop, {0, -66}, {260, 200}),
-        themes.empty() ? nullptr : themeAdPicture(themes[themes.size() > 1 ? 1 : 0]));
+        tile, "Gameimage", UiPlacement::at(kTop, {0, -66}, {260, 200}), promotedGamePicture());
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     S::text(tile, "Promotedline", UiPlacement::at({0.5f, 0.0f}, {0, 18}, {280, 30}),
