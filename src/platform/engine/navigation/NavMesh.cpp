@@ -2,6 +2,7 @@
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -681,7 +682,9 @@ bool NavMesh::saveCache(const std::string& path) const {
         if (const dtMeshTile* t = m->getTile(i); t && t->header && t->dataSize > 0)
             ++header.tileCount;
 
-    const std::string temp = path + ".tmp";
+    // A temporary name of this process's own: two games (or test programs) baking the same
+    // theme at once must not write into one file.
+    const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
         Log::error("NavMesh::saveCache: cannot write '" + temp + "'");
