@@ -41,12 +41,9 @@ bool Internaladvertisement::Setup() {
     Gameindexvalue = static_cast<int>(Advertisementgames);
     const auto& targets = Crosspromotion::Targets();
     const auto& pictures = Crosspromotion::Pictures();
-    if (targets.size() > Gamenavigationlinks.size()) {
-        engine::Log::warning("------ Internaladvertisement: " + std::to_string(targets.size()) +
-                             " promoted games, the tile takes at most 5 ------");
-        return false;
-    }
-    std::copy(targets.begin(), targets.end(), Gamenavigationlinks.begin());
+    // The tile promotes one of the first five games; more targets are not a fault.
+    std::copy_n(targets.begin(), std::min(targets.size(), Gamenavigationlinks.size()),
+                Gamenavigationlinks.begin());
     std::size_t index = static_cast<std::size_t>(Gameindexvalue);
     if (pictures.size() < index + 1 || targets.size() < index + 1) {
         engine::Log::warning("------ Internaladvertisement: no promoted game " +

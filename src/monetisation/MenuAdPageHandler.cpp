@@ -43,8 +43,8 @@ void MenuAdPageHandler::Open() {
 }
 
 void MenuAdPageHandler::showMenuAd() {
-    // The picture may have arrived after the page was dressed.
-    if (MenuAdImg && !MenuAdImg->sprite) SetMenuAdTexture();
+    // The picture may have arrived before the page could hear of it.
+    if (Crosspromotion::Menuadpicture()) SetMenuAdTexture();
     object().setActive(true);
     if (MenuAdImg) {
         engine::TweenOptions fade;

@@ -27,6 +27,13 @@ void MoreGamesHandler::awake() {
     listener_ = Crosspromotion::Moregameslist.addListener([self](int count) {
         if (self) self->CreateMGList(count);
     });
+    // The game's own documents may have announced their list before this panel woke.
+    int pairs = 0;
+    for (const Crosspromotion::Entry& e : Crosspromotion::Entries()) {
+        if (e.linkto.empty()) break;
+        ++pairs;
+    }
+    if (pairs > 0) CreateMGList(pairs);
     object().setActive(false);
 }
 

@@ -69,7 +69,7 @@ void RatePopHandler::RateClick() {
     AdManager* manager = AdManager::instance;
     try {
         services::Browser::current().openStorePage(
-            manager ? manager->Applicationid : std::string(AdManager::kApplicationid));
+            manager ? manager->Applicationid : std::string(services::Application::kIdentifier));
     } catch (const std::exception& e) {
         engine::Log::error(std::string("------ RateClick: store page: ") + e.what() + " ------");
     }

@@ -15,7 +15,7 @@ PRIMAL_STATIC_RESET(WebViewController, WebViewController::instance = nullptr);
 namespace {
 std::string applicationId() {
     return AdManager::instance ? AdManager::instance->Applicationid
-                               : std::string(AdManager::kApplicationid);
+                               : std::string(services::Application::kIdentifier);
 }
 }  // namespace
 

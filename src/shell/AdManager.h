@@ -10,6 +10,7 @@
 #include "platform/engine/core/Image.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/UiEvent.h"
+#include "platform/services/Application.h"
 
 namespace engine {
 class Scene;
@@ -124,8 +125,7 @@ class AdManager : public engine::Behaviour {
 
     // ---- links ----
     /// This game's identifier in the app store (its page is rated and promoted).
-    static constexpr const char* kApplicationid = "com.primalscope.dinohunt";
-    std::string Applicationid = kApplicationid;
+    std::string Applicationid = services::Application::kIdentifier;
     std::string ShareUrl = "https://primalscope.example/share";
     // The legal pages: a web address, or the path of one of the game's own page files (the
     // start-up scene points them at the shipped pages).

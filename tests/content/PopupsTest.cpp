@@ -12,6 +12,7 @@
 #include "monetisation/CoinsClaimPopHandler.h"
 #include "monetisation/ExitPopHandler.h"
 #include "monetisation/MenuAdPageHandler.h"
+#include "monetisation/MoreGamesHandler.h"
 #include "monetisation/RatePopHandler.h"
 #include "monetisation/RewardCallbacksHandler.h"
 #include "monetisation/SharePopHandler.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
+#include "platform/engine/ui/UiImage.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/ads/AdScreen.h"
@@ -116,7 +118,8 @@ TEST(Popups, RateStarsLightTheChosenStarsAndOnlyFourOrMoreGoToTheStore) {
         EXPECT_EQ(done, 1);
         std::vector<std::string> store;
         if (k.store)
-            store.push_back(services::Browser::current().storePageBase + AdManager::kApplicationid);
+            store.push_back(services::Browser::current().storePageBase +
+                            services::Application::kIdentifier);
         EXPECT_EQ(r.opened(), store);
         r.world.stepSeconds(1.2f);
         EXPECT_EQ(Upgradepage::CheckCash(), 0);
@@ -279,6 +282,26 @@ TEST(Popups, OnTheDesktopTheExitPageIsAPanelThatAnswersLikeThePlugin) {
     r.key("escape");
     r.tap("Webviewleavebutton");
     EXPECT_TRUE(r.world.engine().quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Popups, TheGamesOwnPromotionsFillTheMoreGamesPanelAndTheMenuAdPage) {
+    Menurun r;
+    r.boot(false);
+    ASSERT_FALSE(r.manager->MgImgList.empty());
+    ASSERT_NE(r.manager->MgImgList[0], nullptr);
+    EXPECT_EQ(MenuAdPageHandler::instance->MenuAdImg->sprite, r.manager->menuAdImg);
+    r.tap("Moregamesbutton");
+    MoreGamesHandler& panel = *MoreGamesHandler::instance;
+    ASSERT_TRUE(panel.object().activeSelf());
+    ASSERT_TRUE(panel.MGList[0]->activeSelf());
+    EXPECT_EQ(panel.MGList[0]->find("Gamepicture")->getComponent<engine::UiImage>()->sprite,
+              r.manager->MgImgList[0]);
+    r.tap("Moregame1");
+    EXPECT_EQ(r.opened(), std::vector<std::string>{r.manager->MgLinkToList[0]});
 }
 
 }  // namespace

@@ -36,14 +36,15 @@ engine::Button& closeButton(engine::SceneObject& parent, const std::string& name
     return close;
 }
 
-/// A picture shown whole in its frame, as a button.
+/// A picture shown whole in its frame, as a button; a dinosaur's head until it has one.
 engine::Button& pictureButton(engine::SceneObject& parent, const std::string& name,
                               const UiPlacement& place, std::function<void()> onClick,
                               engine::UiImage*& picture) {
     engine::Button& b = engine::Ui::makeButton(parent, name, place, "", std::move(onClick),
                                                {0.0f, 0.0f, 0.0f, 0.6f});
     engine::UiImage& image =
-        engine::Ui::makeImage(b.object(), "Gamepicture", UiPlacement::fill(4, 4, 4, 4), nullptr);
+        engine::Ui::makeImage(b.object(), "Gamepicture", UiPlacement::fill(4, 4, 4, 4),
+                              IconArt::make(Icon::DinosaurHead, 128));
     image.preserveAspect = true;
     image.raycastTarget = false;
     picture = &image;
@@ -78,7 +79,7 @@ void moreGamesPanel(engine::SceneObject& canvas, engine::AudioSource& sound) {
     engine::SceneObject& root = backdrop(canvas, "Moregamespanel");
     auto& panel = root.addComponent<MoreGamesHandler>();
     engine::SceneObject& box =
-        S::panel(root, "Moregamesbox", UiPlacement::centered({0, 0}, {620, 500}), S::kPanelSolid)
+        S::panel(root, "Moregamesbox", UiPlacement::centered({0, 0}, {620, 540}), S::kPanelSolid)
             .object();
     engine::SceneObject& header =
         S::panel(box, "Header", UiPlacement::at(kTop, {0, -16}, {588, 78}),

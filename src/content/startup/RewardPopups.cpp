@@ -103,6 +103,9 @@ void ratePopup(engine::SceneObject& canvas, engine::AudioSource& sound) {
         fill.raycastTarget = false;
         pop.FillStars.push_back(&fill.object());
     }
+    S::text(*panel, "Ratehint", UiPlacement::at(kBottom, {0, 66}, {400, 30}), "TAP A STAR TO RATE",
+            18, S::kTextDim, true)
+        .raycastTarget = false;
     pop.ThankYouBtn =
         &S::button(*panel, "Ratethankyoubutton", UiPlacement::at(kBottom, {0, 52}, {300, 72}),
                    "THANK YOU", S::kSteel, [&pop] { pop.ThankYouClick(); })
@@ -116,16 +119,16 @@ void ratePopup(engine::SceneObject& canvas, engine::AudioSource& sound) {
 
 void sharePopup(engine::SceneObject& canvas, engine::AudioSource& sound) {
     engine::SceneObject* panel = nullptr;
-    engine::SceneObject& root = frame(canvas, "Sharepopup", panel, {620, 400}, "SHARE THE HUNT",
+    engine::SceneObject& root = frame(canvas, "Sharepopup", panel, {620, 440}, "SHARE THE HUNT",
                                       {0.08f, 0.13f, 0.24f, 0.95f});
     auto& pop = root.addComponent<SharePopHandler>();
     pop.PopUp = panel;
-    engine::Ui::makeImage(*panel, "Shareicon", UiPlacement::at(kTop, {0, -170}, {110, 110}),
+    engine::Ui::makeImage(*panel, "Shareicon", UiPlacement::at(kTop, {0, -106}, {100, 100}),
                           IconArt::make(Icon::DinosaurHead, 128), S::kAccent)
         .raycastTarget = false;
-    pop.Desc = &S::text(*panel, "Desc", UiPlacement::at(kTop, {0, -246}, {560, 60}),
-                        "Tell your friends about your trophies!", 24, S::kText);
-    S::button(*panel, "Sharebutton", UiPlacement::at(kBottom, {0, 52}, {300, 72}), "SHARE", S::kGo,
+    pop.Desc = &S::text(*panel, "Desc", UiPlacement::at(kTop, {0, -216}, {560, 72}),
+                        "Tell your friends about your trophies!", 22, S::kText);
+    S::button(*panel, "Sharebutton", UiPlacement::at(kBottom, {0, 40}, {300, 72}), "SHARE", S::kGo,
               [&pop] { pop.ShareClick(); })
         .object()
         .addComponent<Keybutton>()

@@ -59,7 +59,7 @@ void promotedGameTile(engine::SceneObject& set, UIcontrol& c) {
     S::text(tile, "Promotedtitle", UiPlacement::at(kTop, {0, -18}, {280, 34}), "TRY OUR GAMES", 24,
             S::kAccent, true);
     engine::UiImage& picture = engine::Ui::makeImage(
-        tile, "Gameimage", UiPlacement::at(kTop, {0, -66}, {260, 200}), promotedGamePicture());
+        tile, "Gameimage", UiPlacement::centered({0, 4}, {260, 200}), promotedGamePicture());
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     S::text(tile, "Promotedline", UiPlacement::at({0.5f, 0.0f}, {0, 18}, {280, 30}),

@@ -169,6 +169,7 @@ TEST(PromotedGameTile, ShowsItsGameAndOpensItOrStaysInertOrHides) {
     for (const Case& k :
          {Case{3, G::Game1, true, 0, "https://games.example/0"},
           Case{3, G::Game2, true, 1, "https://games.example/1"},
+          Case{10, G::Game2, true, 1, "https://games.example/1"},
           Case{1, G::Game2, true, -1, nullptr}, Case{0, G::Game1, false, -1, nullptr}}) {
         SCOPED_TRACE(k.pictures);
         AdWorld w;
