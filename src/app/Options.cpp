@@ -25,6 +25,15 @@ bool parseInt(std::string_view text, long long& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// An absolute http or https address with a host and nothing a shell or a log would choke on.
+bool webFolder(std::string_view url) {
+    std::size_t scheme = url.starts_with("http://") ? 7 : url.starts_with("https://") ? 8 : 0;
+    if (scheme == 0 || url.size() == scheme || url[scheme] == '/') return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -34,7 +43,8 @@ const char* usageText() {
            "                    [--autoplay [--missions A-B] [--chaos S]]\n"
            "                    [--tap NAME@SECONDS]... [--input FILE] [--pref KEY=TEXT]...\n"
            "                    [--pref-int KEY=N]..."
-           " [--network on|off|auto] [--ad-networks FILE]\n";
+           " [--network on|off|auto] [--ad-networks FILE]\n"
+           "                    [--remote-base URL]\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -126,6 +136,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             auto mode = services::Reachability::parseMode(v);
             if (!mode) return fail("--network needs on, off or auto");
             o.network = *mode;
+        } else if (flag == "--remote-base") {
+            if (!value(v) || !webFolder(v))
+                return fail("--remote-base needs an http or https address of a folder");
+            o.remoteBase = std::string(v);
         } else if (flag == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.scene = std::string(v);

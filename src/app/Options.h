@@ -42,7 +42,8 @@ struct Options {
     std::optional<std::string> inputScript;  // --input FILE: input played during the run
     std::vector<PrefSeed> prefs;
     std::optional<services::Reachability::Mode> network;  // --network on|off|auto
-    bool autoplay = false;  // the bot plays missions autoplayFirst..autoplayLast
+    std::optional<std::string> remoteBase;  // --remote-base URL: where the documents are fetched
+    bool autoplay = false;                  // the bot plays missions autoplayFirst..autoplayLast
     int autoplayFirst = 1;
     int autoplayLast = 1;
     double chaosSeconds = 0.0;  // --chaos N: random input for the first N s of each page

@@ -142,6 +142,7 @@ int runGame(const Options& o) {
     if (o.network) services::Reachability::setMode(*o.network);
     seedPrefs(o);
     content::setDevMode(o.dev);
+    if (o.remoteBase) content::setRemoteBase(*o.remoteBase);
     if (headless) content::setWindowless(o.screenshotPath.has_value());
 
     auto& render = engine.system<engine::RenderSystem>();

@@ -60,6 +60,7 @@ void addReportFields(nlohmann::json& report) {
     addLevelReportFields(report);
     addMenuReportFields(report);
     addAdReportFields(report);
+    addRemoteReportFields(report);
     if (ParkControl* park = ParkControl::Obj; park && park->animal) {
         glm::vec3 a = park->start, b = park->animal->position();
         report["park"] = {{"start", {a.x, a.y, a.z}}, {"position", {b.x, b.y, b.z}}};

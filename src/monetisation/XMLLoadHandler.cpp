@@ -246,7 +246,9 @@ engine::Routine XMLLoadHandler::Fetchdocument(std::string document, std::string 
         co_return;
     }
     auto request = services::Http::current().get(url, Fetchtimeout, kMaxDocumentBytes);
+    Fetching.push_back(forLog(url));
     co_await untilDoneOrLate(request, Fetchtimeout);
+    std::erase(Fetching, forLog(url));
     std::string failure;
     if (!request->done())
         failure = "abandoned after " + std::to_string(static_cast<int>(Fetchtimeout)) + " s";

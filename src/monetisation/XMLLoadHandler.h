@@ -54,6 +54,8 @@ class XMLLoadHandler : public engine::Behaviour {
     };
     /// Every document of the run in the order they were read.
     std::vector<Documentrecord> Records;
+    /// Addresses of the document fetches still under way.
+    std::vector<std::string> Fetching;
     /// Both shipped documents have been read (whole or not).
     bool Shippedread = false;
 
