@@ -139,7 +139,9 @@ TEST_F(HeadlessRun, BadFlagsExitWithCodeTwoAndOneLineNamingTheFlag) {
         "--frame-time 1e-300", "--frame-time 0x1p-4", "--seconds ' 3'", "--seconds 3s",
         "--seconds +3", "--seconds inf", "--seconds nan", "--seconds 1e300", "--seed ' 7'",
         "--seed 0x10", "--seed 4294967296", "--mission 1.5", "--at 1e7 --screenshot x.png",
-        "--tap Playbutton@1e300"};
+        "--tap Playbutton@1e300",
+        // documents come only from a web folder
+        "--remote-base file:///etc/", "--remote-base ftp://host/", "--remote-base http://"};
     for (const char* args : cases) {
         auto r = runGame(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;
