@@ -61,6 +61,7 @@ void addReportFields(nlohmann::json& report) {
     addMenuReportFields(report);
     addAdReportFields(report);
     addRemoteReportFields(report);
+    addAnalyticsReportFields(report);
     if (ParkControl* park = ParkControl::Obj; park && park->animal) {
         glm::vec3 a = park->start, b = park->animal->position();
         report["park"] = {{"start", {a.x, a.y, a.z}}, {"position", {b.x, b.y, b.z}}};

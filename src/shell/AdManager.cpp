@@ -9,8 +9,10 @@
 #include "monetisation/AdEventLog.h"
 #include "monetisation/AdNetworkDHandler.h"
 #include "monetisation/AllAdsHandler.h"
+#include "monetisation/AnalyticsSetup.h"
 #include "monetisation/MenuAdPageHandler.h"
 #include "monetisation/MoreGamesHandler.h"
+#include "monetisation/ProgressAnalyticsController.h"
 #include "monetisation/RatePopHandler.h"
 #include "monetisation/RewardCallbacksHandler.h"
 #include "monetisation/SharePopHandler.h"
@@ -259,7 +261,25 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
             if (AdInPages[4] == 5) invoke("ShowAd", PreLfAdDelay);
             break;
     }
-    // Analytics answers here.
+    // Every page ends with its progression event; four pages add a standard event after it.
+    if (ProgressAnalyticsController::Instance)
+        ProgressAnalyticsController::Instance->SetProgressEvent(CurrentPage, LvlNo, score);
+    switch (CurrentPage) {
+        case PageType::Menu:
+            AnalyticsSetup::Setevent(LvlNo, "Menu");
+            break;
+        case PageType::InGame:
+            AnalyticsSetup::Setevent(LvlNo, "Levelstart");
+            break;
+        case PageType::LC:
+            AnalyticsSetup::Setevent(LvlNo, "Levelcomplete");
+            break;
+        case PageType::LF:
+            AnalyticsSetup::Setevent(LvlNo, "Levelfail");
+            break;
+        default:
+            break;
+    }
     Pageevents.invoke(CurrentPage, LvlNo, score);
 }
 

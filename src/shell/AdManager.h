@@ -147,7 +147,7 @@ class AdManager : public engine::Behaviour {
 
     // ---- where the rest of the ad framework plugs in ----
     /// Every page event, after this component's own answer (interstitial scheduling and
-    /// loads, reward pre-loading, the share check); analytics registers here.
+    /// loads, reward pre-loading, the share check, the analytics events).
     engine::UiEvent<PageType, int, int> Pageevents;
     /// Once-per-run popups offered on a menu visit (daily reward); each listener checks
     /// Sessionpopupopened itself and sets it when its popup opens.

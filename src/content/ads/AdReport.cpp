@@ -4,6 +4,7 @@
 
 #include "monetisation/AdEventLog.h"
 #include "monetisation/XMLLoadHandler.h"
+#include "platform/services/analytics/EventLog.h"
 #include "shell/AdManager.h"
 
 namespace content {
@@ -66,6 +67,23 @@ void addRemoteReportFields(nlohmann::json& report) {
                                 {"moregames", m->MgImgLinkList.size()},
                                 {"moregamespictures", pictures}};
     report["remote"] = std::move(remote);
+}
+
+void addAnalyticsReportFields(nlohmann::json& report) {
+    constexpr std::size_t kShown = 40;
+    const auto& events = services::EventLog::current().recent();
+    nlohmann::json out = nlohmann::json::array();
+    std::size_t from = events.size() > kShown ? events.size() - kShown : 0;
+    for (std::size_t i = from; i < events.size(); ++i) {
+        const auto& e = events[i];
+        nlohmann::json parameters = nlohmann::json::object();
+        for (const auto& [k, v] : e.parameters) parameters[k] = v;
+        out.push_back({{"time", e.time},
+                       {"service", e.service},
+                       {"name", e.name},
+                       {"parameters", std::move(parameters)}});
+    }
+    report["analytics"] = std::move(out);
 }
 
 }  // namespace content

@@ -20,7 +20,12 @@
 #include "menus/Notifynow.h"
 #include "monetisation/AdNetworkDHandler.h"
 #include "monetisation/AllAdsHandler.h"
+#include "monetisation/AnalyticsSetup.h"
+#include "monetisation/CrashReportInit.h"
+#include "monetisation/ProgressAnalyticsController.h"
 #include "monetisation/RewardCallbacksHandler.h"
+#include "monetisation/Session_N_PageNav_CountDisplay.h"
+#include "monetisation/SocialSdkHandler.h"
 #include "monetisation/WebViewController.h"
 #include "monetisation/WelcomePageHandler.h"
 #include "monetisation/XMLLoadHandler.h"
@@ -187,6 +192,10 @@ void devBanner(engine::SceneObject& canvas) {
             .object();
     o.getComponent<engine::UiImage>()->raycastTarget = false;
     S::text(o, "Text", UiPlacement::fill(), "DEV MODE", 16, S::kText, true);
+    // The session number beside it, for whoever reads a report or a screenshot.
+    engine::Text& count = S::text(
+        o, "Sessioncount", UiPlacement::at({1.0f, 0.5f}, {100, 0}, {170, 34}), "", 16, S::kText);
+    count.object().addComponent<Session_N_PageNav_CountDisplay>().isSessionNavteCount = true;
     o.setActive(DevMode::Enabled);
 }
 
@@ -208,6 +217,10 @@ void buildStartupScene(engine::Scene& scene) {
     root.addComponent<WebViewController>();
     // After the game manager, so its documents are read before the manager's first frame.
     root.addComponent<XMLLoadHandler>().Shippedfolder = shippedDocuments();
+    root.addComponent<AnalyticsSetup>();
+    root.addComponent<ProgressAnalyticsController>();
+    root.addComponent<CrashReportInit>();
+    root.addComponent<SocialSdkHandler>();
     root.addComponent<Notifynow>().Allnotificaiontexts = {
         "The herds are on the move. Your scope is waiting, hunter!",
         "Fresh tracks by the river. Come back and take the shot!",

@@ -12,15 +12,21 @@
 #include "platform/services/ads/ObjectAds.h"
 #include "platform/services/ads/PerUseAds.h"
 #include "platform/services/ads/PlacementAds.h"
+#include "platform/services/analytics/CrashReporting.h"
+#include "platform/services/analytics/EventLog.h"
 
 namespace services {
 
 TestServices installTestServices() {
-    TestServices s{
-        std::make_shared<MemoryStore>(),          std::make_shared<RecordingHttp>(),
-        std::make_shared<RecordingBrowser>(),     std::make_shared<RecordingToast>(),
-        std::make_shared<RecordingSplashVideo>(), std::make_shared<RecordingNotifications>(),
-        std::make_shared<RecordingAdScreen>(),    std::make_shared<RecordingDeviceBridge>()};
+    TestServices s{std::make_shared<MemoryStore>(),
+                   std::make_shared<RecordingHttp>(),
+                   std::make_shared<RecordingBrowser>(),
+                   std::make_shared<RecordingToast>(),
+                   std::make_shared<RecordingSplashVideo>(),
+                   std::make_shared<RecordingNotifications>(),
+                   std::make_shared<RecordingAdScreen>(),
+                   std::make_shared<RecordingDeviceBridge>(),
+                   std::make_shared<EventLog>()};
     Prefs::install(s.store);
     Http::install(s.http);
     Browser::install(s.browser);
@@ -30,6 +36,8 @@ TestServices installTestServices() {
     Reachability::setMode(Reachability::Mode::Reachable);
     DeviceBridge::install(s.bridge);
     AdScreen::install(s.adScreen);
+    EventLog::install(s.events);
+    CrashReporting::setReportDirectory({});
     AdNetworkSettingsTable::clear();
     MediationAds::install(nullptr);
     ObjectAds::install(nullptr);
@@ -51,6 +59,9 @@ std::shared_ptr<SqliteStore> installDesktopServices(const std::filesystem::path&
     SplashVideo::install(std::make_shared<SplashCard>());
     Notifications::install(std::make_shared<DesktopNotifications>(dataDir));
     DeviceBridge::install(std::make_shared<DesktopDeviceBridge>());
+    // The analytics stand-ins write what they would send beside the crash reports.
+    EventLog::install(std::make_shared<EventLog>(dataDir / EventLog::kFileName));
+    CrashReporting::setReportDirectory(dataDir);
     return store;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/services/RecordingToast.h"
 #include "platform/services/SqliteStore.h"
 #include "platform/services/ads/RecordingAdScreen.h"
+#include "platform/services/analytics/EventLog.h"
 
 namespace services {
 
@@ -24,6 +25,7 @@ struct TestServices {
     std::shared_ptr<RecordingNotifications> notifications;
     std::shared_ptr<RecordingAdScreen> adScreen;
     std::shared_ptr<RecordingDeviceBridge> bridge;
+    std::shared_ptr<EventLog> events;  // in memory only
 };
 
 /// Installs a fresh set of test services (empty store, HTTP answering only what the test
