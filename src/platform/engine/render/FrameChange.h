@@ -10,14 +10,14 @@ namespace engine {
 
 /// Tells whether a frame of overlays would look different from the last one drawn, so a
 /// still screen (a menu nobody touches) is not drawn again sixty times a second. Changes
-/// too small to see are not a difference: a vertex moved by less than half a pixel, a
-/// colour by less than one step of 255. They add up against the last frame drawn, so a
-/// slow drift is still drawn, a half pixel at a time. A picture whose pixels changed, a
+/// too small to matter are not a difference: a vertex moved by less than a pixel, a colour
+/// by less than half a step of 255. They add up against the last frame drawn, so a slow
+/// drift is still drawn, a pixel at a time. A picture whose pixels changed, a
 /// batch that came or went and a new screen size always are.
 class FrameChange {
   public:
-    /// Half a pixel, in screen pixels (or canvas units for world-space batches).
-    static constexpr float kPositionTolerance = 0.5f;
+    /// In screen pixels (or canvas units for world-space batches).
+    static constexpr float kPositionTolerance = 1.0f;
     static constexpr float kColorTolerance = 0.5f / 255.0f;
     /// UV changes below this (a 2048-pixel picture's half texel) are not seen either.
     static constexpr float kUvTolerance = 0.5f / 2048.0f;

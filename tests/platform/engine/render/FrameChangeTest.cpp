@@ -28,7 +28,8 @@ TEST(FrameChange, OnlyChangesThatShowMakeAFrameDiffer) {
         {"nothing", [](DrawList2D&) {}, false},
         {"a third of a pixel", [](DrawList2D& l) { l.batches[1].triangles[0].position.x += 0.3f; },
          false},
-        {"a pixel", [](DrawList2D& l) { l.batches[1].triangles[0].position.y -= 1.0f; }, true},
+        {"a pixel and a bit", [](DrawList2D& l) { l.batches[1].triangles[0].position.y -= 1.1f; },
+         true},
         {"a colour step", [](DrawList2D& l) { l.batches[1].triangles[2].color.a -= 1.0f / 255; },
          true},
         {"a tiny colour drift",
@@ -68,7 +69,7 @@ TEST(FrameChange, SlowDriftAddsUpAndEditedPixelsOrANewSizeAlwaysShow) {
         for (auto& v : drift.batches[0].triangles) v.position.x += 0.1f;
         ++steps;
     }
-    EXPECT_EQ(steps, 5) << "half a pixel from the frame last drawn, not from the last frame";
+    EXPECT_EQ(steps, 10) << "a pixel from the frame last drawn, not from the last frame";
 
     change.drawn(screen(picture), 1280, 720);
     EXPECT_TRUE(change.differs(screen(picture), 1920, 1080));
