@@ -8,6 +8,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libglm-dev libstb-dev libepoxy-dev
   libegl-dev libgl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libcpp-httplib-dev fonts-dejavu-core
+  clang libclang-rt-dev
   xdg-utils xvfb xauth
 )
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layers and the formatting, builds and runs the whole
-# test suite through ctest.
+# test suite through ctest, after the fuzzers (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,4 +10,6 @@ scripts/check-format.sh
 CMAKE_ARGS="-DPRIMAL_WERROR=ON ${CMAKE_ARGS:-}" scripts/build.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# What the game reads from outside, fuzzed for a bounded number of inputs each (seconds).
+scripts/fuzz.sh 5000
 cd build && ctest --output-on-failure -j "$jobs" --timeout 300
