@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libbullet-dev librecast-dev libsqlite3-dev libcurl4-openssl-dev
   libpugixml-dev nlohmann-json3-dev libglm-dev libstb-dev libepoxy-dev
   libegl-dev libgl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-  libcpp-httplib-dev fonts-dejavu-core
+  libcpp-httplib-dev libnotify-dev fonts-dejavu-core
   clang libclang-rt-dev
   xdg-utils xvfb xauth
 )

@@ -138,7 +138,8 @@ int runGame(const Options& o) {
     engine::Engine& engine = *running;
     engine::Random::seed(o.seed ? *o.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
-    services::installDesktopServices(dataDir);
+    // A headless run records its due reminders; only a window run puts them on the desktop.
+    services::installDesktopServices(dataDir, true, !headless);
     if (o.network) services::Reachability::setMode(*o.network);
     seedPrefs(o);
     content::setDevMode(o.dev);

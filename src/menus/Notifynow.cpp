@@ -1,5 +1,7 @@
 #include "menus/Notifynow.h"
 
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/StaticState.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Prefs.h"
@@ -39,6 +41,18 @@ void Notifynow::onApplicationPause(bool paused) {
     }
     // Back in the game: an invitation to come back would only interrupt the player now.
     services::Notifications::current().cancelAll();
+}
+
+void Notifynow::update() {
+    const double now = engine::Engine::current().unscaledTimeExact();
+    if (lastLook_ >= 0.0 && now - lastLook_ < 1.0) return;
+    lastLook_ = now;
+    try {
+        services::Notifications::current().deliverDue();
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("------ Notifynow: showing a due reminder: ") + e.what() +
+                           " ------");
+    }
 }
 
 void Notifynow::CheckNotificationsnow() {

@@ -26,5 +26,11 @@ class Notifynow : public engine::Behaviour {
 
     void awake() override;
     void onApplicationPause(bool paused) override;
+    /// Once a real second, shows the reminders that came due while the game ran on in the
+    /// background.
+    void update() override;
     void onDestroy() override;
+
+  private:
+    double lastLook_ = -1.0;
 };

@@ -1,6 +1,7 @@
 #include "platform/services/DesktopNotifications.h"
 
 #include <fcntl.h>
+#include <libnotify/notify.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -62,8 +63,8 @@ std::vector<std::string> splitTabs(const std::string& line) {
 
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(std::filesystem::path dataDir)
-    : file_(std::move(dataDir) / kFileName) {
+DesktopNotifications::DesktopNotifications(std::filesystem::path dataDir, bool onDesktop)
+    : file_(std::move(dataDir) / kFileName), onDesktop_(onDesktop) {
     load();
 }
 
@@ -134,6 +135,37 @@ void DesktopNotifications::changed() {
                            std::strerror(errno));
         ::unlink(temp.c_str());
     }
+}
+
+void DesktopNotifications::show(const Reminder& r) {
+    if (!onDesktop_) {
+        engine::Log::info("------ reminder due:" + r.text + " (recorded, not shown) ------");
+        return;
+    }
+    std::string why;
+    // notify_init only names the application; the session bus is first used by the show.
+    if (!notify_is_initted() && !notify_init(r.title.empty() ? "Primal Scope" : r.title.c_str())) {
+        why = "the notification library did not start";
+    } else {
+        // The game's own icon resource; on the desktop, the theme's standard games icon.
+        const std::string icon =
+            r.icon.empty() || r.icon == "app_icon" ? "applications-games" : r.icon;
+        NotifyNotification* n =
+            notify_notification_new(r.title.c_str(), r.text.c_str(), icon.c_str());
+        notify_notification_set_urgency(n, NOTIFY_URGENCY_NORMAL);
+        GError* error = nullptr;
+        if (!notify_notification_show(n, &error)) {
+            why = error && error->message ? error->message : "no reply";
+        }
+        if (error) g_error_free(error);
+        g_object_unref(G_OBJECT(n));
+    }
+    if (!why.empty()) {
+        engine::Log::warning("------ reminder not shown: no desktop notification service (" + why +
+                             ") ------");
+        return;
+    }
+    engine::Log::info("------ reminder shown on the desktop ------");
 }
 
 }  // namespace services

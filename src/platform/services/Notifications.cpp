@@ -51,6 +51,26 @@ std::vector<Reminder> Notifications::pending() const {
     return out;
 }
 
+int Notifications::deliverDue() {
+    const double t = now();
+    std::vector<Reminder> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->dueAt() <= t) {
+            due.push_back(std::move(*it));
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (due.empty()) return 0;
+    changed();  // dropped first: a reminder is shown once, even if showing it fails
+    for (const Reminder& r : due) {
+        show(r);
+        shown_.push_back(r);
+    }
+    return static_cast<int>(due.size());
+}
+
 void Notifications::install(std::shared_ptr<Notifications> service) {
     installed() = std::move(service);
     implicit = false;

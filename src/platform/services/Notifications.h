@@ -30,6 +30,11 @@ class Notifications {
     void cancelAll();
     /// The pending reminders, soonest first.
     std::vector<Reminder> pending() const;
+    /// Shows every pending reminder that has come due while the game runs (in the background,
+    /// usually) and drops it from the pending list; returns how many. Cheap when none is due.
+    int deliverDue();
+    /// The reminders this service has shown, oldest first.
+    const std::vector<Reminder>& shown() const { return shown_; }
 
     /// Makes `service` the current one (nullptr: back to the implicit in-memory one).
     static void install(std::shared_ptr<Notifications> service);
@@ -44,8 +49,11 @@ class Notifications {
     virtual void changed() {}
     /// Called by cancelAll(), before changed().
     virtual void cancelledAll() {}
+    /// Puts a due reminder in front of the player; the base only records it.
+    virtual void show(const Reminder&) {}
 
     std::vector<Reminder> pending_;
+    std::vector<Reminder> shown_;
 };
 
 }  // namespace services

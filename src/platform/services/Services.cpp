@@ -47,7 +47,7 @@ TestServices installTestServices() {
 }
 
 std::shared_ptr<SqliteStore> installDesktopServices(const std::filesystem::path& dataDir,
-                                                    bool crashReports) {
+                                                    bool crashReports, bool desktopPopups) {
     if (crashReports) CrashReporter::install(dataDir);
     auto store = SqliteStore::openIn(dataDir);
     Prefs::install(store);
@@ -57,7 +57,7 @@ std::shared_ptr<SqliteStore> installDesktopServices(const std::filesystem::path&
     // The player hears once that the run's progress is not reaching the disk.
     store->onCannotSave([](const std::string& message) { Toast::current().show(message); });
     SplashVideo::install(std::make_shared<SplashCard>());
-    Notifications::install(std::make_shared<DesktopNotifications>(dataDir));
+    Notifications::install(std::make_shared<DesktopNotifications>(dataDir, desktopPopups));
     DeviceBridge::install(std::make_shared<DesktopDeviceBridge>());
     // The analytics stand-ins write what they would send beside the crash reports.
     EventLog::install(std::make_shared<EventLog>(dataDir / EventLog::kFileName));

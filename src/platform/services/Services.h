@@ -33,9 +33,11 @@ struct TestServices {
 TestServices installTestServices();
 
 /// Installs the desktop services with their files in `dataDir` (see dataDirectory()): the
-/// SQLite store, curl, xdg-open, overlay toasts and splash card, saved reminders and, when
+/// SQLite store, curl, xdg-open, overlay toasts and splash card, saved reminders (shown as
+/// desktop notifications when they come due in the run if `desktopPopups`) and, when
 /// `crashReports`, the crash reporter. Returns the store.
 std::shared_ptr<SqliteStore> installDesktopServices(const std::filesystem::path& dataDir,
-                                                    bool crashReports = true);
+                                                    bool crashReports = true,
+                                                    bool desktopPopups = true);
 
 }  // namespace services

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "TempDir.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/RecordingNotifications.h"
 #include "support/World.h"
@@ -47,6 +51,36 @@ TEST(Notifications, DesktopKeepsPendingRemindersAcrossRunsAndDropsPastOnes) {
     EXPECT_EQ(pending[0].delaySeconds, 3 * 3600.0);
     again.cancelAll();
     EXPECT_TRUE(services::DesktopNotifications(dir.path()).pending().empty());
+}
+
+TEST(Notifications, ADueReminderIsShownOnceAndWithoutANotificationServiceOneLineIsLogged) {
+    World world;
+    services_test::TempDir dir;
+    // No session bus to reach a notification daemon through.
+    std::string bus =
+        std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/primal-scope-bus", 1);
+    {
+        services::DesktopNotifications n(dir.path());
+        n.schedule(3600.0, "Primal Scope", " later", "Ticker", "app_icon");
+        n.schedule(0.0, "Primal Scope", " come back", "Ticker", "app_icon");
+        engine::Log::clear();
+        EXPECT_EQ(n.deliverDue(), 1);
+        ASSERT_EQ(n.shown().size(), 1u);
+        EXPECT_EQ(n.shown()[0].text, " come back");
+        ASSERT_EQ(n.pending().size(), 1u);  // the later one waits
+        EXPECT_EQ(n.deliverDue(), 0);
+        int lines = 0;
+        for (const std::string& line : engine::Log::lines())
+            lines += line.find("no desktop notification service") != std::string::npos;
+        EXPECT_EQ(lines, 1);
+    }
+    // The shown reminder is gone from the saved list too.
+    EXPECT_EQ(services::DesktopNotifications(dir.path()).pending().size(), 1u);
+    if (bus.empty())
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
 }
 
 TEST(Notifications, DesktopIgnoresAFileThatIsNotAReminderList) {
