@@ -5,7 +5,7 @@
 #include "platform/engine/ui/RectTransform.h"
 
 void Popupentrance::Slidein(engine::SceneObject& popUp) {
-    engine::Tween::cancel(popUp);
+    // The slide replaces a move still running; other tweens (a pop-in of the box) go on.
     popUp.transform().localPosition = glm::vec3(0.0f);
     engine::TweenOptions slide;
     slide.time = kSlideSeconds;

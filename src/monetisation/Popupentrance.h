@@ -7,7 +7,8 @@ class SceneObject;
 /// The motions the reward, rating, sharing, exit and menu-ad popups share. They run in real
 /// time, so a popup that opens over a paused screen still arrives.
 struct Popupentrance {
-    /// Puts `popUp` at local position zero and moves it in from local y 1000 over 0.4 s.
+    /// Puts `popUp` at local position zero and moves it in from local y 1000 over 0.4 s; a
+    /// move still running is replaced, other tweens of it go on.
     static void Slidein(engine::SceneObject& popUp);
     /// Holds a button back: it grows from scale zero to full size over `seconds`, after
     /// `delay` s, so it cannot be pressed before. Any tween on it stops and its scale is reset

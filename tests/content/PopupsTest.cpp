@@ -193,6 +193,11 @@ TEST(Popups, CloseButtonsCannotBePressedDuringTheirFirstTwoAndAHalfSeconds) {
         EXPECT_FALSE(Menurun::pressable(k.close));
         r.world.stepSeconds(0.8f);  // 3.1 s: grown to full size
         EXPECT_TRUE(Menurun::pressable(k.close));
+        // The box itself has arrived whole, wherever its entrance came from.
+        if (engine::SceneObject* box = popup.find("PopUp")) {
+            EXPECT_NEAR(box->transform().localScale.x, 1.0f, 1e-3f);
+            EXPECT_NEAR(box->transform().localPosition.y, 0.0f, 1.0f);
+        }
         r.tap(k.close);
         EXPECT_FALSE(popup.activeSelf());
     }
@@ -248,6 +253,8 @@ TEST(Popups, BackKeyOfflineOrWithoutAnExitPageOpensTheGamesOwnExitPopup) {
         r.key("escape");
         EXPECT_TRUE(exit.isNativeExtiOpened);
         EXPECT_TRUE(exit.ExitInNoNet->activeSelf());
+        r.world.stepSeconds(1.0f);
+        EXPECT_NEAR(exit.PopUp->transform().localScale.x, 1.0f, 1e-3f);
         r.key("escape");
         EXPECT_FALSE(exit.isNativeExtiOpened);
         EXPECT_FALSE(exit.ExitInNoNet->activeSelf());
