@@ -4,8 +4,9 @@
     bench/window/window_bench.py [--build build] [--runs N] [first-frame] [menu] [theme] [mission]
 
 first-frame  launch to the first buffer swap, cold (empty Mesa shader cache) and warm
-menu         launch to the menu's first frame; the longest frame while it builds; CPU cores
-             and CPU per frame on the still menu (sampled from /proc between 13 s and 17 s)
+menu         launch to the menu being asked for and to its first frame; the longest frame while
+             it builds; CPU cores and CPU per frame on the still menu (sampled from /proc
+             between 13 s and 17 s)
 theme        the longest frame and the frames over 50 ms from the Play tap to the mission
 mission      frame pacing in a mission: median frame, share of frames over 18 ms
 
@@ -20,6 +21,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -59,11 +61,16 @@ def cpu_seconds(pid):
 class Run:
     """One launch of the game; swap times in seconds after the launch."""
 
-    def __init__(self, swaps, launch, samples, log):
+    def __init__(self, swaps, launch, samples, lines):
         self.swaps = [(w - launch) / 1e9 for w, _ in swaps]
         self.swap_cpu = [c / 1e9 for _, c in swaps]
         self.samples = samples
-        self.log = log
+        self.lines = [((t - launch) / 1e9, text) for t, text in lines]  # stderr, time stamped
+        self.log = "".join(text for _, text in lines)
+
+    def line_time(self, needle):
+        """Seconds after launch when the first stderr line holding `needle` arrived, or None."""
+        return next((t for t, text in self.lines if needle in text), None)
 
     def frames_between(self, a, b):
         """Frame intervals (seconds) of the swaps that land in [a, b)."""
@@ -79,6 +86,14 @@ def launch(env, args, build, tmp, cache_dir, sample_at=()):
            "--pref-int", "IsGotWelcomeGift=1"] + args
     t0 = time.time_ns()
     proc = subprocess.Popen(cmd, env=e, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    lines = []
+
+    def read_log():
+        for line in proc.stderr:
+            lines.append((time.time_ns(), line))
+
+    reader = threading.Thread(target=read_log)
+    reader.start()
     samples = []
     for at in sample_at:
         delay = t0 / 1e9 + at - time.time()
@@ -87,14 +102,15 @@ def launch(env, args, build, tmp, cache_dir, sample_at=()):
         if proc.poll() is None:
             samples.append((time.time_ns() - t0) / 1e9)
             samples.append(cpu_seconds(proc.pid))
-    _, err = proc.communicate()
+    proc.wait()
+    reader.join()
     swaps = []
     if os.path.exists(log_path):
         with open(log_path) as f:
             swaps = [tuple(map(int, line.split())) for line in f if line.strip()]
         os.remove(log_path)
     shutil.rmtree(data, ignore_errors=True)
-    return Run(swaps, t0, samples, err)
+    return Run(swaps, t0, samples, lines)
 
 
 def summary(name, values, unit, digits=0):
@@ -123,18 +139,23 @@ def first_frame(env, o, tmp):
 
 
 def menu(env, o, tmp):
-    shown, longest, cores, per_frame, fps = [], [], [], [], []
+    requested, shown, longest, cores, per_frame, fps = [], [], [], [], [], []
     cache = tempfile.mkdtemp(dir=tmp)
     for _ in range(o.runs):
         r = launch(env, ["--seconds", "18"], o.build, tmp, cache, sample_at=(13.0, 17.0))
-        # The menu's first frame ends the longest frame between 6 s and 13 s (its build).
-        best = None
-        for x, y in zip(r.swaps, r.swaps[1:]):
-            if 6.0 <= y < 13.0 and (best is None or y - x > best[1] - best[0]):
-                best = (x, y)
-        if best:
-            shown.append(best[1])
-            longest.append((best[1] - best[0]) * 1000)
+        # The menu is asked for in the frame that logs it; its first frame ends the longest
+        # frame of the next 1.5 s (its build; the menu's own intro runs at the full rate, so
+        # a still screen's skipped frames do not come into it).
+        asked = r.line_time("OpenMenuScene")
+        if asked is not None:
+            requested.append(asked)
+            best = None
+            for x, y in zip(r.swaps, r.swaps[1:]):
+                if asked <= y < asked + 1.5 and (best is None or y - x > best[1] - best[0]):
+                    best = (x, y)
+            if best:
+                shown.append(best[1])
+                longest.append((best[1] - best[0]) * 1000)
         if len(r.samples) == 4:
             (t1, c1, t2, c2) = r.samples
             cores.append((c2 - c1) / (t2 - t1))
@@ -142,6 +163,7 @@ def menu(env, o, tmp):
             fps.append(n / (t2 - t1))
             if n:
                 per_frame.append((c2 - c1) / n * 1000)
+    summary("menu asked for after launch", requested, "s", 2)
     summary("menu shown after launch", shown, "s", 2)
     summary("longest frame while the menu builds", longest, "ms")
     summary("still menu: CPU cores busy", cores, "cores", 2)
