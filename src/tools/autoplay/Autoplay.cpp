@@ -258,16 +258,16 @@ void Autoplay::mission() {
     UIcontrol& c = *UIcontrol::Obj;
     for (const char* name : kMissionDismiss)
         if (tap(name, 1.0)) return;
+    // A gun offered for a video over the result, and over the free gift when both come:
+    // declined once its buttons are up, which goes home as NEXT would.
+    if (Watchvideoupgradescript::Obj && Watchvideoupgradescript::Obj->Popupopened) {
+        tap("Upgradeclosebutton", 1.0);
+        return;
+    }
     // The free gift goes over the result: take the middle pack, then wait for it to close.
     if (shown(c.Freegiftpopup)) {
         auto* gift = c.Freegiftpopup->getComponent<Freegiftpopup>();
         if (gift && gift->Checkbuttonnow) tap("Freegiftpack2", 1.0);
-        return;
-    }
-    // A gun offered for a video over the result: declined once its buttons are up, which
-    // goes home as NEXT would.
-    if (Watchvideoupgradescript::Obj && Watchvideoupgradescript::Obj->Popupopened) {
-        tap("Upgradeclosebutton", 1.0);
         return;
     }
     if (shown(c.Levelcompleteset)) {
