@@ -26,10 +26,11 @@ class Dailyrewardscript : public engine::Behaviour {
     bool Popupopened = false;
     float timervalue = 0.0f;
 
-    // Optional sounds: on opening and on a credited reward.
+    // Optional sounds: on opening, on a credited reward, on a button press.
     engine::Ref<engine::AudioSource> Soundsource;
     std::shared_ptr<engine::AudioClip> Opensound;
     std::shared_ptr<engine::AudioClip> Rewardsound;
+    std::shared_ptr<engine::AudioClip> Pressound;
 
     static constexpr int kClaimCash = 1000;
     static constexpr int kVideoCash = 2000;

@@ -76,10 +76,15 @@ void buildDailyRewardPopup(engine::SceneObject& canvas, engine::SceneObject& sou
         S::button(root, "Claimrewardbutton", UiPlacement::centered({-170, -150}, {300, 76}),
                   "CLAIM " + std::to_string(Dailyrewardscript::kClaimCash), S::kGo,
                   [&daily] { daily.ClaimRewardbuttonfunction(); });
-    engine::Button& video = S::button(
-        root, "Watchvideorewardbutton", UiPlacement::centered({170, -150}, {300, 76}),
-        "   " + std::to_string(Dailyrewardscript::kVideoCash), {0.85f, 0.58f, 0.12f, 1.0f},
-        [&daily] { daily.Watchvideorewardbuttonfunction(); });
+    engine::Button& video =
+        S::button(root, "Watchvideorewardbutton", UiPlacement::centered({170, -150}, {300, 76}),
+                  "   " + std::to_string(Dailyrewardscript::kVideoCash),
+                  {0.85f, 0.58f, 0.12f, 1.0f}, [&daily] {
+                      // The press is heard at once; the cash sound waits for the video's end.
+                      if (daily.Soundsource && daily.Pressound)
+                          daily.Soundsource->playOneShot(daily.Pressound);
+                      daily.Watchvideorewardbuttonfunction();
+                  });
     engine::Ui::makeImage(video.object(), "Videoicon",
                           UiPlacement::at({0.0f, 0.5f}, {56, 0}, {44, 44}),
                           IconArt::make(IconArt::Icon::Play, 64))
@@ -91,6 +96,7 @@ void buildDailyRewardPopup(engine::SceneObject& canvas, engine::SceneObject& sou
     daily.Soundsource = &sound;
     daily.Opensound = engine::AudioSynth::tone("Daily reward open", 660.0f, 0.18f, 0.35f);
     daily.Rewardsound = engine::AudioSynth::tone("Daily reward cash", 988.0f, 0.3f, 0.4f);
+    daily.Pressound = engine::AudioSynth::uiClick("Daily reward button");
 }
 
 }  // namespace content

@@ -115,7 +115,7 @@ Watchvideoupgradescript& buildVideoOfferPopup(engine::SceneObject& root) {
                       offer.WatchvideoUpgradebuttonfunction();
                   });
     engine::Ui::makeImage(video.object(), "Videoicon",
-                          UiPlacement::at({0.0f, 0.5f}, {34, 0}, {36, 36}),
+                          UiPlacement::at({0.0f, 0.5f}, {26, 0}, {32, 32}),
                           IconArt::make(Icon::Play, 64))
         .raycastTarget = false;
     engine::Button& close =
