@@ -44,7 +44,7 @@ const char* usageText() {
            "                    [--tap NAME@SECONDS]... [--input FILE] [--pref KEY=TEXT]...\n"
            "                    [--pref-int KEY=N]..."
            " [--network on|off|auto] [--ad-networks FILE]\n"
-           "                    [--remote-base URL]\n";
+           "                    [--remote-base URL] [--analytics-upload URL]\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -140,6 +140,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             if (!value(v) || !webFolder(v))
                 return fail("--remote-base needs an http or https address of a folder");
             o.remoteBase = std::string(v);
+        } else if (flag == "--analytics-upload") {
+            if (!value(v) || !webFolder(v))
+                return fail("--analytics-upload needs an http or https address");
+            o.analyticsUpload = std::string(v);
         } else if (flag == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.scene = std::string(v);

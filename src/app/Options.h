@@ -43,7 +43,8 @@ struct Options {
     std::vector<PrefSeed> prefs;
     std::optional<services::Reachability::Mode> network;  // --network on|off|auto
     std::optional<std::string> remoteBase;  // --remote-base URL: where the documents are fetched
-    bool autoplay = false;                  // the bot plays missions autoplayFirst..autoplayLast
+    std::optional<std::string> analyticsUpload;  // --analytics-upload URL: events sent there
+    bool autoplay = false;  // the bot plays missions autoplayFirst..autoplayLast
     int autoplayFirst = 1;
     int autoplayLast = 1;
     double chaosSeconds = 0.0;  // --chaos N: random input for the first N s of each page

@@ -31,6 +31,7 @@
 #include "platform/services/Reachability.h"
 #include "platform/services/RecordingBrowser.h"
 #include "platform/services/Services.h"
+#include "platform/services/analytics/EventLog.h"
 #include "tools/autoplay/Autoplay.h"
 #include "tools/autoplay/Chaos.h"
 
@@ -144,6 +145,7 @@ int runGame(const Options& o) {
     seedPrefs(o);
     content::setDevMode(o.dev);
     if (o.remoteBase) content::setRemoteBase(*o.remoteBase);
+    if (o.analyticsUpload) services::EventLog::current().setUploadAddress(*o.analyticsUpload);
     if (headless) content::setWindowless(o.screenshotPath.has_value());
 
     auto& render = engine.system<engine::RenderSystem>();

@@ -44,6 +44,11 @@ LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()
             }
         }
     });
+    server_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        posted_[req.path].push_back(req.body);
+        res.status = 204;
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     // The socket listens from the bind on, so requests queue until the loop accepts them.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -83,6 +88,12 @@ int LocalHttpServer::hits(const std::string& path) const {
     std::lock_guard lock(mutex_);
     auto it = hits_.find(path);
     return it == hits_.end() ? 0 : it->second;
+}
+
+std::vector<std::string> LocalHttpServer::posted(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = posted_.find(path);
+    return it == posted_.end() ? std::vector<std::string>{} : it->second;
 }
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -33,6 +34,8 @@ class LocalHttpServer {
     std::string url(const std::string& path) const { return base() + path.substr(1); }
     /// How many GETs of `path` arrived.
     int hits(const std::string& path) const;
+    /// The bodies POSTed to `path`, in order (every POST is answered 204).
+    std::vector<std::string> posted(const std::string& path) const;
 
   private:
     enum class Mode { Normal, Stall, Truncate };
@@ -50,6 +53,7 @@ class LocalHttpServer {
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
     std::map<std::string, int> hits_;
+    std::map<std::string, std::vector<std::string>> posted_;
 };
 
 }  // namespace testing_support

@@ -17,8 +17,13 @@ struct Transfer {
     std::shared_ptr<HttpRequest> request;
     std::string body;
     std::size_t maxBytes = CurlHttp::kMaxBodyBytes;
+    std::string postBody;           // must outlive the transfer
+    curl_slist* headers = nullptr;  // freed with the transfer
     bool tooLarge = false;
     bool file = false;
+    ~Transfer() {
+        if (headers) curl_slist_free_all(headers);
+    }
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -75,7 +80,28 @@ CurlHttp::~CurlHttp() {
 
 std::shared_ptr<HttpRequest> CurlHttp::get(const std::string& url, float timeoutSeconds,
                                            std::size_t maxBytes) {
+    float seconds = timeoutSeconds > 0.0f ? timeoutSeconds : kDefaultTimeoutSeconds;
+    std::size_t cap = maxBytes && maxBytes < kMaxBodyBytes ? maxBytes : kMaxBodyBytes;
+    return queue(Job{
+        std::make_shared<HttpRequest>(url), std::lround(seconds * 1000.0f), cap, false, {}, {}});
+}
+
+std::shared_ptr<HttpRequest> CurlHttp::post(const std::string& url, std::string body,
+                                            const std::string& contentType, float timeoutSeconds) {
+    float seconds = timeoutSeconds > 0.0f ? timeoutSeconds : kDefaultTimeoutSeconds;
     auto request = std::make_shared<HttpRequest>(url);
+    if (::strncasecmp(url.c_str(), "file:", 5) == 0) {
+        HttpSystem::ensureRunning();
+        HttpSystem::post(request, HttpResult{0, {}, "only web addresses are posted to"});
+        return request;
+    }
+    return queue(Job{request, std::lround(seconds * 1000.0f), kMaxBodyBytes, true, std::move(body),
+                     contentType});
+}
+
+std::shared_ptr<HttpRequest> CurlHttp::queue(Job job) {
+    std::shared_ptr<HttpRequest> request = job.request;
+    const std::string& url = request->url();
     HttpSystem::ensureRunning();
     if (!supportedAddress(url)) {
         engine::Log::warning("------ HTTP: refused \"" + forLog(url) +
@@ -87,11 +113,9 @@ std::shared_ptr<HttpRequest> CurlHttp::get(const std::string& url, float timeout
         HttpSystem::post(request, HttpResult{0, {}, "HTTP is unavailable"});
         return request;
     }
-    float seconds = timeoutSeconds > 0.0f ? timeoutSeconds : kDefaultTimeoutSeconds;
     {
         std::lock_guard lock(mutex_);
-        std::size_t cap = maxBytes && maxBytes < kMaxBodyBytes ? maxBytes : kMaxBodyBytes;
-        queue_.push_back(Job{request, std::lround(seconds * 1000.0f), cap});
+        queue_.push_back(std::move(job));
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
     return request;
@@ -127,6 +151,15 @@ void CurlHttp::run() {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onData);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
+        if (job.post) {
+            t->postBody = std::move(job.body);
+            t->headers = curl_slist_append(nullptr, ("Content-Type: " + job.contentType).c_str());
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->postBody.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(t->postBody.size()));
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
+        }
         if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
             curl_easy_cleanup(easy);
             HttpSystem::post(job.request, HttpResult{0, {}, "could not start the transfer"});

@@ -23,13 +23,20 @@ class CurlHttp : public Http {
     std::shared_ptr<HttpRequest> get(const std::string& url,
                                      float timeoutSeconds = kDefaultTimeoutSeconds,
                                      std::size_t maxBytes = 0) override;
+    std::shared_ptr<HttpRequest> post(const std::string& url, std::string body,
+                                      const std::string& contentType,
+                                      float timeoutSeconds = kDefaultTimeoutSeconds) override;
 
   private:
     struct Job {
         std::shared_ptr<HttpRequest> request;
         long timeoutMs;
         std::size_t maxBytes;
+        bool post = false;
+        std::string body;         // POST only
+        std::string contentType;  // POST only
     };
+    std::shared_ptr<HttpRequest> queue(Job job);
     void run();
 
     std::mutex mutex_;

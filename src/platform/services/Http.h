@@ -21,6 +21,12 @@ class Http {
                                              float timeoutSeconds = kDefaultTimeoutSeconds,
                                              std::size_t maxBytes = 0) = 0;
 
+    /// Starts a POST of `body` (of type `contentType`) to the http or https address `url`;
+    /// finishes like get(). Only web addresses are posted to.
+    virtual std::shared_ptr<HttpRequest> post(const std::string& url, std::string body,
+                                              const std::string& contentType,
+                                              float timeoutSeconds = kDefaultTimeoutSeconds) = 0;
+
     /// The error text of a body over its cap of `maxBytes`.
     static std::string tooLargeError(std::size_t maxBytes);
 

@@ -18,6 +18,18 @@ std::shared_ptr<HttpRequest> RecordingHttp::get(const std::string& url, float,
     return request;
 }
 
+std::shared_ptr<HttpRequest> RecordingHttp::post(const std::string& url, std::string body,
+                                                 const std::string&, float) {
+    auto request = std::make_shared<HttpRequest>(url);
+    HttpSystem::ensureRunning();
+    posts_.emplace_back(url, std::move(body));
+    if (autoComplete_)
+        answer({request, 0});
+    else
+        pending_.push_back({request, 0});
+    return request;
+}
+
 void RecordingHttp::respond(const std::string& url, int status, std::string body) {
     answers_[url] = HttpResult{status, std::move(body), {}};
 }

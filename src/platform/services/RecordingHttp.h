@@ -16,6 +16,13 @@ class RecordingHttp : public Http {
                                      float timeoutSeconds = kDefaultTimeoutSeconds,
                                      std::size_t maxBytes = 0) override;
 
+    /// Records the body; answered from the same table as GETs.
+    std::shared_ptr<HttpRequest> post(const std::string& url, std::string body,
+                                      const std::string& contentType,
+                                      float timeoutSeconds = kDefaultTimeoutSeconds) override;
+    /// Every POST as (address, body), in order.
+    const std::vector<std::pair<std::string, std::string>>& posts() const { return posts_; }
+
     /// Answers GETs of exactly `url` with `status` and `body`.
     void respond(const std::string& url, int status, std::string body);
     /// Fails GETs of exactly `url` with the transport error `error`.
@@ -39,6 +46,7 @@ class RecordingHttp : public Http {
 
     std::map<std::string, HttpResult> answers_;
     std::vector<std::string> requests_;
+    std::vector<std::pair<std::string, std::string>> posts_;
     std::vector<Waiting> pending_;
     bool autoComplete_ = true;
 };

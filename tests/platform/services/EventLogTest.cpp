@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "TempDir.h"
+#include "platform/services/CurlHttp.h"
 #include "platform/services/analytics/EventLog.h"
+#include "support/LocalHttpServer.h"
+#include "support/World.h"
 
 namespace {
 
@@ -52,6 +58,56 @@ TEST(EventLog, KeepsTheLatestEventsInMemoryWhenTheFileCannotBeWritten) {
         log.record("progression", std::to_string(i));
     ASSERT_EQ(log.recent().size(), services::EventLog::kKept);
     EXPECT_EQ(log.recent().front().name, "5");
+}
+
+TEST(EventLog, UploadsOnlyToAnAddressGivenAndSendsAFailedBatchAgain) {
+    testing_support::World world;
+    auto& http = *world.services().http;
+    services::EventLog log;
+    log.record("analytics", "before");  // nothing is sent without an address
+    world.stepSeconds(6.0f);
+    EXPECT_TRUE(http.posts().empty());
+    EXPECT_FALSE(log.setUploadAddress("file:///tmp/events"));
+
+    const std::string url = "https://collect.example/events";
+    ASSERT_TRUE(log.setUploadAddress(url));
+    log.record("progression", "7", {{"status", "complete"}});
+    log.record("analytics", "level_up");
+    world.stepSeconds(0.5f);
+    ASSERT_EQ(http.posts().size(), 1u);  // the first batch goes at once
+    EXPECT_EQ(http.posts()[0].first, url);
+    const std::string batch = http.posts()[0].second;
+    EXPECT_EQ(std::count(batch.begin(), batch.end(), '\n'), 2);
+    EXPECT_NE(batch.find(R"("name":"7","parameters":{"status":"complete"})"), std::string::npos);
+    EXPECT_EQ(batch.find("before"), std::string::npos);
+
+    // No answer set up: the batch failed, and goes again with the next.
+    http.respond(url, 204, "");
+    log.record("social", "share_link");
+    world.stepSeconds(6.0f);
+    ASSERT_EQ(http.posts().size(), 2u);
+    EXPECT_EQ(http.posts()[1].second.rfind(batch, 0), 0u);
+    EXPECT_NE(http.posts()[1].second.find("share_link"), std::string::npos);
+    world.stepSeconds(6.0f);
+    EXPECT_EQ(http.posts().size(), 2u);  // all sent
+}
+
+TEST(EventLog, ABatchReachesARealServerAsJsonLines) {
+    testing_support::World world;
+    testing_support::LocalHttpServer server;
+    services::Http::install(std::make_shared<services::CurlHttp>());
+    services::EventLog log;
+    ASSERT_TRUE(log.setUploadAddress(server.url("/events")));
+    log.record("analytics", "app_open", {{"level_name", "Level1"}});
+    for (int i = 0; i < 2000 && server.posted("/events").empty(); ++i) {
+        world.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto bodies = server.posted("/events");
+    services::Http::install(nullptr);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_NE(bodies[0].find(R"("name":"app_open","parameters":{"level_name":"Level1"}})"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/StaticState.h"
+#include "platform/services/Browser.h"
+#include "platform/services/Http.h"
+#include "platform/services/ServiceTicker.h"
 
 namespace services {
 
@@ -69,7 +72,38 @@ void quoted(std::string& out, const std::string& text) {
 
 }  // namespace
 
-EventLog::EventLog(std::filesystem::path file) : path_(std::move(file)) {
+struct EventLog::Upload {
+    std::string url;  // empty: off
+    std::deque<std::string> lines;
+    std::vector<std::string> sending;
+    std::shared_ptr<HttpRequest> request;
+    double next = 0.0;
+    bool ticking = false;
+
+    void tick(double now) {
+        if (request && !request->done()) return;
+        if (request && !request->ok()) {
+            // Sent again with the next batch, oldest first, within the memory bound.
+            lines.insert(lines.begin(), sending.begin(), sending.end());
+            while (lines.size() > kKept) lines.pop_front();
+        }
+        request = nullptr;
+        sending.clear();
+        if (now < next || lines.empty() || url.empty()) return;
+        next = now + kUploadSeconds;
+        std::string body;
+        for (auto& line : lines) {
+            body += line;
+            body += '\n';
+            sending.push_back(std::move(line));
+        }
+        lines.clear();
+        request = Http::current().post(url, std::move(body), "application/x-ndjson");
+    }
+};
+
+EventLog::EventLog(std::filesystem::path file)
+    : path_(std::move(file)), upload_(std::make_shared<Upload>()) {
     if (path_.empty()) return;
     int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd >= 0) out_ = ::fdopen(fd, "a");
@@ -99,8 +133,35 @@ void EventLog::record(const std::string& service, const std::string& name,
             failed_ = true;
         }
     }
+    if (!upload_->url.empty()) {
+        upload_->lines.push_back(jsonLine(e));
+        if (upload_->lines.size() > kKept) upload_->lines.pop_front();
+    }
     recent_.push_back(std::move(e));
     if (recent_.size() > kKept) recent_.pop_front();
+}
+
+bool EventLog::setUploadAddress(const std::string& url) {
+    if (!url.empty() && !Browser::allowed(url)) {
+        engine::Log::warning("------ analytics: \"" + url +
+                             "\" is not an http or https address; nothing is uploaded ------");
+        return false;
+    }
+    upload_->url = url;
+    if (url.empty()) {
+        upload_->lines.clear();
+        return true;
+    }
+    if (!upload_->ticking) {
+        std::weak_ptr<Upload> state = upload_;
+        upload_->ticking = ServiceTicker::add([state](double now) {
+            auto u = state.lock();
+            if (!u) return false;
+            u->tick(now);
+            return true;
+        });
+    }
+    return true;
 }
 
 std::string EventLog::jsonLine(const AnalyticsEvent& e) {

@@ -20,7 +20,8 @@ struct AnalyticsEvent {
 /// Where the desktop stand-ins of the analytics, progression, crash-reporting and social
 /// packages put what they would have sent: one JSON line per event ({"time", "service",
 /// "name", "parameters"}) appended to a file the player can read, and the latest events in
-/// memory for the report and the tests. Nothing leaves the machine. Main thread only.
+/// memory for the report and the tests. Nothing leaves the machine unless an upload address
+/// is set (none by default). Main thread only.
 class EventLog {
   public:
     /// Events kept in memory.
@@ -40,6 +41,13 @@ class EventLog {
     const std::deque<AnalyticsEvent>& recent() const { return recent_; }
     const std::filesystem::path& file() const { return path_; }
 
+    /// Sends the events recorded from now on to `url` (http or https; empty turns it off, the
+    /// default) as JSON lines (application/x-ndjson), a batch every kUploadSeconds of real time.
+    /// A batch that fails is kept (the latest kKept lines) and sent again. False, with a log
+    /// line, for an address that is not a web address.
+    bool setUploadAddress(const std::string& url);
+    static constexpr double kUploadSeconds = 5.0;
+
     /// The JSON line of `e`, without its newline.
     static std::string jsonLine(const AnalyticsEvent& e);
 
@@ -52,6 +60,8 @@ class EventLog {
     std::FILE* out_ = nullptr;
     bool failed_ = false;
     std::deque<AnalyticsEvent> recent_;
+    struct Upload;
+    std::shared_ptr<Upload> upload_;  // shared with the ticker that sends the batches
 };
 
 }  // namespace services
