@@ -9,6 +9,7 @@
 #include "content/theme/ThemeScene.h"
 #include "content/theme/VideoOfferPopup.h"
 #include "menus/Freegiftpopup.h"
+#include "monetisation/Crosspromotion.h"
 #include "monetisation/Internaladvertisement.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
@@ -45,6 +46,10 @@ engine::Text& statRow(engine::SceneObject& box, const std::string& name, const s
 }  // namespace
 
 std::shared_ptr<const engine::Image> promotedGamePicture() {
+    // The game's own promoted pictures are read at every start; painting a land instead costs
+    // the loading screen a third of a second, so it is left for a run without them.
+    for (const auto& picture : Crosspromotion::Pictures())
+        if (picture) return picture;
     const auto& themes = gameTables().themes;
     return themes.empty() ? nullptr : themeAdPicture(themes[themes.size() > 1 ? 1 : 0]);
 }
