@@ -26,6 +26,7 @@ void Flyingdino::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, Flyingdino, EnableInfraredmaterialsnow);
     PRIMAL_BIND(t, Flyingdino, EnableDefaultmaterialsnow);
     PRIMAL_BIND(t, Flyingdino, Changepos);
+    PRIMAL_BIND(t, Flyingdino, CheckHealth);
 }
 
 const char* Flyingdino::stateName(dinotstate state) {

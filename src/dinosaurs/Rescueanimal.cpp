@@ -18,6 +18,7 @@ void Rescueanimal::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, Rescueanimal, Hidehealthbar);
     PRIMAL_BIND(t, Rescueanimal, Enableallcomponents);
     PRIMAL_BIND(t, Rescueanimal, Disableallcomponents);
+    PRIMAL_BIND(t, Rescueanimal, CheckHealth);
 }
 
 void Rescueanimal::start() {

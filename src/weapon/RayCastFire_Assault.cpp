@@ -2,11 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Physics.h"
+#include "weapon/Poolmanager.h"
 
 void RayCastFire_Assault::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, RayCastFire_Assault, fire);
@@ -19,13 +19,14 @@ void RayCastFire_Assault::fire() {
         float r2 = engine::Random::range(-inaccuracy, inaccuracy);
         glm::vec3 direction = t.forward() + t.up() * r1 + t.right() * r2;
         auto hit = engine::Physics::raycast(t.position(), direction, kRange);
-        if (!hit || !hit->object || !hit->object->compareTag("Untagged") || !impactnormal) continue;
-        engine::SceneObject& mark =
-            engine::Engine::current().instantiate(*impactnormal, hit->object);
-        mark.name = "BulletShot";
-        mark.setActive(true);
-        mark.transform().setPosition(hit->point);
-        mark.transform().setRotation(
+        if (!hit || !hit->object || !hit->object->compareTag("Untagged") || !Poolmanager::Obj)
+            continue;
+        // Every copy still showing: this mark is skipped, as with the other effects.
+        engine::SceneObject* mark = Poolmanager::Obj->GetPoolobject(kMarkEntry);
+        if (!mark) continue;
+        mark->name = "BulletShot";
+        mark->transform().setPosition(hit->point);
+        mark->transform().setRotation(
             glm::quat(glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(hit->normal)));
     }
 }

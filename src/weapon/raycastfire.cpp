@@ -80,8 +80,11 @@ void raycastfire::firebullet() {
     Poolmanager* pool = _poolmanagerref ? _poolmanagerref.get() : Poolmanager::Obj;
 
     if (target.layer() == kNoDamageLayer) {
-        engine::sendMessageUpwards(target, "CheckHealth");
-        if (pool) pool->GetPoolobject(0);  // taken, not placed: such hits show nothing
+        // The shot itself deals nothing here; whatever owns the collider and takes damage
+        // by name decides. An effect taken from the pool is shown where the shot struck, not
+        // wherever its copy was last.
+        engine::sendMessageUpwards(target, "CheckHealth", Damagevalue);
+        if (pool) place(pool->GetPoolobject(0), *hit);
         return;
     }
     if (target.compareTag("Hitbox") || target.compareTag("Head")) {

@@ -232,15 +232,6 @@ engine::SceneObject& casingTemplate(engine::SceneObject& parent) {
     return shell;
 }
 
-engine::SceneObject& bulletMark(engine::SceneObject& parent) {
-    engine::SceneObject& mark = parent.createChild("Bulletmark");
-    static const auto mesh = MeshBuilder::cylinder(0.05f, 0.01f, 8);
-    mark.addComponent<engine::MeshRenderer>(mesh,
-                                            material("Bulletmark", {0.08f, 0.07f, 0.06f, 0.85f}));
-    mark.setActive(false);
-    return mark;
-}
-
 }  // namespace
 
 engine::SceneObject& buildFirstPersonGun(engine::SceneObject& weaponRoot, int index,
@@ -318,8 +309,7 @@ engine::SceneObject& buildFirstPersonGun(engine::SceneObject& weaponRoot, int in
         auto& a = gun.addComponent<GenericShooter_Assault>();
         a.gunAnimator = &gun.addComponent<engine::Animator>(assaultController());
         gun.addComponent<Assaultpose>().gun = &a;
-        auto& scatter = rayfirer.addComponent<RayCastFire_Assault>();
-        scatter.impactnormal = &bulletMark(set);
+        rayfirer.addComponent<RayCastFire_Assault>();
         shooter = &a;
     } else {
         auto& s = gun.addComponent<genericShooter>();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "dinosaurs/AIbehaviour.h"
+#include "dinosaurs/Flyingdino.h"
 #include "dinosaurs/Hitbox.h"
 #include "dinosaurs/Rescueanimal.h"
 #include "dinosaurs/Rescueanimalhitbox.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/ui/UiImage.h"
 #include "shell/UIcontrol.h"
@@ -171,6 +173,24 @@ TEST_F(Shots, LayersThirtyOneAndTenTakeNoTerrainMarks) {
     EXPECT_EQ(activeIn(2), 0);
 }
 
+TEST_F(Shots, ALayerTenColliderHandsTheShotToItsOwnerByNameAndShowsBloodWhereItStruck) {
+    Flyingdino* flyer = nullptr;
+    world.build([&] {
+        auto& root = world.create("Ptero");
+        flyer = &root.addComponent<Flyingdino>();
+        flyer->setEnabled(false);
+        flyer->Health = 100;
+        target("Untagged", "Wing", &root).setLayer(10);
+    });
+    world.step();
+    resolver->Damagevalue = 30;
+    fire();
+    EXPECT_EQ(flyer->Health, 70);
+    ASSERT_EQ(activeIn(0), 1);
+    EXPECT_NEAR(pool->Allbulletobjects[0].Objectpool[0]->transform().position().z, -9.0f, 1e-3f);
+    EXPECT_FALSE(engine::Log::contains("CheckHealth"));  // no call-by-name complaint
+}
+
 TEST_F(Shots, CrosshairTurnsRedOverAFlyerAndWhiteOverTerrain) {
     world.build([&] {
         target("Flyingdino", "Ptero", nullptr, 0.0f);
@@ -200,22 +220,30 @@ TEST_F(Shots, RecentlyFiredClockRunsOneAndAHalfSecondsOfPlayTime) {
     EXPECT_FALSE(raycastfire::IsShooting);
 }
 
-TEST_F(Shots, AssaultResolverMarksTerrainWithUnpooledBulletShots) {
-    engine::SceneObject* rock = nullptr;
+TEST_F(Shots, AssaultResolverTakesItsBulletShotsFromThePool) {
     world.build([&] {
-        rock = &target("Untagged", "Rock");
-        auto& scatter = resolver->object().addComponent<RayCastFire_Assault>();
-        scatter.inaccuracy = 0.02f;
-        auto& mark = world.create("Mark");
-        mark.setActive(false);
-        scatter.impactnormal = &mark;
+        target("Untagged", "Rock");
+        auto& hole = world.create("Hole", &pool->object());
+        hole.addComponent<DestroyAfter>().destroyAfter = 1.0f;
+        hole.setActive(false);
+        Poolmanager::TypeofBullets marks;
+        marks.Objecttoinstantiate = &hole;
+        marks.Maximumvalue = 3;
+        pool->Allbulletobjects.push_back(marks);
+        resolver->object().addComponent<RayCastFire_Assault>().inaccuracy = 0.02f;
     });
     world.step();
-    fire();
-    fire();
-    int marks = 0;
-    for (const auto& child : rock->children()) marks += child->name == "BulletShot" ? 1 : 0;
-    EXPECT_EQ(marks, 2);
+    const auto& made = pool->Allbulletobjects[RayCastFire_Assault::kMarkEntry].Objectpool;
+    for (int i = 0; i < 4; ++i) fire();  // the fourth finds every mark still showing
+    ASSERT_EQ(made.size(), 3u);
+    for (engine::SceneObject* mark : made) {
+        EXPECT_EQ(mark->name, "BulletShot");
+        EXPECT_NEAR(mark->transform().position().z, -9.0f, 0.05f);
+    }
+    world.stepSeconds(1.1f);
+    fire();  // a hidden mark is used again, nothing new is made
+    EXPECT_EQ(made.size(), 3u);
+    EXPECT_EQ(activeIn(RayCastFire_Assault::kMarkEntry), 1);
 }
 
 }  // namespace
