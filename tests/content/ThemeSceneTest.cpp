@@ -6,19 +6,23 @@
 #include <glm/trigonometric.hpp>
 
 #include "content/Game.h"
+#include "content/menu/ButtonFeel.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/ThemeScene.h"
 #include "content/theme/ThemeTerrain.h"
 #include "menus/Tutorial.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Screen.h"
 #include "platform/engine/navigation/NavigationSystem.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/TerrainCollider.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/ui/UiImage.h"
+#include "player/playercontroller.h"
 #include "shell/LevelsHandler.h"
 #include "shell/UIcontrol.h"
 #include "support/World.h"
@@ -207,3 +211,78 @@ TEST_F(ThemeScenes, EveryStandOverlooksItsHuntingGroundOnTheNavigationMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+bool inside(const engine::UiRect& r, glm::vec2 p) {
+    return p.x > r.x && p.y > r.y && p.x < r.x + r.width && p.y < r.y + r.height;
+}
+bool overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.x + 0.5f < b.x + b.width && b.x + 0.5f < a.x + a.width &&
+           a.y + 0.5f < b.y + b.height && b.y + 0.5f < a.y + a.height;
+}
+
+}  // namespace
+
+TEST_F(ThemeScenes, TheScopeDarkensAllButItsLensAndLeavesTheMapInItsFrameOnAnyWindow) {
+    struct Window {
+        int w, h;
+    };
+    for (Window win : {Window{1280, 720}, Window{960, 720}, Window{1920, 800}}) {
+        SCOPED_TRACE(std::to_string(win.w) + "x" + std::to_string(win.h));
+        engine::Screen::setSize(win.w, win.h);
+        play(2);
+        world.stepSeconds(5.5f);
+        UIcontrol::Enablezoom = true;
+        world.stepSeconds(0.5f);
+        UIcontrol& c = *UIcontrol::Obj;
+        ASSERT_TRUE(c.Sniperscope->object().activeInHierarchy());
+        const engine::UiRect map = engine::Ui::screenRect(engine::RectTransform::of(*c.Mapset));
+        const engine::UiRect lens =
+            engine::Ui::screenRect(engine::RectTransform::of(c.Sniperscope->object()));
+        EXPECT_FALSE(overlap(lens, map));
+        std::vector<engine::UiRect> dark;
+        for (auto* image : c.Sniperscope->object().getComponentsInChildren<engine::UiImage>())
+            if (&image->object() != &c.Sniperscope->object())
+                dark.push_back(engine::Ui::screenRect(engine::RectTransform::of(image->object())));
+        for (const engine::UiRect& d : dark) EXPECT_FALSE(overlap(d, map));
+        int open = 0;
+        for (float x = 2.0f; x < static_cast<float>(win.w); x += 13.0f)
+            for (float y = 2.0f; y < static_cast<float>(win.h); y += 13.0f) {
+                glm::vec2 p{x, y};
+                bool covered = inside(map, p) || inside(lens, p);
+                for (const engine::UiRect& d : dark) covered = covered || inside(d, p);
+                open += covered ? 0 : 1;
+            }
+        EXPECT_EQ(open, 0);  // no world peeks round the scope
+
+        // The map camera draws inside its frame.
+        ASSERT_NE(playercontroller::Obj, nullptr);
+        const auto* view = playercontroller::Obj->MapCamera->getComponent<engine::Camera>();
+        ASSERT_NE(view, nullptr);
+        const glm::vec4 r = view->rect;
+        const float sw = static_cast<float>(win.w), sh = static_cast<float>(win.h);
+        EXPECT_GE(r.x * sw, map.x);
+        EXPECT_GE(r.y * sh, map.y);
+        EXPECT_LE((r.x + r.z) * sw, map.x + map.width + 0.01f);
+        EXPECT_LE((r.y + r.w) * sh, map.y + map.height + 0.01f);
+        EXPECT_GT(r.z * sw, map.width * 0.85f);
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+TEST_F(ThemeScenes, TheMissionsControlsGrowUnderTheMouseAsTheMenusButtonsDo) {
+    play(2);
+    world.stepSeconds(5.5f);
+    for (const char* name : {"Pausebutton", "Firebutton", "Zoombutton", "Xraylensbutton"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* button = engine::Ui::findByName(name);
+        ASSERT_NE(button, nullptr);
+        auto* feel = button->getComponent<content::ButtonFeel>();
+        ASSERT_NE(feel, nullptr);
+        world.input().mouseMoveTo(engine::Ui::screenCenter(*button));
+        world.stepSeconds(0.3f);
+        EXPECT_TRUE(feel->hovered());
+        EXPECT_GT(button->transform().localScale.x, feel->restScale().x);
+    }
+}

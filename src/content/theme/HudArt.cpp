@@ -121,7 +121,7 @@ std::shared_ptr<const engine::Image> HudArt::scopeOverlay(int index) {
     auto& image = cache[family];
     if (image) return image;
     static const float lens[4] = {0.9f, 0.84f, 0.96f, 0.92f};
-    std::shared_ptr<const engine::Image> shared = SpriteArt::sniperScope(1280, 720, lens[family]);
+    std::shared_ptr<const engine::Image> shared = SpriteArt::sniperScope(720, 720, lens[family]);
     if (family != 0) return image = shared;
     // The tinted copy is this family's own; the shared picture stays as drawn.
     auto picture = std::make_shared<engine::Image>(*shared);

@@ -7,12 +7,14 @@
 #include "content/theme/GameTables.h"
 #include "content/theme/HudArt.h"
 #include "content/theme/HudStyle.h"
+#include "content/theme/ScopeSurround.h"
 #include "content/theme/SelfHidingFade.h"
 #include "content/theme/ThemeControls.h"
 #include "content/theme/ThemeOutcome.h"
 #include "content/theme/ThemeTutorial.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
 #include "shell/UIcontrol.h"
@@ -186,11 +188,14 @@ void buildLevelHud(engine::SceneObject& root, UIcontrol& c, const ThemeDef& them
                    const MissionDef& mission) {
     // Drawn in child order: the scope overlay lowest, the loading overlay on top of all.
     engine::UiImage& scope = engine::Ui::makeImage(
-        root, "Sniperscope", UiPlacement::centered({0, 0}, {1280, 720}), nullptr);
+        root, "Sniperscope", UiPlacement::centered({0, 0}, {720, 720}), nullptr);
     scope.raycastTarget = false;
     c.Sniperscope = &scope;
+    auto& surround = scope.object().addComponent<ScopeSurround>();
     topBar(root, c, mission);
     controls(root, c);
+    // The map's camera draws under the HUD: the dark round the lens leaves it a window.
+    if (c.Mapset) surround.keepClear.push_back(&engine::RectTransform::of(*c.Mapset));
     overlays(root, c);
     introScreen(root, c, theme, mission);
     buildPlayOverlays(root, c);  // over the intro card: the x-ray help may open during it

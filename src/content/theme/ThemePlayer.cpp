@@ -6,6 +6,7 @@
 #include "content/menu/GunTable.h"
 #include "content/theme/FinalBulletRig.h"
 #include "content/theme/FirstPersonGuns.h"
+#include "content/theme/MapWindow.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshBuilder.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Ui.h"
 #include "player/CameraControllesAssaults.h"
 #include "player/playercontroller.h"
@@ -250,6 +252,11 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, UIcontrol& control, glm::
     mapView.backgroundColor = {0.16f, 0.22f, 0.16f, 1.0f};
     mapView.cullingMask = engine::LayerMask::kEverything & ~(1u << PlayerLayers::kWeapon) &
                           ~(1u << PlayerLayers::kPlayer) & ~(1u << PlayerLayers::kWeakpoint);
+    if (control.Mapset) {
+        auto& window = mapEye.addComponent<MapWindow>();
+        window.view = &mapView;
+        window.frame = &engine::RectTransform::of(*control.Mapset);
+    }
     player.MapCamera = &mapEye;
     player.Mapset = &mapMarker(scene, root);
 
@@ -280,6 +287,18 @@ engine::SceneObject& buildEffectPool(engine::Scene& scene) {
     puff("Bloodhit", {0.62f, 0.04f, 0.03f, 0.9f}, 0.22f, 0.35f);
     puff("Muzzlesmoke", {0.8f, 0.8f, 0.78f, 0.5f}, 0.15f, 0.5f);
     puff("Dustimpact", {0.55f, 0.47f, 0.36f, 0.75f}, 0.32f, 0.45f);
+
+    // The assault guns' bullet holes: they stay a few seconds, so ten a second keeps 40 alive.
+    engine::SceneObject& hole = scene.createObject("Bulletmark", &root);
+    static const auto holeMesh = MeshBuilder::cylinder(0.05f, 0.01f, 8);
+    hole.addComponent<engine::MeshRenderer>(
+        holeMesh, flatMaterial("Bulletmark", {0.08f, 0.07f, 0.06f, 0.85f}, false));
+    hole.addComponent<DestroyAfter>().destroyAfter = 4.0f;
+    hole.setActive(false);
+    Poolmanager::TypeofBullets marks;
+    marks.Objecttoinstantiate = &hole;
+    marks.Maximumvalue = 40;
+    pool.Allbulletobjects.push_back(marks);
     return root;
 }
 
