@@ -1,6 +1,7 @@
 #include "player/Zoomcontrol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "platform/engine/core/SceneObject.h"
@@ -17,9 +18,19 @@ void Zoomcontrol::start() {
     engine::UiRect screen = engine::Ui::screenRect(own);
     Radius = screen.width * 0.5f;
     _centre = engine::RectTransformUtility::localPointToScreenPoint(own, {0.0f, 0.0f});
-    point = {_centre.x + Radius + 50.0f, _centre.y + Radius + 50.0f};
+    // The knob starts on the arc its drags follow (up and to the right of the centre), so the
+    // first drag does not snap it onto the arc.
+    knobAngle_ = std::atan2(Radius + 50.0f, Radius + 50.0f);
+    point = pointOnArc(knobAngle_);
     placeKnob();
     Initialheight = Currentheight = point.y;
+}
+
+glm::vec2 Zoomcontrol::pointOnArc(float angle) const {
+    const float reach = Radius * 1.85f;
+    glm::vec2 p = _centre + glm::vec2(std::cos(angle), std::sin(angle)) * reach;
+    p.x = std::clamp(p.x, _centre.x + reach - 30.0f, _centre.x + reach);
+    return p;
 }
 
 bool Zoomcontrol::pointerOverSlider(glm::vec2 screenPoint, const char* part) {
@@ -48,6 +59,14 @@ void Zoomcontrol::update() {
 
 void Zoomcontrol::onPointerDown(engine::PointerEventData& e) {
     if (!Bgimage) return;
+    // A press on the knob grabs it where it is: the drag turns it by as much as the finger
+    // turns about the centre. A press elsewhere on the arc brings the knob to the finger.
+    grabTurn_ = 0.0f;
+    if (Joystickimage && engine::Ui::screenRect(engine::RectTransform::of(Joystickimage->object()))
+                             .contains(e.position)) {
+        glm::vec2 towards = e.position - _centre;
+        if (glm::length(towards) > 0.0f) grabTurn_ = knobAngle_ - std::atan2(towards.y, towards.x);
+    }
     if (engine::RectTransformUtility::screenPointToLocalPointInRectangle(
             engine::RectTransform::of(Bgimage->object()), e.position))
         onDrag(e);
@@ -62,16 +81,22 @@ void Zoomcontrol::onDrag(engine::PointerEventData& e) {
     if (!engine::RectTransformUtility::screenPointToLocalPointInRectangle(
             engine::RectTransform::of(Bgimage->object()), e.position))
         return;
-    Dragknob(e.position);
+    glm::vec2 towards = e.position - _centre;
+    if (glm::length(towards) <= 0.0f) return;
+    turnKnob(std::atan2(towards.y, towards.x) + grabTurn_);
 }
 
 void Zoomcontrol::Dragknob(glm::vec2 screenPoint) {
     glm::vec2 towards = screenPoint - _centre;
     if (glm::length(towards) <= 0.0f) return;
-    glm::vec2 direction = glm::normalize(towards);
-    float reach = Radius * 1.85f;
-    point = _centre + direction * reach;
-    point.x = std::clamp(point.x, _centre.x + reach - 30.0f, _centre.x + reach);
+    turnKnob(std::atan2(towards.y, towards.x));
+}
+
+void Zoomcontrol::turnKnob(float angle) {
+    // Past the ends of the arc the knob waits at the end instead of swinging round.
+    constexpr float kHalfPi = 1.5707963f;
+    knobAngle_ = std::clamp(angle, -kHalfPi, kHalfPi);
+    point = pointOnArc(knobAngle_);
     Currentheight = point.y;
     placeKnob();
     float height = Bgimage

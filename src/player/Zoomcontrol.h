@@ -49,6 +49,10 @@ class Zoomcontrol : public engine::Behaviour,
   private:
     bool pointerOverSlider(glm::vec2 screenPoint, const char* part);
     void placeKnob();
+    void turnKnob(float angle);
+    glm::vec2 pointOnArc(float angle) const;
+    float knobAngle_ = 0.0f;  // radians about the centre, 0 = right, + up
+    float grabTurn_ = 0.0f;   // knob angle minus finger angle when the knob was grabbed
     engine::PointerEventData _pointereventdata;
     std::vector<engine::RaycastResult> hits_;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/geometric.hpp>
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
@@ -17,9 +20,11 @@ class Zoomslider : public ::testing::Test {
     Zoomslider() {
         world.build([&] {
             engine::Canvas& hud = engine::Ui::makeCanvas("HUD");
-            engine::UiImage& bg = engine::Ui::makeImage(
-                hud.object(), "Zoomslider",
-                engine::UiPlacement::at({1.0f, 0.5f}, {-250, 0}, {120, 220}), nullptr);
+            // Pivoted at its middle, the arc's centre, as on the mission screen.
+            engine::UiPlacement place =
+                engine::UiPlacement::at({1.0f, 0.5f}, {-250, 0}, {120, 220});
+            place.pivot = {0.5f, 0.5f};
+            engine::UiImage& bg = engine::Ui::makeImage(hud.object(), "Zoomslider", place, nullptr);
             engine::UiImage& knob =
                 engine::Ui::makeImage(bg.object(), "Zoomsliderknob",
                                       engine::UiPlacement::centered({0, 0}, {50, 50}), nullptr);
@@ -74,6 +79,36 @@ TEST_F(Zoomslider, OnlyADragThatBeganOnTheSliderMovesTheKnob) {
     world.input().release(0);
     world.step(2);
     EXPECT_FALSE(slider->Checkzoomnow);
+}
+
+TEST_F(Zoomslider, TheKnobStartsOnItsArcAndFollowsTheFingerFromWhereItWasGrabbed) {
+    const glm::vec2 c = slider->_centre, start = slider->point;
+    EXPECT_NEAR(start.x, c.x + 1.85f * 60.0f - 30.0f, 0.01f);  // in the band, up and right
+    EXPECT_GT(start.y, c.y);
+    // Grabbed off its middle, the knob moves with the finger and no further.
+    const glm::vec2 grab = start + glm::vec2(12.0f, -15.0f);
+    world.input().press(0, grab);
+    world.step();
+    world.input().moveTo(0, grab + glm::vec2(0.0f, -4.0f));
+    world.step();
+    EXPECT_LT(glm::length(slider->point - start), 6.0f);
+    world.input().moveTo(0, grab + glm::vec2(0.0f, -60.0f));
+    world.step();
+    EXPECT_LT(slider->point.y, start.y - 40.0f);
+    const float value = slider->Assignvalue;
+    EXPECT_GT(value, 0.2f);
+    world.input().release(0);
+    world.step();
+    // A press elsewhere on the arc brings the knob to the finger.
+    const glm::vec2 low = c + glm::vec2(40.0f, -70.0f);
+    world.input().press(0, low);
+    world.step();
+    world.input().moveTo(0, low + glm::vec2(0.0f, -1.0f));
+    world.step();
+    EXPECT_NEAR(slider->point.y, c.y + std::sin(std::atan2(-71.0f, 40.0f)) * 111.0f, 1.0f);
+    EXPECT_GT(slider->Assignvalue, value);
+    world.input().release(0);
+    world.step();
 }
 
 TEST_F(Zoomslider, TheMouseWheelMovesTheKnobBothWays) {
