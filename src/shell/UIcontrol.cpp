@@ -499,8 +499,10 @@ void UIcontrol::ShowResuemPage() {
     Isresumepageopened = true;
     int next = services::Prefs::GetInt(kResumerotationkey, 0) + 1;
     services::Prefs::SetInt(kResumerotationkey, next > 2 || next < 0 ? 0 : next);
-    if (Resumetyptext)
-        Resumetyptext->text = Leveltimervalue < 0.0f ? "GET FULL TIME!" : "GET FULL HEALTH!";
+    const bool forTime = Leveltimervalue < 0.0f;
+    if (Resumetyptext) Resumetyptext->text = forTime ? "GET FULL TIME!" : "GET FULL HEALTH!";
+    for (engine::SceneObject* o : Resumetimeobjs) setActive(o, forTime);
+    for (engine::SceneObject* o : Resumehealthobjs) setActive(o, !forTime);
     // Each dinosaur re-runs its current state's entry actions when it moves again.
     for (engine::Behaviour* dino : AllAIbehaviours)
         if (auto* d = dynamic_cast<AIbehaviour*>(dino)) d->StateChanged = false;

@@ -126,6 +126,9 @@ class UIcontrol : public engine::Behaviour {
     std::vector<engine::Ref<engine::SceneObject>> Resumessets;
     std::vector<engine::Ref<engine::UiImage>> Resumefillimg;
     engine::Ref<engine::Text> Resumetyptext;
+    // Pictures that belong to one offer only (a clock for time, a heart for health).
+    std::vector<engine::Ref<engine::SceneObject>> Resumetimeobjs;
+    std::vector<engine::Ref<engine::SceneObject>> Resumehealthobjs;
     engine::Ref<engine::SceneObject> Freegiftpopup;  // the free gift's popup
 
     // In-level controls and the HUD parts other components write into.

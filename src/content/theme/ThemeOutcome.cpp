@@ -155,9 +155,17 @@ void resumeLooks(engine::SceneObject& box, UIcontrol& c) {
         .raycastTarget = false;
     c.Resumefillimg.push_back(
         &filled(ringLook, "Fill", UiPlacement::fill(), ring, green, FM::Radial360));
-    engine::Ui::makeImage(ringLook, "Icon", UiPlacement::centered({0, 0}, {96, 96}),
-                          IconArt::make(Icon::Heart, 128), {0.95f, 0.35f, 0.3f, 1.0f})
-        .raycastTarget = false;
+    engine::UiImage& heart =
+        engine::Ui::makeImage(ringLook, "Icon", UiPlacement::centered({0, 0}, {96, 96}),
+                              IconArt::make(Icon::Heart, 128), {0.95f, 0.35f, 0.3f, 1.0f});
+    heart.raycastTarget = false;
+    c.Resumehealthobjs.push_back(&heart.object());
+    engine::UiImage& clock =
+        engine::Ui::makeImage(ringLook, "Clockicon", UiPlacement::centered({0, 0}, {100, 100}),
+                              IconArt::make(Icon::Clock, 128), {0.55f, 0.85f, 1.0f, 1.0f});
+    clock.raycastTarget = false;
+    clock.object().setActive(false);
+    c.Resumetimeobjs.push_back(&clock.object());
 
     engine::SceneObject& barLook =
         engine::Ui::makeRect(box, "Resumeset1", UiPlacement::at(kTop, {0, -190}, {440, 200}))

@@ -77,6 +77,8 @@ class LevelOutcome : public ::testing::Test {
                 c->Resumessets.push_back(&panel("Look" + std::to_string(i), false));
             c->Resumefillimg.push_back(&world.create("Fill").addComponent<engine::UiImage>());
             c->Resumetyptext = &text("Resumetyptext");
+            c->Resumetimeobjs.push_back(&panel("Clock", false));
+            c->Resumehealthobjs.push_back(&panel("Heart", true));
             c->Freegiftpopup = &panel("Freegiftpopup", false);
             auto& dino = world.create("Dino");
             this->dino = &dino.addComponent<FrozenDino>();
@@ -170,6 +172,8 @@ TEST_F(LevelOutcome, TimeOutOffersFullTimeAndRunsOutIntoFailure) {
     start(3, 120);
     runOutOfTime();
     EXPECT_EQ(c->Resumetyptext->text, "GET FULL TIME!");
+    EXPECT_TRUE(c->Resumetimeobjs[0]->activeSelf());  // a clock, not a heart, for time
+    EXPECT_FALSE(c->Resumehealthobjs[0]->activeSelf());
     EXPECT_EQ(look(), 0);
     EXPECT_TRUE(c->Resumepageset->activeSelf());
     EXPECT_TRUE(dino->frozen);
@@ -225,6 +229,8 @@ TEST_F(LevelOutcome, FourDeathsOfferFullHealthAndTheFifthFailsAtOnce) {
         player->DamagePlayer(150.0f);
         ASSERT_TRUE(UIcontrol::Isresumepageopened) << death;
         EXPECT_EQ(c->Resumetyptext->text, "GET FULL HEALTH!");
+        EXPECT_TRUE(c->Resumehealthobjs[0]->activeSelf());
+        EXPECT_FALSE(c->Resumetimeobjs[0]->activeSelf());
         c->Resumegame();  // as a watched video does
         EXPECT_FALSE(player->IsDead);
         EXPECT_FLOAT_EQ(player->hitpoints, 100.0f);
