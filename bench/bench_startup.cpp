@@ -120,7 +120,7 @@ std::unique_ptr<Game>& game() {
 
 std::string themeOfFirstMission() {
     std::string error;
-    return content::firstScene(1, error);
+    return content::firstScene(1, std::nullopt, error);
 }
 
 // Runs first, in a fresh process: launch as a player does, through the start-up scene and its

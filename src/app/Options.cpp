@@ -39,7 +39,8 @@ bool webFolder(std::string_view url) {
 const char* usageText() {
     return "usage: primal-scope [--headless] [--data-dir DIR] [--seconds S] [--seed N]\n"
            "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
-           "                    [--fullscreen] [--size WxH] [--dev] [--mission N | --scene NAME]\n"
+           "                    [--fullscreen] [--size WxH] [--dev] [--mission N [--gun G] | "
+           "--scene NAME]\n"
            "                    [--autoplay [--missions A-B] [--chaos S]]\n"
            "                    [--tap NAME@SECONDS]... [--input FILE] [--pref KEY=TEXT]...\n"
            "                    [--pref-int KEY=N]..."
@@ -131,6 +132,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000)
                 return fail("--mission needs a mission number from 1");
             o.mission = static_cast<int>(n);
+        } else if (flag == "--gun") {
+            long long n;
+            if (!value(v) || !parseInt(v, n) || n < 0 || n > 1000)
+                return fail("--gun needs a gun number from 0 (the armoury's order)");
+            o.gun = static_cast<int>(n);
         } else if (flag == "--network") {
             if (!value(v)) return fail("--network needs on, off or auto");
             auto mode = services::Reachability::parseMode(v);
@@ -183,6 +189,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     if (atGiven && !o.screenshotPath) return fail("--at needs --screenshot");
     if (o.chaosSeconds > 0 && !o.autoplay) return fail("--chaos needs --autoplay");
     if (o.scene && o.mission) return fail("--scene cannot be combined with --mission");
+    if (o.gun && !o.mission) return fail("--gun needs --mission");
     return result;
 }
 

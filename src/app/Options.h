@@ -36,6 +36,7 @@ struct Options {
     std::optional<std::string> screenshotPath;
     double screenshotAt = 0.0;
     std::optional<int> mission;
+    std::optional<int> gun;            // the gun carried in a --mission run
     std::optional<std::string> scene;  // start in this scene of the build list instead
     std::vector<TapAt> taps;
     std::optional<std::string> adNetworks;   // --ad-networks FILE: simulated ad networks

@@ -170,7 +170,7 @@ int runGame(const Options& o) {
     std::string first;
     try {
         content::registerScenes(engine.scenes());
-        first = o.scene ? *o.scene : content::firstScene(o.mission, error);
+        first = o.scene ? *o.scene : content::firstScene(o.mission, o.gun, error);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "primal-scope: %s\n", e.what());
         return 1;

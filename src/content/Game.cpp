@@ -8,6 +8,7 @@
 #include "content/demo/DemoDirector.h"
 #include "content/demo/DemoScene.h"
 #include "content/loading/LoadingScene.h"
+#include "content/menu/GunTable.h"
 #include "content/menu/MenuReport.h"
 #include "content/menu/MenuScene.h"
 #include "content/park/DinoParkScene.h"
@@ -15,6 +16,7 @@
 #include "content/theme/GameTables.h"
 #include "content/theme/LevelReport.h"
 #include "content/theme/ThemeScene.h"
+#include "menus/Upgradepage.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Transform.h"
@@ -34,12 +36,19 @@ void registerScenes(engine::SceneManager& scenes) {
     scenes.add("Demo", buildDemoScene);
 }
 
-std::string firstScene(std::optional<int> mission, std::string& error) {
+std::string firstScene(std::optional<int> mission, std::optional<int> gun, std::string& error) {
     if (mission) {
         std::string scene = themeSceneOfMission(*mission);
         if (scene.empty()) {
             error = "--mission: there is no mission " + std::to_string(*mission);
             return {};
+        }
+        if (gun) {
+            if (*gun >= static_cast<int>(gunTable().size())) {
+                error = "--gun: there is no gun " + std::to_string(*gun);
+                return {};
+            }
+            Upgradepage::Gunindexvalue = *gun;
         }
         UIcontrol::Levelselected = *mission;
         return scene;

@@ -16,9 +16,10 @@ void registerScenes(engine::SceneManager& scenes);
 void addReportFields(nlohmann::json& report);
 
 /// The scene a run opens first: the start-up scene, or for `mission` the theme scene of that
-/// mission with the mission selected (opened on its own, without the game manager). Returns an
-/// empty name and sets `error` when the mission does not exist.
-std::string firstScene(std::optional<int> mission, std::string& error);
+/// mission with the mission selected (opened on its own, without the game manager), carrying
+/// `gun` (the armoury's order) when given. Returns an empty name and sets `error` when the
+/// mission or the gun does not exist.
+std::string firstScene(std::optional<int> mission, std::optional<int> gun, std::string& error);
 
 /// A run without a window or a sound device: the ambience beds are silent clips, and unless a
 /// screenshot is wanted no generated picture is drawn (plain stand-ins of the same size).
