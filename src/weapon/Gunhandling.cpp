@@ -114,6 +114,9 @@ void Gunhandling::applyScopeLook(bool withOverlay, bool hideHands) {
     showRenderers(GunMesh, !scopeApplied_);
     if (hideHands) showRenderers(Hands, !scopeApplied_);
     if (withOverlay) showOverlay(scopeApplied_);
+    // A gun without a scope picture aims by the crosshair, which the zoom control hid.
+    if (!withOverlay && scopeApplied_ && UIcontrol::Obj && UIcontrol::Obj->Crosshair)
+        UIcontrol::Obj->Crosshair->object().setActive(true);
 }
 
 void Gunhandling::showOverlay(bool on) {

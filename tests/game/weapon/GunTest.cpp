@@ -141,6 +141,19 @@ TEST_F(Guns, AimingEasesTheViewAndHidesTheGunAfterAShortDelay) {
     EXPECT_FALSE(control->Sniperscope->object().activeSelf());
 }
 
+TEST_F(Guns, AnAssaultRifleAimsByTheCrosshairWithoutAScopePicture) {
+    auto& gun = make<GenericShooter_Assault>(0.1f, 30, 60);
+    world.build(
+        [&] { control->Crosshair = &world.create("Crosshair").addComponent<engine::UiImage>(); });
+    world.step();
+    control->CheckZoomstatus();  // zoom on hides the crosshair
+    EXPECT_FALSE(control->Crosshair->object().activeSelf());
+    world.stepSeconds(0.1f);
+    EXPECT_FALSE(gun.GunMesh->getComponent<engine::MeshRenderer>()->enabled());
+    EXPECT_FALSE(control->Sniperscope->object().activeSelf());
+    EXPECT_TRUE(control->Crosshair->object().activeSelf());
+}
+
 TEST_F(Guns, AssaultRifleFiresAboutTenASecondAndReloadsInOnePointThreeFive) {
     auto& gun = make<GenericShooter_Assault>(0.1f, 30, 60);
     holdFire(2.0f);
