@@ -41,7 +41,7 @@ const char* usageText() {
            "                    [--frame-time T] [--report FILE] [--screenshot FILE.png --at S]\n"
            "                    [--fullscreen] [--size WxH] [--dev] [--mission N [--gun G] | "
            "--scene NAME]\n"
-           "                    [--autoplay [--missions A-B] [--chaos S]]\n"
+           "                    [--autoplay [--missions A-B] [--chaos S] [--pace sure|human]]\n"
            "                    [--tap NAME@SECONDS]... [--input FILE] [--pref KEY=TEXT]...\n"
            "                    [--pref-int KEY=N]..."
            " [--network on|off|auto] [--ad-networks FILE]\n"
@@ -80,10 +80,14 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                 return fail("--missions needs A-B, two mission numbers 1 to 30, A <= B");
             o.autoplayFirst = static_cast<int>(a);
             o.autoplayLast = static_cast<int>(b);
+        } else if (flag == "--pace") {
+            if (!value(v) || (v != "sure" && v != "human"))
+                return fail("--pace needs sure or human");
+            o.humanPace = v == "human";
         } else if (flag == "--chaos") {
             double s;
             if (!value(v) || !parseDouble(v, s) || s <= 0 || s > 600)
-                return fail("--chaos needs seconds from 0 to 600");
+                return fail("--chaos needs seconds above 0, at most 600");
             o.chaosSeconds = s;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
@@ -188,6 +192,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     }
     if (atGiven && !o.screenshotPath) return fail("--at needs --screenshot");
     if (o.chaosSeconds > 0 && !o.autoplay) return fail("--chaos needs --autoplay");
+    if (o.humanPace && !o.autoplay) return fail("--pace needs --autoplay");
     if (o.scene && o.mission) return fail("--scene cannot be combined with --mission");
     if (o.gun && !o.mission) return fail("--gun needs --mission");
     return result;

@@ -48,6 +48,7 @@ struct Options {
     bool autoplay = false;  // the bot plays missions autoplayFirst..autoplayLast
     int autoplayFirst = 1;
     int autoplayLast = 1;
+    bool humanPace = false;     // --pace human: the bot plays at a player's pace
     double chaosSeconds = 0.0;  // --chaos N: random input for the first N s of each page
     bool help = false;
 };

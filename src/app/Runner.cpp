@@ -187,6 +187,7 @@ int runGame(const Options& o) {
     std::unique_ptr<tools::Autoplay> bot;
     if (o.autoplay) {
         bot = std::make_unique<tools::Autoplay>(*script, o.autoplayFirst, o.autoplayLast);
+        bot->setHumanPace(o.humanPace);
         // Random taps reach the legal and store links too: they are recorded, not opened.
         if (o.chaosSeconds > 0) {
             bot->setChaos(o.chaosSeconds, o.seed ? *o.seed : 1u);

@@ -65,8 +65,6 @@ TEST(AutoplayRun, RandomInputLeavesTheProgressSound) {
     EXPECT_GE(unlocked, 1);
     EXPECT_LE(unlocked, 31);
     EXPECT_EQ(run.report["missions"].size(), 2u);
-
-    EXPECT_EQ(play("chaos-alone", "--chaos 3").code, 2);  // random input needs the bot
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(HeadlessRun, BadFlagsExitWithCodeTwoAndOneLineNamingTheFlag) {
         "--seed 0x10", "--seed 4294967296", "--mission 1.5", "--at 1e7 --screenshot x.png",
         "--tap Playbutton@1e300",
         // documents come only from a web folder
-        "--remote-base file:///etc/", "--remote-base ftp://host/", "--remote-base http://"};
+        "--remote-base file:///etc/", "--remote-base ftp://host/", "--remote-base http://",
+        // the bot's own flags
+        "--chaos 3", "--chaos 0 --autoplay", "--pace fast --autoplay", "--pace human"};
     for (const char* args : cases) {
         auto r = runGame(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;

@@ -82,7 +82,8 @@ bool Aim::steer(glm::vec3 point) {
                  std::max(screen, 1.0f);
     if (gain <= 0.0f) return true;
     glm::vec2 move = (wanted - target) / gain;
-    move = glm::clamp(move, glm::vec2(-kMaxStep), glm::vec2(kMaxStep));
+    const float most = human_ ? kHumanStep : kMaxStep;
+    move = glm::clamp(move, glm::vec2(-most), glm::vec2(most));
     if (std::abs(move.x) < 0.02f && std::abs(move.y) < 0.02f) return true;
     glm::vec2 next = at_ + move;
     if (!inside(next)) {

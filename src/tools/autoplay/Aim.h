@@ -19,8 +19,12 @@ namespace tools {
 class Aim {
   public:
     static constexpr float kMaxStep = 150.0f;  // pixels a frame
+    /// A player's finger: a steady drag rather than a flick.
+    static constexpr float kHumanStep = 25.0f;  // pixels a frame
 
     explicit Aim(engine::ScriptInputSource& input) : input_(input) {}
+    /// At a player's pace the finger moves at most `kHumanStep` pixels a frame.
+    void setHumanPace(bool human) { human_ = human; }
 
     /// One frame of steering towards `point` (world). Returns false when there is no look to
     /// steer (no player, cameras off, or the look handed over to the final bullet).
@@ -47,6 +51,7 @@ class Aim {
     glm::vec2 error_{0.0f};
     glm::vec2 lag_{0.0f};
     bool outOfReach_ = false;
+    bool human_ = false;
 };
 
 /// Yaw to the right and pitch up of a direction, in degrees, the way the look counts them.

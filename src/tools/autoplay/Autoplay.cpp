@@ -91,6 +91,11 @@ Autoplay::Autoplay(engine::ScriptInputSource& input, int first, int last)
 
 Autoplay::~Autoplay() = default;
 
+void Autoplay::setHumanPace(bool human) {
+    human_ = human;
+    aim_.setHumanPace(human);
+}
+
 void Autoplay::setChaos(double seconds, std::uint32_t seed) {
     chaos_ = seconds > 0.0 ? std::make_unique<Chaos>(input_, seconds, seed) : nullptr;
 }
@@ -162,6 +167,7 @@ void Autoplay::observe() {
     if (!inMission_) beginTry();
     bool offer = shown(c->Resumepageset), result = shown(c->Levelcompleteset);
     if (offer && c->Resumetyptext) lastOffer_ = c->Resumetyptext->text;
+    if (offer && !offerUp_ && lastOffer_ == "GET FULL TIME!") ++timeOffers_;
     if (result && !resultUp_) {
         failedFromOffer_ = offerUp_;
         if (tryCounts_ && !tryRecorded_)
@@ -239,6 +245,7 @@ void Autoplay::beginTry() {
     if (!tryCounts_) return;
     lastOffer_.clear();
     failedFromOffer_ = false;
+    timeOffers_ = 0;
     quarry_.reset();
     picker_.clear();
     unseenSince_ = -1.0;
@@ -289,6 +296,12 @@ void Autoplay::mission() {
     if (shown(c.Resumepageset)) {
         aim_.letGo();
         walk(false);
+        // More time is there for the asking, but a mission that needs it a fourth time is lost
+        // on time: the record should say so rather than the run go on for ever.
+        if (lastOffer_ == "GET FULL TIME!" && timeOffers_ > kTimeVideos) {
+            tap("Nothanksbutton", 1.0);
+            return;
+        }
         tap("Watchvideobutton", 2.0);
         return;
     }
@@ -328,9 +341,14 @@ void Autoplay::hunt() {
         walk(false);
         return;
     }
+    const double t = now();
+    if (!quarry_ || quarry_->dino != pick->dino || quarry_->flyer != pick->flyer) {
+        quarrySince_ = t;
+        markSince_ = -1.0;
+    }
     quarry_ = *pick;
     const Quarry& q = *quarry_;
-    const double t = now();
+    if (human_ && t - quarrySince_ < 0.5) return;  // a player's reaction
 
     // Out of sight for a while: walk towards it, facing it, as a player with the keys would.
     if (q.visible)
@@ -371,8 +389,14 @@ void Autoplay::hunt() {
         return;
     const engine::Transform* muzzle =
         raycastfire::_instance ? &raycastfire::_instance->transform() : &cam;
-    if (!QuarryPicker::onTheMark(q, muzzle->position(), muzzle->forward())) return;
+    if (!QuarryPicker::onTheMark(q, muzzle->position(), muzzle->forward())) {
+        markSince_ = -1.0;
+        return;
+    }
+    if (markSince_ < 0.0) markSince_ = t;
+    if (human_ && t - markSince_ < 0.3) return;  // a player makes sure first
     fire();
+    markSince_ = -1.0;
 }
 
 void Autoplay::fire() {

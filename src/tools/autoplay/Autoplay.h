@@ -43,6 +43,8 @@ struct MissionPlay {
 class Autoplay {
   public:
     static constexpr int kTries = 5;
+    /// Videos for more time the bot takes in one try before it lets the time run out.
+    static constexpr int kTimeVideos = 3;
     /// A mission's opening (a tutorial that asks for one control at a time, say): asked every
     /// frame of the mission's play before the hunt, it acts through the bot's input and
     /// returns true while it still has the controls; false hands them to the hunt.
@@ -59,6 +61,10 @@ class Autoplay {
 
     /// The first `seconds` of every page and mission get random input instead of the plan.
     void setChaos(double seconds, std::uint32_t seed);
+    /// Plays at a player's pace instead of as fast as sure shots allow: it reacts 0.5 s after
+    /// choosing what to shoot, drags at a finger's speed and lets the view settle, and fires
+    /// once the mark has been on the part for 0.3 s. What mission times should allow for.
+    void setHumanPace(bool human);
     void setOpening(int mission, Opening opening) { openings_[mission] = std::move(opening); }
 
     // For openings: the bot's hands.
@@ -98,7 +104,9 @@ class Autoplay {
     bool tryRecorded_ = false;
     std::string lastOffer_;
     bool offerUp_ = false, resultUp_ = false;  // as seen on the last frame
-    bool failedFromOffer_ = false;             // the result came straight from the continue page
+    bool failedFromOffer_ = false;
+    int timeOffers_ = 0;  // continue pages for time in this try  // the result came straight from
+                          // the continue page
     double tryStart_ = 0.0;
 
     // The hunt.
@@ -108,6 +116,9 @@ class Autoplay {
     int holdFrames_ = 0;  // the view keeps still while a control is tapped
     double lastZoomTap_ = -10.0;
     double unseenSince_ = -1.0;  // the quarry has been out of sight since then
+    bool human_ = false;
+    double quarrySince_ = 0.0;  // when the quarry in hand was chosen
+    double markSince_ = -1.0;   // since when a shot would have landed
     bool walking_ = false;
     glm::vec3 walkFrom_{0.0f};
     double walkCheck_ = 0.0;
