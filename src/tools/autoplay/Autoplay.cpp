@@ -30,17 +30,13 @@ namespace {
 
 // Pages that can turn up over the plan (popups, side pages a random tap opened), and the button
 // that puts each away, in the order they stack.
-constexpr const char* kDismiss[] = {"Quitnobutton",
-                                    "Legalclosebutton",
-                                    "Settingsclosebutton",
-                                    "Claimrewardbutton",
-                                    "Claimbutton",
-                                    "Nothanksbutton",
-                                    "Close",
-                                    "Parkmenubutton"};
-// The game manager's popups that can come up over a mission's end.
-constexpr const char* kMissionDismiss[] = {"Rateclosebutton", "Shareclosebutton",
-                                           "Coinsclaimclosebutton"};
+constexpr const char* kDismiss[] = {
+    "Quitnobutton",         "Webviewstaybutton",   "Webviewclosebutton",
+    "Rateclosebutton",      "Ratethankyoubutton",  "Shareclosebutton",
+    "Moregamesclosebutton", "Menuadclosebutton",   "Coinsclaimclosebutton",
+    "Legalclosebutton",     "Settingsclosebutton", "Claimrewardbutton",
+    "Claimbutton",          "Nothanksbutton",      "Close",
+    "Parkmenubutton"};
 
 double now() {
     return engine::Engine::current().unscaledTimeExact();
@@ -263,10 +259,12 @@ void Autoplay::beginTry() {
 
 void Autoplay::mission() {
     UIcontrol& c = *UIcontrol::Obj;
-    for (const char* name : kMissionDismiss)
-        if (tap(name, 1.0)) return;
-    // A gun offered for a video over the result, and over the free gift when both come:
-    // declined once its buttons are up, which goes home as NEXT would.
+    // The game manager's popups (rating, sharing, offers) go over everything of the mission.
+    if (!shown(c.Resumepageset))
+        for (const char* name : kDismiss)
+            if (tap(name, 1.0)) return;
+    // A gun offered for a video over the result (and over the free gift): declined once its buttons
+    // are up, which goes home as NEXT would.
     if (Watchvideoupgradescript::Obj && Watchvideoupgradescript::Obj->Popupopened) {
         tap("Upgradeclosebutton", 1.0);
         return;
@@ -280,7 +278,7 @@ void Autoplay::mission() {
     if (shown(c.Levelcompleteset)) {
         aim_.letGo();
         walk(false);
-        if (!tap("Nextbutton", 1.4)) tap("Nothanksbutton", 1.0);  // an offer over the result
+        tap("Nextbutton", 1.4);
         return;
     }
     if (!tryCounts_) {

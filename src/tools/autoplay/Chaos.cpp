@@ -15,7 +15,8 @@ namespace tools {
 namespace {
 
 // Buttons a random tap leaves alone: quitting ends the run it is testing.
-constexpr std::array<std::string_view, 2> kSpared{"Quityesbutton", "Exitbutton"};
+constexpr std::array<std::string_view, 3> kSpared{"Quityesbutton", "Exitbutton",
+                                                  "Webviewleavebutton"};
 constexpr std::array<const char*, 16> kKeys{"W", "A",      "S",           "D", "F",     "Z",
                                             "C", "X",      "N",           "Q", "Space", "Escape",
                                             "I", "Return", "LeftControl", "V"};
