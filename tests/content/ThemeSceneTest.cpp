@@ -13,6 +13,7 @@
 #include "menus/Tutorial.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/navigation/NavigationSystem.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -69,6 +70,13 @@ TEST_F(ThemeScenes, EveryThemeHoldsItsMissionsAndOnlyTheSelectedOneWakes) {
         EXPECT_EQ(UIcontrol::Leveltarget, tables.missions[first - 1].info.Totaltarget);
         EXPECT_TRUE(UIcontrol::Obj->Ambiencesource->isPlaying()) << theme.name;
     }
+}
+
+TEST_F(ThemeScenes, TheWinningShotsBoomSoundsAsTheBulletCameraWakes) {
+    play(2);
+    engine::Log::clear();
+    playercontroller::Obj->Finalset->setActive(true);
+    EXPECT_FALSE(engine::Log::contains("is inactive")) << engine::Log::lines(5).back();
 }
 
 TEST_F(ThemeScenes, MissionSevenPlaysItsIntroAndObjective) {

@@ -137,6 +137,8 @@ engine::SceneObject& buildFinalBulletRig(engine::SceneObject& eye, playercontrol
     auto& trigger = bullet.addComponent<engine::SphereCollider>();
     trigger.radius = 0.06f;
     trigger.isTrigger = true;
+    // The shot's boom plays as the bullet wakes, so its source must wake before it.
+    auto& source = bullet.addComponent<engine::AudioSource>();
     auto& fb = bullet.addComponent<Finalbullet>();
     fb.Bulletobj = &body;
     fb.Bullettransform = &bulletModel(bullet).transform();
@@ -180,7 +182,6 @@ engine::SceneObject& buildFinalBulletRig(engine::SceneObject& eye, playercontrol
     static const auto air = engine::AudioSynth::whoosh("Finalwhoosh", 1.5f, 79u);
     static const auto scream = engine::AudioSynth::roar("Finalscream", 2.2f, 62.0f, 80u);
     fb.Clips = {shot, impact};
-    auto& source = bullet.addComponent<engine::AudioSource>();
     fb.Source = &source;
     engine::SceneObject& rush = bullet.createChild("Whoosh");
     auto& whoosh = rush.addComponent<engine::AudioSource>();
