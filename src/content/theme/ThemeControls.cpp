@@ -226,9 +226,10 @@ void buildPlayOverlays(engine::SceneObject& root, UIcontrol& c) {
     S::text(help, "Title", UiPlacement::at({0.0f, 1.0f}, {84, -22}, {260, 40}), "X-RAY LENS", 26,
             S::kAccent, true)
         .alignment = engine::Text::Alignment::MiddleLeft;
-    engine::Text& body = S::text(help, "Body", UiPlacement::fill(18, 64, 18, 78),
-                                 "Tap the eye to see every dinosaur's organs for 15 seconds. It "
-                                 "recharges by itself after use.",
+    // Three lines between the title and the button: a fourth would be cut off.
+    engine::Text& body = S::text(help, "Body", UiPlacement::fill(18, 62, 18, 62),
+                                 "Tap the eye to see every dinosaur's organs for 15 s. It "
+                                 "recharges after use.",
                                  17, S::kText);
     body.alignment = engine::Text::Alignment::UpperLeft;
     S::button(help, "Infraredhelpclose", UiPlacement::at({0.5f, 0.0f}, {0, 12}, {160, 46}),
