@@ -2,7 +2,7 @@
 // the house ads use:
 //     promo-art ASSETS_REMOTE_DIR GALLERY_DIR
 // writes menuad.png, land1..land5.png, gun1.png, gun2.png, and copies three species of the
-// gallery (docs/dinosaurs, drawn by dino-gallery) as species1..species3.png. Run it again after
+// gallery (docs/dinosaurs, drawn by dino-gallery) as beast1..beast3.png. Run it again after
 // changing a theme, a gun or a species.
 #include <cstdio>
 #include <filesystem>
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     const char* species[] = {"Rex", "Anky", "Brach"};
     for (int i = 0; i < 3; ++i) {
         std::error_code ec;
-        auto to = out / ("species" + std::to_string(i + 1) + ".png");
+        auto to = out / ("beast" + std::to_string(i + 1) + ".png");
         std::filesystem::copy_file(gallery / (std::string(species[i]) + ".png"), to,
                                    std::filesystem::copy_options::overwrite_existing, ec);
         if (ec) {
