@@ -1,6 +1,7 @@
 #include "menus/Dailyrewardscript.h"
 
 #include "menus/Menupage.h"
+#include "menus/Popuplooks.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
@@ -24,11 +25,8 @@ void Dailyrewardscript::bindMethods(engine::MethodTable& t) {
 
 void Dailyrewardscript::awake() {
     Obj = this;
-    const int variants = static_cast<int>(Rewardpopuptypes.size());
-    Popuptype = services::Prefs::GetInt(kRotationKey, 0);
-    if (Popuptype < 0 || Popuptype >= variants) Popuptype = 0;
-    for (auto& v : Rewardpopuptypes)
-        if (v) v->setActive(false);
+    Popuptype = Popuplooks::Stored(kRotationKey, Rewardpopuptypes);
+    Popuplooks::HideAll(Rewardpopuptypes);
     if (AdManager::instance)
         listener_ =
             AdManager::instance->Sessionpopups.addListener([this] { EnableDailyrewardpopup(); });
@@ -62,27 +60,13 @@ void Dailyrewardscript::Open() {
     object().setActive(true);
     Popupopened = true;
     timervalue = 0.0f;
-    const int variants = static_cast<int>(Rewardpopuptypes.size());
-    if (Popuptype < 0 || Popuptype >= variants) Popuptype = 0;
-    for (int i = 0; i < variants; ++i)
-        if (Rewardpopuptypes[i]) Rewardpopuptypes[i]->setActive(i == Popuptype);
-    if (variants > 0 && Rewardpopuptypes[Popuptype]) {
-        engine::SceneObject& shown = *Rewardpopuptypes[Popuptype];
-        engine::TweenOptions slide;
-        slide.time = 0.4f;
-        slide.easing = engine::EaseType::Spring;
-        engine::Tween::moveFrom(shown, glm::vec3(0.0f, 1000.0f, 0.0f), slide);
-    }
+    // The next run shows the next look, whether or not this one pays out.
+    const int shown = Popuplooks::ShowAndAdvance(kRotationKey, Rewardpopuptypes, Popuptype);
     for (auto& b : Allclaimsbuttons)
         if (b) b->setActive(false);
-    // The next run shows the next look, whether or not this one pays out.
-    Popuptype = variants > 0 ? (Popuptype + 1) % variants : 0;
-    services::Prefs::SetInt(kRotationKey, Popuptype);
     if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
     if (Soundsource && Opensound) Soundsource->playOneShot(Opensound);
-    engine::Log::info("------ daily reward opened (look " +
-                      std::to_string(variants > 0 ? (Popuptype + variants - 1) % variants : 0) +
-                      ") ------");
+    engine::Log::info("------ daily reward opened (look " + std::to_string(shown) + ") ------");
 }
 
 void Dailyrewardscript::ClaimRewardbuttonfunction() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/Popuplooks.h"
 #include "menus/Upgradepage.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
@@ -27,11 +28,8 @@ void Watchvideoupgradescript::bindMethods(engine::MethodTable& t) {
 
 void Watchvideoupgradescript::awake() {
     Obj = this;
-    const int variants = static_cast<int>(Rewardpopuptypes.size());
-    Popuptype = services::Prefs::GetInt(kRotationKey, 0);
-    if (Popuptype < 0 || Popuptype >= variants) Popuptype = 0;
-    for (auto& v : Rewardpopuptypes)
-        if (v) v->setActive(false);
+    Popuptype = Popuplooks::Stored(kRotationKey, Rewardpopuptypes);
+    Popuplooks::HideAll(Rewardpopuptypes);
     Popupopened = false;
     object().setActive(false);
     ready_ = true;
@@ -52,29 +50,16 @@ bool Watchvideoupgradescript::Open(Watchvideopopuptype) {
     if (Upgradeindex < 0) return false;
 
     object().setActive(true);
-    for (auto& v : Rewardpopuptypes)
-        if (v) v->setActive(false);
     for (engine::UiImage* image : Allgunimagesinpopup)
         if (image) image->sprite = Allweaponsimgs[static_cast<std::size_t>(Gunindexvalue)];
     for (engine::Text* name : Allgunnamesinpopup)
         if (name) name->text = Allweaponsnames[static_cast<std::size_t>(Gunindexvalue)];
-    const int variants = static_cast<int>(Rewardpopuptypes.size());
-    if (Popuptype < 0 || Popuptype >= variants) Popuptype = 0;
-    if (variants > 0 && Rewardpopuptypes[static_cast<std::size_t>(Popuptype)]) {
-        engine::SceneObject& shown = *Rewardpopuptypes[static_cast<std::size_t>(Popuptype)];
-        shown.setActive(true);
-        engine::TweenOptions slide;
-        slide.time = 0.4f;
-        slide.easing = engine::EaseType::Spring;
-        engine::Tween::moveFrom(shown, glm::vec3(0.0f, 1000.0f, 0.0f), slide);
-    }
+    Popuplooks::ShowAndAdvance(kRotationKey, Rewardpopuptypes, Popuptype);
     for (auto& b : Allclaimsbuttons)
         if (b) {
             b->setActive(false);
             b->transform().localScale = glm::vec3(1.0f);
         }
-    Popuptype = variants > 0 ? (Popuptype + 1) % variants : 0;
-    services::Prefs::SetInt(kRotationKey, Popuptype);
     if (AdManager::instance) AdManager::instance->Sessionpopupopened = true;
     if (Soundsource && Opensound) Soundsource->playOneShot(Opensound);
     engine::Log::info("------ gun offer: gun " + std::to_string(Upgradeindex + 1) +
