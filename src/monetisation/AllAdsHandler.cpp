@@ -202,35 +202,52 @@ void AllAdsHandler::showInterstitialBNow() {
     InterstitialB->show();
 }
 
+bool AllAdsHandler::interstitialReady(Network n) {
+    switch (n) {
+        case Network::A:
+            return IsInterstitialReadyA();
+        case Network::B:
+            return IsInterstitialLoadedB();
+        case Network::C:
+            // C answers for itself once asked: taking part is enough to end the chain there.
+            return IsEnableInterstitialC;
+        case Network::D:
+            return interstitialLoadedD();
+    }
+    return false;
+}
+
+void AllAdsHandler::showFirstInterstitial(std::initializer_list<Network> order) {
+    for (Network n : order) {
+        if (!interstitialReady(n)) continue;
+        switch (n) {
+            case Network::A:
+                showInterstitialANow();
+                break;
+            case Network::B:
+                showInterstitialBNow();
+                break;
+            case Network::C:
+                ShowInterstitialC();
+                break;
+            case Network::D:
+                networkD()->ShowInterstitialD();
+                break;
+        }
+        return;
+    }
+}
+
 void AllAdsHandler::ShowInterstitialA() {
-    if (IsInterstitialReadyA())
-        showInterstitialANow();
-    else if (IsInterstitialLoadedB())
-        showInterstitialBNow();
-    else if (interstitialLoadedD())
-        networkD()->ShowInterstitialD();
-    else if (IsEnableInterstitialC)
-        ShowInterstitialC();
+    showFirstInterstitial({Network::A, Network::B, Network::D, Network::C});
 }
 
 void AllAdsHandler::ShowInterstitialB() {
-    if (IsInterstitialLoadedB())
-        showInterstitialBNow();
-    else if (interstitialLoadedD())
-        networkD()->ShowInterstitialD();
-    else if (IsInterstitialReadyA())
-        ShowInterstitialA();
-    else if (IsEnableInterstitialC)
-        ShowInterstitialC();
+    showFirstInterstitial({Network::B, Network::D, Network::A, Network::C});
 }
 
 void AllAdsHandler::ShowOtherInterstitialAd() {
-    if (IsInterstitialLoadedB())
-        showInterstitialBNow();
-    else if (IsInterstitialReadyA())
-        showInterstitialANow();
-    else if (IsEnableInterstitialC)
-        ShowInterstitialC();
+    showFirstInterstitial({Network::B, Network::A, Network::C});
 }
 
 void AllAdsHandler::ShowInterstitialC() {
@@ -248,12 +265,7 @@ void AllAdsHandler::AdCallbackhandler(Result result) {
         // A failed show was never on screen: nothing to close.
         watch_.end(kC, AdKind::Interstitial);
         AdEventLog::add(AdKind::Interstitial, "outcome", kC, "failed");
-        if (IsInterstitialLoadedB())
-            showInterstitialBNow();
-        else if (interstitialLoadedD())
-            networkD()->ShowInterstitialD();
-        else if (IsInterstitialReadyA())
-            ShowInterstitialA();
+        showFirstInterstitial({Network::B, Network::D, Network::A});
         return;
     }
     if (watch_.end(kC, AdKind::Interstitial))
@@ -306,43 +318,54 @@ void AllAdsHandler::showRewardVideoDNow() {
     networkD()->Showloadedrewardvideo();
 }
 
+bool AllAdsHandler::rewardVideoReady(Network n) {
+    switch (n) {
+        case Network::A:
+            return IsRewardVideoReadyA();
+        case Network::B:
+            return IsRewardVideoLoadedB();
+        case Network::C:
+            return IsEnableRewardC;
+        case Network::D:
+            return rewardLoadedD();
+    }
+    return false;
+}
+
+void AllAdsHandler::showFirstRewardVideo(std::initializer_list<Network> order) {
+    for (Network n : order) {
+        if (!rewardVideoReady(n)) continue;
+        switch (n) {
+            case Network::A:
+                showRewardVideoANow();
+                break;
+            case Network::B:
+                showRewardVideoBNow();
+                break;
+            case Network::C:
+                ShowRewardVideoC();
+                break;
+            case Network::D:
+                showRewardVideoDNow();
+                break;
+        }
+        return;
+    }
+    toastNotReady();
+}
+
 void AllAdsHandler::ShowRewardVideoA() {
     if (IsRewardVideoRequested) return;
-    if (IsRewardVideoReadyA())
-        showRewardVideoANow();
-    else if (IsRewardVideoLoadedB())
-        showRewardVideoBNow();
-    else if (rewardLoadedD())
-        showRewardVideoDNow();
-    else if (IsEnableRewardC)
-        ShowRewardVideoC();
-    else
-        toastNotReady();
+    showFirstRewardVideo({Network::A, Network::B, Network::D, Network::C});
 }
 
 void AllAdsHandler::ShowRewardVideoB() {
     if (IsRewardVideoRequested) return;
-    if (IsRewardVideoLoadedB())
-        showRewardVideoBNow();
-    else if (rewardLoadedD())
-        showRewardVideoDNow();
-    else if (IsRewardVideoReadyA())
-        showRewardVideoANow();
-    else if (IsEnableRewardC)
-        ShowRewardVideoC();
-    else
-        toastNotReady();
+    showFirstRewardVideo({Network::B, Network::D, Network::A, Network::C});
 }
 
 void AllAdsHandler::ShowOtherRewardedAd() {
-    if (IsRewardVideoLoadedB())
-        showRewardVideoBNow();
-    else if (IsRewardVideoReadyA())
-        showRewardVideoANow();
-    else if (IsEnableRewardC)
-        ShowRewardVideoC();
-    else
-        toastNotReady();
+    showFirstRewardVideo({Network::B, Network::A, Network::C});
 }
 
 void AllAdsHandler::ShowRewardVideoC() {
@@ -367,14 +390,7 @@ void AllAdsHandler::VideoAdCallbackhandler(Result result) {
         // Nothing was shown and the game manager is not told; the chain moves on.
         watch_.end(kC, AdKind::RewardedVideo);
         AdEventLog::add(AdKind::RewardedVideo, "outcome", kC, "failed");
-        if (IsRewardVideoLoadedB())
-            showRewardVideoBNow();
-        else if (rewardLoadedD())
-            showRewardVideoDNow();
-        else if (IsRewardVideoReadyA())
-            showRewardVideoANow();
-        else
-            toastNotReady();
+        showFirstRewardVideo({Network::B, Network::D, Network::A});
         return;
     }
     reportVideoEnd(kC, result == Result::Finished);

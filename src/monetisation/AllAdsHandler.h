@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,13 @@ class AllAdsHandler : public engine::Behaviour {
     void onApplicationPause(bool paused) override;
 
   private:
+    enum class Network { A, B, C, D };
+    /// The chains differ only in their order: each shows the first network that can show now.
+    bool interstitialReady(Network n);
+    void showFirstInterstitial(std::initializer_list<Network> order);
+    bool rewardVideoReady(Network n);
+    /// Says the video is not ready when no network in `order` can show one.
+    void showFirstRewardVideo(std::initializer_list<Network> order);
     void showInterstitialBNow();
     void showInterstitialANow();
     void showRewardVideoANow();

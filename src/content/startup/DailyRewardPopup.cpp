@@ -19,15 +19,8 @@ namespace {
 using engine::UiPlacement;
 using S = HudStyle;
 
-struct Look {
-    const char* name;
-    const char* title;
-    const char* line;
-    glm::vec4 header;
-};
-
 // One look per run, in turn: the same gift, dressed differently.
-const Look kLooks[] = {
+const S::PopupLook kLooks[] = {
     {"Rewardlook1",
      "WELCOME BACK, HUNTER!",
      "Your camp kept a share of the last hunt for you.",
@@ -42,13 +35,11 @@ const Look kLooks[] = {
      {0.08f, 0.13f, 0.24f, 0.95f}},
 };
 
-engine::SceneObject& look(engine::SceneObject& root, const Look& l) {
+engine::SceneObject& look(engine::SceneObject& root, const S::PopupLook& l) {
+    const glm::vec2 size{720, 470};
     engine::SceneObject& panel =
-        S::panel(root, l.name, UiPlacement::centered({0, 30}, {720, 470})).object();
-    engine::SceneObject& header =
-        S::panel(panel, "Header", UiPlacement::at({0.5f, 1.0f}, {0, -16}, {688, 78}), l.header)
+        S::headedPanel(root, l.name, UiPlacement::centered({0, 30}, size), size, l.header, l.title)
             .object();
-    S::text(header, "Title", UiPlacement::fill(), l.title, 40, S::kAccent, true);
     S::text(panel, "Desc", UiPlacement::at({0.5f, 1.0f}, {0, -112}, {640, 40}), l.line, 24,
             S::kText);
     engine::Ui::makeImage(panel, "Coinicon", UiPlacement::centered({-150, 10}, {110, 110}),
@@ -69,7 +60,7 @@ void buildDailyRewardPopup(engine::SceneObject& canvas, engine::SceneObject& sou
         S::flat(canvas, "Dailyrewardpopup", UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.82f})
             .object();
     auto& daily = root.addComponent<Dailyrewardscript>();
-    for (const Look& l : kLooks) daily.Rewardpopuptypes.push_back(&look(root, l));
+    for (const S::PopupLook& l : kLooks) daily.Rewardpopuptypes.push_back(&look(root, l));
 
     // Over the bottom of whichever look is showing; they come up after the delay.
     engine::Button& claim =

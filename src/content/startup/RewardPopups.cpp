@@ -31,11 +31,9 @@ engine::SceneObject& frame(engine::SceneObject& canvas, const std::string& name,
                            const glm::vec4& header) {
     engine::SceneObject& root =
         S::flat(canvas, name, UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.82f}).object();
-    panel = &S::panel(root, "PopUp", UiPlacement::centered({0, 0}, size), S::kPanelSolid).object();
-    engine::SceneObject& bar =
-        S::panel(*panel, "Header", UiPlacement::at(kTop, {0, -16}, {size.x - 32, 78}), header)
-            .object();
-    S::text(bar, "Title", UiPlacement::fill(), title, 38, S::kAccent, true);
+    panel = &S::headedPanel(root, "PopUp", UiPlacement::centered({0, 0}, size), size, header, title,
+                            38, S::kPanelSolid)
+                 .object();
     return root;
 }
 

@@ -74,14 +74,12 @@ void welcomePage(engine::SceneObject& canvas) {
         S::flat(canvas, "Welcomepage", UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.82f}).object();
     auto& handler = page.addComponent<WelcomePageHandler>();
 
+    const glm::vec2 size{760, 580};
     engine::SceneObject& popup =
-        S::panel(page, "PopUp", UiPlacement::centered({0, 0}, {760, 580})).object();
-    handler.PopUp = &popup;
-    engine::SceneObject& header =
-        S::panel(popup, "Header", UiPlacement::at({0.5f, 1.0f}, {0, -16}, {728, 78}),
-                 {0.16f, 0.12f, 0.05f, 0.95f})
+        S::headedPanel(page, "PopUp", UiPlacement::centered({0, 0}, size), size,
+                       {0.16f, 0.12f, 0.05f, 0.95f}, "WELCOME, HUNTER!")
             .object();
-    S::text(header, "Title", UiPlacement::fill(), "WELCOME, HUNTER!", 40, S::kAccent, true);
+    handler.PopUp = &popup;
 
     engine::Text& desc = S::text(
         popup, "Desc", UiPlacement::at({0.5f, 1.0f}, {0, -104}, {660, 110}),

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -44,6 +45,18 @@ struct HudStyle {
     static engine::UiImage& panel(engine::SceneObject& parent, const std::string& name,
                                   const engine::UiPlacement& place,
                                   const glm::vec4& color = kPanel);
+    /// A popup's panel with a coloured strip across its top that carries a bold amber title.
+    static engine::UiImage& headedPanel(engine::SceneObject& parent, const std::string& name,
+                                        const engine::UiPlacement& place, glm::vec2 size,
+                                        const glm::vec4& header, const std::string& title,
+                                        int titleSize = 40, const glm::vec4& color = kPanel);
+    /// One dress of a popup shown in turns: its object name, title, line and header colour.
+    struct PopupLook {
+        const char* name;
+        const char* title;
+        const char* line;
+        glm::vec4 header;
+    };
     /// A plain full-rectangle colour (backdrops, fades).
     static engine::UiImage& flat(engine::SceneObject& parent, const std::string& name,
                                  const engine::UiPlacement& place, const glm::vec4& color);

@@ -23,15 +23,8 @@ using engine::UiPlacement;
 using S = HudStyle;
 using Icon = IconArt::Icon;
 
-struct Look {
-    const char* name;
-    const char* title;
-    const char* line;
-    glm::vec4 header;
-};
-
 // The same offer in three dresses, shown in turn.
-const Look kLooks[] = {
+const S::PopupLook kLooks[] = {
     {"Offerlook1",
      "SPECIAL OFFER!",
      "Watch one short video and this rifle is yours.",
@@ -46,14 +39,12 @@ const Look kLooks[] = {
      {0.08f, 0.13f, 0.24f, 0.95f}},
 };
 
-engine::SceneObject& look(engine::SceneObject& root, const Look& l,
+engine::SceneObject& look(engine::SceneObject& root, const S::PopupLook& l,
                           Watchvideoupgradescript& offer) {
+    const glm::vec2 size{760, 500};
     engine::SceneObject& panel =
-        S::panel(root, l.name, UiPlacement::centered({0, 30}, {760, 500})).object();
-    engine::SceneObject& header =
-        S::panel(panel, "Header", UiPlacement::at({0.5f, 1.0f}, {0, -16}, {728, 78}), l.header)
+        S::headedPanel(root, l.name, UiPlacement::centered({0, 30}, size), size, l.header, l.title)
             .object();
-    S::text(header, "Title", UiPlacement::fill(), l.title, 40, S::kAccent, true);
     S::text(panel, "Desc", UiPlacement::at({0.5f, 1.0f}, {0, -112}, {700, 36}), l.line, 22,
             S::kText);
     engine::Ui::makeImage(panel, "Spot", UiPlacement::centered({0, 4}, {460, 200}),
@@ -93,7 +84,7 @@ Watchvideoupgradescript& buildVideoOfferPopup(engine::SceneObject& root) {
     auto& offer = popup.addComponent<Watchvideoupgradescript>();
     offer.Allweaponsimgs = offerGunPictures();
 
-    for (const Look& l : kLooks) offer.Rewardpopuptypes.push_back(&look(popup, l, offer));
+    for (const S::PopupLook& l : kLooks) offer.Rewardpopuptypes.push_back(&look(popup, l, offer));
     const auto& guns = gunTable();
     for (std::size_t i = 0; i < 3; ++i) {
         auto index = static_cast<std::size_t>(offer.Watchvideoupgradesindexes[i]);
