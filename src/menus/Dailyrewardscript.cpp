@@ -8,7 +8,6 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
-#include "platform/engine/tween/Tween.h"
 #include "platform/services/Prefs.h"
 #include "shell/AdManager.h"
 
@@ -98,22 +97,6 @@ void Dailyrewardscript::Close() {
 }
 
 void Dailyrewardscript::lateUpdate() {
-    if (!Popupopened) return;
-    // Time under the menu-ad page does not count towards the buttons.
-    if (AdManager::instance && AdManager::instance->IsMenuadloaded) return;
-    timervalue += engine::Time::deltaTime();
-    if (timervalue < kButtonDelaySeconds) return;
-    timervalue = 0.0f;
-    Showbuttons();
-}
-
-void Dailyrewardscript::Showbuttons() {
-    engine::TweenOptions pop;
-    pop.time = 0.4f;
-    pop.easing = engine::EaseType::Spring;
-    for (auto& b : Allclaimsbuttons) {
-        if (!b || b->activeSelf()) continue;
-        b->setActive(true);
-        engine::Tween::scaleFrom(*b, glm::vec3(0.0f), pop);
-    }
+    if (Popupopened)
+        Popuplooks::RevealButtonsAfter(kButtonDelaySeconds, timervalue, Allclaimsbuttons);
 }

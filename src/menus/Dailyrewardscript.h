@@ -50,6 +50,5 @@ class Dailyrewardscript : public engine::Behaviour {
   private:
     void Reward(int cash);
     void Close();
-    void Showbuttons();
     int listener_ = 0;
 };

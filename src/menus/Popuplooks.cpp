@@ -1,8 +1,10 @@
 #include "menus/Popuplooks.h"
 
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/services/Prefs.h"
+#include "shell/AdManager.h"
 
 int Popuplooks::Stored(const char* key, const Looks& looks) {
     int turn = services::Prefs::GetInt(key, 0);
@@ -31,4 +33,19 @@ int Popuplooks::ShowAndAdvance(const char* key, const Looks& looks, int& turn) {
     turn = count > 0 ? (shown + 1) % count : 0;
     services::Prefs::SetInt(key, turn);
     return shown;
+}
+
+void Popuplooks::RevealButtonsAfter(float delay, float& timer, const Looks& buttons) {
+    if (AdManager::instance && AdManager::instance->IsMenuadloaded) return;
+    timer += engine::Time::deltaTime();
+    if (timer < delay) return;
+    timer = 0.0f;
+    engine::TweenOptions pop;
+    pop.time = 0.4f;
+    pop.easing = engine::EaseType::Spring;
+    for (const auto& b : buttons) {
+        if (!b || b->activeSelf()) continue;
+        b->setActive(true);
+        engine::Tween::scaleFrom(*b, glm::vec3(0.0f), pop);
+    }
 }

@@ -17,4 +17,7 @@ struct Popuplooks {
     /// Shows the look of `turn` alone, sliding in from above, then moves `turn` on and stores
     /// it, so the next run shows the next look. Returns the look shown.
     static int ShowAndAdvance(const char* key, const Looks& looks, int& turn);
+    /// Counts an open popup's time towards its buttons (not while the menu-ad page covers it);
+    /// once `delay` has gone, pops the hidden `buttons` in.
+    static void RevealButtonsAfter(float delay, float& timer, const Looks& buttons);
 };

@@ -9,7 +9,6 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/StaticState.h"
-#include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiImage.h"
 #include "platform/services/Prefs.h"
@@ -105,22 +104,6 @@ void Watchvideoupgradescript::onDisable() {
 }
 
 void Watchvideoupgradescript::lateUpdate() {
-    if (!Popupopened) return;
-    // Time under the menu-ad page does not count towards the buttons.
-    if (AdManager::instance && AdManager::instance->IsMenuadloaded) return;
-    timervalue += engine::Time::deltaTime();
-    if (timervalue < kButtonDelaySeconds) return;
-    timervalue = 0.0f;
-    Showbuttons();
-}
-
-void Watchvideoupgradescript::Showbuttons() {
-    engine::TweenOptions pop;
-    pop.time = 0.4f;
-    pop.easing = engine::EaseType::Spring;
-    for (auto& b : Allclaimsbuttons) {
-        if (!b || b->activeSelf()) continue;
-        b->setActive(true);
-        engine::Tween::scaleFrom(*b, glm::vec3(0.0f), pop);
-    }
+    if (Popupopened)
+        Popuplooks::RevealButtonsAfter(kButtonDelaySeconds, timervalue, Allclaimsbuttons);
 }

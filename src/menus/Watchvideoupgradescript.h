@@ -63,6 +63,5 @@ class Watchvideoupgradescript : public engine::Behaviour {
     void onDestroy() override;
 
   private:
-    void Showbuttons();
     bool ready_ = false;  // set up; deactivating it before then is no close
 };
