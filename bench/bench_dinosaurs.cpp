@@ -5,7 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define PRIMAL_HAVE_CALLGRIND 1
+#endif
 
 #include "content/dinosaurs/DinoCatalogue.h"
 #include "content/dinosaurs/DinoTables.h"
@@ -118,6 +125,38 @@ BENCHMARK(MissionFrame)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
 
+// `--callgrind=GROUND,FLYERS,PROTECT[,FRAMES]` builds that mission and steps FRAMES frames
+// (30 by default) with callgrind's instrumentation on for those frames only; run it as
+// `valgrind --tool=callgrind --instr-atstart=no build/bench/bench_dinosaurs --callgrind=300,0,0`.
+// Instruction counts do not swing with the machine's load as wall times do.
+int countInstructions(const char* args) {
+    int groundDinos = 0, flyers = 0, protect = 0, frames = 30;
+    if (std::sscanf(args, "%d,%d,%d,%d", &groundDinos, &flyers, &protect, &frames) < 3 ||
+        frames < 1) {
+        std::fprintf(stderr, "--callgrind=GROUND,FLYERS,PROTECT[,FRAMES]\n");
+        return 2;
+    }
+    Mission m(groundDinos, flyers, protect != 0);
+#ifdef PRIMAL_HAVE_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+    for (int i = 0; i < frames; ++i) m.e->step(1.0f / 60.0f);
+#ifdef PRIMAL_HAVE_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    constexpr const char* kFlag = "--callgrind=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kFlag, std::strlen(kFlag)) == 0)
+            return countInstructions(argv[i] + std::strlen(kFlag));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -26,9 +26,17 @@ SceneObject::~SceneObject() {
     // torn down below can reach a half-destroyed neighbour through one.
     refSlot_.release();
     for (auto& c : components_) c->refSlot_.release();
+    // One touch for the whole subtree that goes (destroy removes it from its parent first, and
+    // the parent pointer is still set).
+    freeing_ = true;
+    if (parent_ && !parent_->freeing_) parent_->touchTree();
     // Children first, then components, so a component never outlives an object it points into.
     children_.clear();
     components_.clear();
+}
+
+void SceneObject::touchTree() {
+    for (SceneObject* o = this; o; o = o->parent_) o->treeVersion_ = ++treeVersions_;
 }
 
 void SceneObject::setLayer(int layer) {
@@ -82,6 +90,7 @@ SceneObject& SceneObject::createChild(std::string childName) {
     child->activeInHierarchy_ = activeInHierarchy_;
     SceneObject& ref = *child;
     children_.push_back(std::move(child));
+    touchTree();
     return ref;
 }
 
@@ -89,6 +98,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     component->methods();  // builds its class's table: the names it binds become known
     components_.push_back(std::move(component));
+    touchTree();
     if (scene_ && scene_->live() && activeInHierarchy_ && Engine::exists()) {
         Engine& e = Engine::current();
         if (e.batching())

@@ -36,6 +36,11 @@ class SceneObject {
     /// Counts every change of parent of any object, so holders of cached ancestor chains know
     /// when to walk the tree again.
     static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
+    /// Changes whenever the shape of this object's subtree changes: a component attached to it
+    /// or below it, a child made, moved in or out, reordered or freed. Values are never reused,
+    /// not even by a new object at a freed one's address, so whoever gathered something from
+    /// the subtree knows when to gather again. Activation and transforms do not count.
+    std::uint64_t treeVersion() const { return treeVersion_; }
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -112,6 +117,8 @@ class SceneObject {
     void refreshActive(bool parentActive);
     void awakeTree();
     void markDestroyed();
+    /// Gives this object and each of its ancestors a new tree version.
+    void touchTree();
     /// Makes `scene` the owner's scene of this object and every descendant (after a move).
     void setSceneRecursively(Scene* scene);
     template <class T>
@@ -127,12 +134,15 @@ class SceneObject {
     Scene* scene_;
     SceneObject* parent_ = nullptr;
     static inline std::uint64_t hierarchyChanges_ = 0;
+    static inline std::uint64_t treeVersions_ = 0;
+    std::uint64_t treeVersion_ = ++treeVersions_;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    bool freeing_ = false;  // in the destructor: children leaving need not touch the tree
 };
 
 }  // namespace engine

@@ -197,6 +197,7 @@ void Transform::setSiblingIndex(std::size_t index) {
     std::size_t from = siblingIndex();
     index = std::min(index, siblings.size() - 1);
     if (index == from) return;
+    p->touchTree();
     auto at = siblings.begin();
     if (index < from)
         std::rotate(at + static_cast<std::ptrdiff_t>(index), at + static_cast<std::ptrdiff_t>(from),
@@ -255,8 +256,10 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         owned = self.scene_->detachRoot(self);
     }
     if (!owned) return;
+    if (SceneObject* old = self.parent()) old->touchTree();
     self.parent_ = target;
     ++SceneObject::hierarchyChanges_;
+    if (target) target->touchTree();
     Scene* destination = target ? target->scene_ : self.scene_;
     if (target) {
         target->children_.push_back(std::move(owned));

@@ -40,9 +40,36 @@ glm::vec2 Canvas::size() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const SceneObject* p = object().parent(); p; p = p->parent())
-        if (p->getComponent<Canvas>()) return false;
-    return true;
+    // Asked several times a frame for every canvas, and the health bars sit under creatures
+    // with many components: look again only when a parent changed somewhere or the tree's
+    // shape did (a canvas attached above changes the top's version).
+    Found& f = found_;
+    std::uint64_t moves = SceneObject::hierarchyChanges();
+    if (f.top && f.moves == moves && f.top->treeVersion() == f.topVersion) return f.root;
+    const SceneObject* top = &object();
+    while (top->parent()) top = top->parent();
+    f.moves = moves;
+    if (f.top == top && f.topVersion == top->treeVersion()) return f.root;
+    f.top = top;
+    f.topVersion = top->treeVersion();
+    f.root = true;
+    for (const SceneObject* p = object().parent(); p && f.root; p = p->parent())
+        if (p->getComponent<Canvas>()) f.root = false;
+    return f.root;
+}
+
+const std::vector<RectTransform*>& Canvas::treeRects() const {
+    Found& f = found_;
+    if (f.rectsVersion == object().treeVersion()) return f.rects;
+    f.rectsVersion = object().treeVersion();
+    f.rects.clear();
+    auto gather = [&f](const SceneObject& o, auto& self) -> void {
+        for (const auto& c : o.components())
+            if (auto* r = dynamic_cast<RectTransform*>(c.get())) f.rects.push_back(r);
+        for (const auto& child : o.children()) self(*child, self);
+    };
+    gather(object(), gather);
+    return f.rects;
 }
 
 Canvas* Canvas::rootCanvas() {

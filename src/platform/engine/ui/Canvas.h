@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/engine/core/Component.h"
 
@@ -52,6 +54,30 @@ class Canvas : public Behaviour {
 
   private:
     friend class UiSystem;
+    /// The RectTransforms of this canvas's tree in walking order (inactive parts included),
+    /// gathered again only when the tree's shape changed.
+    const std::vector<RectTransform*>& treeRects() const;
+
+    // What was found in the tree, and for which shape of it. A copy sits in another tree: it
+    // must look again.
+    struct Found {
+        Found() = default;
+        Found(const Found&) {}
+        Found& operator=(const Found&) {
+            *this = Found();
+            return *this;
+        }
+        Found& operator=(Found&&) = default;
+        // Root test: the top of the tree and its version, and the count of parent changes.
+        const SceneObject* top = nullptr;
+        std::uint64_t topVersion = 0;
+        std::uint64_t moves = 0;
+        bool root = true;
+        // Rectangles below: this object's tree version when they were gathered (0: never).
+        std::uint64_t rectsVersion = 0;
+        std::vector<RectTransform*> rects;
+    };
+    mutable Found found_;
     int order_ = 0;
 };
 

@@ -96,10 +96,20 @@ UiSystem::~UiSystem() {
     OverlaySources::remove(overlayId_);
 }
 
+namespace {
+bool drawsBelow(const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->registrationOrder() < b->registrationOrder();
+}
+}  // namespace
+
 void UiSystem::addCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
     if (canvas.order_ == 0) canvas.order_ = nextOrder_++;
-    canvases_.push_back(&canvas);
+    // In drawing order, so that the frame's sort finds nothing to do unless a sortingOrder
+    // was edited.
+    canvases_.insert(std::upper_bound(canvases_.begin(), canvases_.end(), &canvas, drawsBelow),
+                     &canvas);
 }
 
 void UiSystem::removeCanvas(Canvas& canvas) {
@@ -131,10 +141,7 @@ void UiSystem::canvasesInDrawOrder(std::vector<Canvas*>& out) const {
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && !c->object().destroyed() && c->isRootCanvas())
             out.push_back(c);
-    stableSort(out, [](Canvas* a, Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->registrationOrder() < b->registrationOrder();
-    });
+    stableSort(out, drawsBelow);
 }
 
 void UiSystem::refresh() {
@@ -160,16 +167,13 @@ void UiSystem::beginFrame(float) {
     // Behaviours that read a UI object's Transform this frame see it placed for this screen.
     refresh();
     RectTransform::Pass pass;
+    stableSort(canvases_, drawsBelow);  // keeps the list in order after a sortingOrder edit
     canvasesInDrawOrder(frameCanvases_);
-    for (Canvas* c : frameCanvases_) syncTree(c->object());
-}
-
-void UiSystem::syncTree(SceneObject& o) {
-    // Walked in place rather than gathered into a list, so a steady frame allocates nothing.
-    if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components())
-        if (auto* r = dynamic_cast<RectTransform*>(c.get())) r->sync();
-    for (const auto& child : o.children()) syncTree(*child);
+    // An inactive object's descendants are inactive too, so skipping each one on its own skips
+    // the parts below it.
+    for (Canvas* c : frameCanvases_)
+        for (RectTransform* r : c->treeRects())
+            if (r->object().activeInHierarchy()) r->sync();
 }
 
 void UiSystem::update(float) {

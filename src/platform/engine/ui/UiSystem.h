@@ -49,7 +49,6 @@ class UiSystem : public EngineSystem {
     void removeLayout(LayoutGroup& layout);
 
   private:
-    static void syncTree(SceneObject& object);
     std::vector<Canvas*> canvases_;
     std::vector<LayoutGroup*> layouts_;
     // Kept between frames so their storage is reused.

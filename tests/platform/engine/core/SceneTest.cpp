@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/core/Random.h"
 #include "platform/engine/render/RenderSettings.h"
 #include "support/EngineWorld.h"
@@ -128,6 +132,51 @@ TEST(Scenes, SiblingOrderMovesOneChildAndKeepsTheOthersInOrder) {
     parent.find("a")->transform().setAsFirstSibling();
     parent.find("b")->transform().setAsLastSibling();
     EXPECT_EQ(order(), "adcb");
+}
+
+TEST(Scenes, TreeVersionsChangeOnTheChangedObjectAndItsAncestorsOnly) {
+    // root ─ mid ─ leaf, root ─ side; apart stands alone.
+    EngineWorld world;
+    auto& root = world.create("root");
+    auto& mid = world.create("mid", &root);
+    auto& leaf = world.create("leaf", &mid);
+    auto& side = world.create("side", &root);
+    auto& apart = world.create("apart");
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        const char* touched;  // objects whose version must change; the others must not
+    };
+    const Case cases[] = {
+        {"component on leaf", [&] { leaf.addComponent<Local>(); }, "root mid leaf"},
+        {"child made under side", [&] { world.create("new", &side); }, "root side"},
+        {"leaf moved under side", [&] { leaf.transform().setParent(&side.transform()); },
+         "root mid side"},
+        {"siblings reordered", [&] { mid.transform().setAsLastSibling(); }, "root"},
+        {"child of side freed",
+         [&] {
+             world.engine().destroy(*side.find("new"));
+             world.step();
+         },
+         "root side"},
+        {"deactivated and moved",
+         [&] {
+             mid.setActive(false);
+             mid.transform().localPosition = {1, 2, 3};
+         },
+         ""},
+    };
+    std::vector<engine::SceneObject*> all{&root, &mid, &leaf, &side, &apart};
+    for (const Case& k : cases) {
+        std::vector<std::uint64_t> before;
+        for (auto* o : all) before.push_back(o->treeVersion());
+        k.apply();
+        std::string touched = k.touched;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            bool want = (" " + touched + " ").find(" " + all[i]->name + " ") != std::string::npos;
+            EXPECT_EQ(all[i]->treeVersion() != before[i], want) << k.change << ": " << all[i]->name;
+        }
+    }
 }
 
 TEST(Scenes, TransformsComposeThroughParents) {
