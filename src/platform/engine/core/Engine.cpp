@@ -30,6 +30,11 @@ Engine::~Engine() {
     freeDeadRoutines();
     scenes_.reset();
     orderedSystems_.clear();
+    // A system's slot empties before it goes, so one that asks for another while it is
+    // destroyed finds only live ones.
+    for (auto& slot : systems_) {
+        std::unique_ptr<EngineSystem> dying = std::move(slot);
+    }
     systems_.clear();
     if (current_ == this) current_ = nullptr;
 }
@@ -62,9 +67,15 @@ void Engine::setTimeScale(float scale) {
     timeScale_ = scale;
 }
 
-void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+std::size_t Engine::newSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Engine::addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
-    systems_[type] = std::move(system);
+    if (slot >= systems_.size()) systems_.resize(slot + 1);
+    systems_[slot] = std::move(system);
     orderedSystems_.push_back(raw);
     std::stable_sort(orderedSystems_.begin(), orderedSystems_.end(),
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
@@ -199,7 +210,10 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::runInvokes() {
-    std::vector<std::size_t> due;
+    // Kept from frame to frame for its capacity; taken while it runs, so a nested pass gets
+    // a list of its own.
+    std::vector<std::size_t> due = std::move(dueInvokes_);
+    due.clear();
     for (std::size_t i = 0; i < invokes_.size(); ++i)
         if (!invokes_[i].cancelled && invokes_[i].due <= time_ + 1e-9) due.push_back(i);
     std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
@@ -218,6 +232,7 @@ void Engine::runInvokes() {
         (*thunk)(*target, {});
     }
     std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
+    dueInvokes_ = std::move(due);
 }
 
 void Engine::runRoutines() {

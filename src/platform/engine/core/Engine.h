@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -116,19 +115,25 @@ class Engine {
     /// The system of type T, created on first use.
     template <class T>
     T& system() {
-        auto it = systems_.find(typeid(T));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        if (T* found = findSystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        addSystem(typeid(T), std::move(owned));
+        addSystem(systemSlot<T>(), std::move(owned));
         return ref;
     }
+    /// The system of type T, or nullptr. An index, cheap enough for every query of a frame.
     template <class T>
     T* findSystem() const {
-        auto it = systems_.find(typeid(T));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = systemSlot<T>();
+        return slot < systems_.size() ? static_cast<T*>(systems_[slot].get()) : nullptr;
     }
-    void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
+    /// The place of system type T in every engine's table, numbered as types are first used.
+    template <class T>
+    static std::size_t systemSlot() {
+        static const std::size_t slot = newSystemSlot();
+        return slot;
+    }
 
     /// Tells every behaviour the application was paused or resumed.
     void applicationPause(bool paused);
@@ -207,13 +212,15 @@ class Engine {
 
     static Engine* current_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    static std::size_t newSystemSlot();
+    std::vector<std::unique_ptr<EngineSystem>> systems_;  // by systemSlot, null where none
     std::vector<EngineSystem*> orderedSystems_;
 
     std::vector<Behaviour*> behaviours_;  // every woken behaviour; null slots compacted
     std::unordered_map<const Behaviour*, std::size_t> behaviourSlot_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Invoke> invokes_;
+    std::vector<std::size_t> dueInvokes_;  // runInvokes' list, kept for its capacity
     std::vector<RoutineEntry> routines_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<DelayedDestroy> delayedDestroy_;

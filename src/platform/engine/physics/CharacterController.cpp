@@ -30,15 +30,17 @@ struct SweepHit {
 /// One move of one controller: sweeps of its capsule against everything that blocks it.
 class Mover {
   public:
-    Mover(PhysicsWorld::Impl& impl, ColliderEntry& self, CharacterController& cc)
-        : impl_(impl),
+    Mover(PhysicsWorld::Impl& impl, ColliderEntry& self, CharacterController& cc,
+          std::vector<ControllerHit>& hitList)
+        : hits(hitList),
+          impl_(impl),
           self_(self),
           cc_(cc),
           shape_(static_cast<const btConvexShape*>(self.shape.get())),
           object_(&cc.object()),
           cosLimit_(std::cos(glm::radians(std::clamp(cc.slopeLimit, 0.0f, 90.0f)))) {}
 
-    std::vector<ControllerHit> hits;
+    std::vector<ControllerHit>& hits;
 
     bool blocks(const btCollisionObject* o) const {
         if (o == self_.object.get() || impl_.isTriggerObject(o)) return false;
@@ -251,7 +253,10 @@ CollisionFlags CharacterController::move(const glm::vec3& motion) {
     PhysicsWorld::Impl& impl = world->impl();
     Transform& t = transform();
     glm::vec3 before = t.position();
-    Mover mover(impl, *e, *this);
+    // The hit list is kept from move to move so a steady walk allocates nothing; a handler
+    // that moves us again works on a list of its own.
+    std::vector<ControllerHit> hits = std::move(hitBuffer_);
+    Mover mover(impl, *e, *this, hits);
     btVector3 start = mover.depenetrate(toBt(before + center));
     btVector3 m = toBt(motion);
 
@@ -273,7 +278,6 @@ CollisionFlags CharacterController::move(const glm::vec3& motion) {
     velocity_ = dt > 0.0f ? (after - before) / dt : glm::vec3(0.0f);
 
     // Handlers run after the move is complete, so they may move or disable us safely.
-    std::vector<ControllerHit> hits = std::move(mover.hits);
     SceneObject& self = object();
     for (const ControllerHit& hit : hits) {
         if (!self.activeInHierarchy() || self.destroyed()) break;
@@ -283,6 +287,8 @@ CollisionFlags CharacterController::move(const glm::vec3& motion) {
                 static_cast<Behaviour*>(c)->onControllerColliderHit(hit);
         }
     }
+    hits.clear();  // no pointers left to go stale
+    hitBuffer_ = std::move(hits);
     return flags_;
 }
 

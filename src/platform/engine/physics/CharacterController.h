@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/engine/physics/Collider.h"
 
@@ -64,6 +65,7 @@ class CharacterController : public Collider {
     bool grounded_ = false;
     glm::vec3 velocity_{0.0f};
     CollisionFlags flags_ = CollisionFlags::None;
+    std::vector<ControllerHit> hitBuffer_;  // the last move's hits, kept for its capacity
 };
 
 }  // namespace engine
