@@ -196,7 +196,7 @@ void anky_csDino::move(float along) {
 
 void anky_csDino::readInput() {
     using engine::Input;
-    auto key = [](std::string_view name) { return Input::getKey(name); };
+    auto key = [](engine::KeyName name) { return Input::getKey(name); };
     bool w = key("w"), s = key("s"), a = key("a"), d = key("d"), space = key("space");
     int state = space && w               ? 2
                 : key("left shift") && w ? 3

@@ -99,29 +99,29 @@ glm::vec2 Input::mouseScrollDelta() {
     return s ? s->scrollDelta() : glm::vec2(0.0f);
 }
 
-float Input::getAxis(std::string_view name) {
+float Input::getAxis(AxisName axis) {
     const InputSystem* s = snapshot();
-    return s ? s->axis(name, false) : 0.0f;
+    return s ? s->axis(axis, false) : 0.0f;
 }
 
-float Input::getAxisRaw(std::string_view name) {
+float Input::getAxisRaw(AxisName axis) {
     const InputSystem* s = snapshot();
-    return s ? s->axis(name, true) : 0.0f;
+    return s ? s->axis(axis, true) : 0.0f;
 }
 
-bool Input::getButton(std::string_view name) {
+bool Input::getButton(ButtonName button) {
     const InputSystem* s = snapshot();
-    return s && s->button(name, 0);
+    return s && s->button(button, 0);
 }
 
-bool Input::getButtonDown(std::string_view name) {
+bool Input::getButtonDown(ButtonName button) {
     const InputSystem* s = snapshot();
-    return s && s->button(name, 1);
+    return s && s->button(button, 1);
 }
 
-bool Input::getButtonUp(std::string_view name) {
+bool Input::getButtonUp(ButtonName button) {
     const InputSystem* s = snapshot();
-    return s && s->button(name, 2);
+    return s && s->button(button, 2);
 }
 
 bool Input::backPressed() {

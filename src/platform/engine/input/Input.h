@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/input/InputNames.h"
+
 namespace engine {
 
 class InputSource;
@@ -18,14 +20,10 @@ struct Touch {
     glm::vec2 deltaPosition{0.0f};  // pixels moved since the last frame
 };
 
-/// Key names: "a".."z", "0".."9", "space", "escape", "left ctrl", "left shift", "return",
-/// "up", "down", "left", "right", "tab", "backspace"; also "right ctrl", "right shift",
-/// "left alt", "right alt", "delete", "f1".."f12", and the mouse buttons as "mouse 0".."mouse 2".
-/// Names are matched without regard to case.
-using KeyName = std::string_view;
-
 /// The input of the current frame, taken once at the start of each frame from the active
-/// sources (SDL events on the desktop, a script in tests and the autoplay bot).
+/// sources (SDL events on the desktop, a script in tests and the autoplay bot). Keys, buttons
+/// and axes are asked for by name (InputNames.h): a literal resolves when the game is built,
+/// a name read at run time with KeyName::named and its kin.
 class Input {
   public:
     static int touchCount();
@@ -44,12 +42,12 @@ class Input {
 
     /// Named axes: "Horizontal", "Vertical" (keyboard, smoothed, -1..1), "Mouse X", "Mouse Y"
     /// (mouse motion this frame, in the conventional scaled units: 0.1 per pixel).
-    static float getAxis(std::string_view name);
-    static float getAxisRaw(std::string_view name);
+    static float getAxis(AxisName axis);
+    static float getAxisRaw(AxisName axis);
     /// Named buttons: "Jump" (space), "Fire1" (left mouse or left ctrl).
-    static bool getButton(std::string_view name);
-    static bool getButtonDown(std::string_view name);
-    static bool getButtonUp(std::string_view name);
+    static bool getButton(ButtonName button);
+    static bool getButtonDown(ButtonName button);
+    static bool getButtonUp(ButtonName button);
     /// The back key (Escape on the desktop) went down this frame.
     static bool backPressed();
     /// True when the mouse stands in for a single finger (desktop without a touch screen).

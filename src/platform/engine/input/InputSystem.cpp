@@ -1,7 +1,6 @@
 #include "platform/engine/input/InputSystem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "platform/engine/core/Log.h"
@@ -11,14 +10,9 @@
 namespace engine {
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string mouseKeyName(int button) {
-    return "mouse " + std::to_string(button);
+// The mouse buttons follow each other in the key table.
+constexpr KeyName mouseKey(int button) {
+    return KeyName::fromId(KeyName("mouse 0").id() + button);
 }
 
 // Keyboard axes ease like the common engine's: toward the pressed direction at `sensitivity`,
@@ -34,28 +28,18 @@ float smoothAxis(float value, float target, float dt) {
     return moveTowards(value, 0.0f, InputSystem::kAxisGravity * dt);
 }
 
-struct ButtonBinding {
-    std::string_view name;
-    std::string_view keys[2];
+// The keys of each named button, in the order of the button table; "mouse 0" stands for the
+// effective left button, touches included.
+constexpr KeyName kNoKey = KeyName::fromId(-1);
+constexpr KeyName kButtonKeys[][2] = {
+    {"space", kNoKey},          // Jump
+    {"mouse 0", "left ctrl"},   // Fire1
+    {"mouse 1", "left alt"},    // Fire2
+    {"mouse 2", "left shift"},  // Fire3
+    {"return", "space"},        // Submit
+    {"escape", kNoKey},         // Cancel
 };
-constexpr ButtonBinding kButtons[] = {
-    {"Jump", {"space", {}}},
-    {"Fire1", {"mouse 0", "left ctrl"}},
-    {"Fire2", {"mouse 1", "left alt"}},
-    {"Fire3", {"mouse 2", "left shift"}},
-    {"Submit", {"return", "space"}},
-    {"Cancel", {"escape", {}}},
-};
-
-std::set<std::string, std::less<>> loggedUnknown;
-
-// Once per name and run: game code asks every frame.
-void logUnknownOnce(std::string_view what, std::string_view name) {
-    auto& logged = loggedUnknown;
-    std::string key = std::string(what) + ":" + std::string(name);
-    if (logged.insert(key).second)
-        Log::error("Input: " + std::string(what) + " '" + std::string(name) + "' is not set up");
-}
+static_assert(std::size(kButtonKeys) == ButtonName::kCount);
 
 // Fixed-step answers apply to every query made while a fixed step runs.
 bool inFixedStep() {
@@ -63,8 +47,6 @@ bool inFixedStep() {
 }
 
 }  // namespace
-
-PRIMAL_STATIC_RESET(InputSystem, loggedUnknown.clear());
 
 // ---- frame ----
 
@@ -78,19 +60,21 @@ void InputSystem::beginFrame(float unscaledDelta) {
         t.previous = t.position;
         t.began = t.moved = false;
     }
-    for (auto& [name, k] : keys_) k.changed = false;
+    for (KeyState& k : keys_) k.changed = false;
     mouseDelta_ = glm::vec2(0.0f);
     scroll_ = glm::vec2(0.0f);
     deferredFingers_.clear();
-    deferredKeys_.clear();
+    std::fill(std::begin(deferredKeys_), std::end(deferredKeys_), false);
 
-    std::vector<InputEvent> events;
-    events.swap(carry_);
+    // Both lists keep their capacity from frame to frame, so a steady frame allocates nothing.
+    events_.clear();
+    events_.swap(carry_);
     // Sources may be installed or removed while polled; work on a copy of the list.
-    auto sources = Input::sources();
-    for (auto& s : sources)
-        if (s) s->poll(events);
-    for (const InputEvent& e : events) apply(e);
+    polled_ = Input::sources();
+    for (auto& s : polled_)
+        if (s) s->poll(events_);
+    polled_.clear();
+    for (const InputEvent& e : events_) apply(e);
     finishFrame(std::max(0.0f, unscaledDelta));
 }
 
@@ -99,7 +83,7 @@ void InputSystem::fixedStep(float) {
 }
 
 void InputSystem::clearStepLatches() {
-    for (auto& [name, k] : keys_) k.downForStep = k.upForStep = false;
+    for (KeyState& k : keys_) k.downForStep = k.upForStep = false;
     std::fill(std::begin(mouseDownForStep_), std::end(mouseDownForStep_), false);
     std::fill(std::begin(mouseUpForStep_), std::end(mouseUpForStep_), false);
 }
@@ -119,20 +103,21 @@ void InputSystem::apply(const InputEvent& e) {
             break;
         case T::KeyDown:
         case T::KeyUp:
-            applyKey(e, lower(e.name), e.type == T::KeyDown);
+            if (KeyName key = KeyName::named(e.name); key.valid())
+                applyKey(e, key, e.type == T::KeyDown);
             break;
         case T::MouseButtonDown:
         case T::MouseButtonUp: {
             if (e.button < 0 || e.button > 2) break;
             bool down = e.type == T::MouseButtonDown;
-            const std::string name = mouseKeyName(e.button);
-            const KeyState before = keys_[name];
+            const KeyName key = mouseKey(e.button);
+            const bool heldBefore = keys_[key.id()].held;
             std::size_t waiting = carry_.size();
-            applyKey(e, name, down);
+            applyKey(e, key, down);
             if (carry_.size() != waiting) break;  // the button waits; so does everything it drives
             if (!e.relative) mousePosition_ = e.position;
             mousePresent_ = true;
-            if (e.button != 0 || before.held == keys_[name].held) break;
+            if (e.button != 0 || heldBefore == keys_[key.id()].held) break;
             InputEvent f;
             f.position = mousePosition_;
             if (down && mouseDrivesTouch() && !findTouch(kMouseKey)) {
@@ -162,25 +147,27 @@ void InputSystem::apply(const InputEvent& e) {
             mousePresent_ = true;
             break;
         case T::SetAxis:
-            axisOverrides_[e.name] = e.value;
+            if (AxisName axis = AxisName::named(e.name); axis.valid())
+                axisOverrides_[axis.id()] = e.value;
             break;
         case T::ClearAxis:
-            if (auto it = axisOverrides_.find(e.name); it != axisOverrides_.end())
-                axisOverrides_.erase(it);
+            if (AxisName axis = AxisName::named(e.name); axis.valid())
+                axisOverrides_[axis.id()].reset();
             break;
         case T::FocusLost: {
             // Nothing stays held while the window is away: release keys, cancel touches.
             std::vector<InputEvent> releases;
-            for (auto& [name, k] : keys_) {
-                if (!k.held) continue;
+            for (int id = 0; id < KeyName::kCount; ++id) {
+                if (!keys_[id].held) continue;
                 InputEvent r;
-                if (name.rfind("mouse ", 0) == 0) {
+                const int button = id - mouseKey(0).id();
+                if (button >= 0 && button < 3) {
                     r.type = T::MouseButtonUp;
-                    r.button = name.back() - '0';
+                    r.button = button;
                     r.relative = true;  // keep the pointer where it is
                 } else {
                     r.type = T::KeyUp;
-                    r.name = name;
+                    r.name = KeyName::fromId(id).name();
                 }
                 releases.push_back(std::move(r));
             }
@@ -218,9 +205,13 @@ void InputSystem::applyFinger(const InputEvent& e, std::int64_t key) {
         InputEvent copy = e;
         copy.finger = key;
         defer(copy);
-        deferredFingers_.insert(key);
+        if (std::find(deferredFingers_.begin(), deferredFingers_.end(), key) ==
+            deferredFingers_.end())
+            deferredFingers_.push_back(key);
     };
-    if (deferredFingers_.count(key)) return wait();  // keep this finger's events in order
+    // Keep this finger's events in order.
+    if (std::find(deferredFingers_.begin(), deferredFingers_.end(), key) != deferredFingers_.end())
+        return wait();
     TouchState* t = findTouch(key);
     switch (e.type) {
         case T::FingerDown:
@@ -260,16 +251,16 @@ void InputSystem::applyFinger(const InputEvent& e, std::int64_t key) {
     }
 }
 
-void InputSystem::applyKey(const InputEvent& e, const std::string& name, bool down) {
-    if (deferredKeys_.count(name)) {
+void InputSystem::applyKey(const InputEvent& e, KeyName key, bool down) {
+    if (deferredKeys_[key.id()]) {
         defer(e);
         return;
     }
-    KeyState& k = keys_[name];
+    KeyState& k = keys_[key.id()];
     if (k.held == down) return;  // repeats and stray releases change nothing
     if (k.changed) {
         defer(e);
-        deferredKeys_.insert(name);
+        deferredKeys_[key.id()] = true;
         return;
     }
     k.held = down;
@@ -303,15 +294,12 @@ void InputSystem::finishFrame(float dt) {
     }
     for (int b = 0; b < 3; ++b) {
         mouseWasHeld_[b] = mouseHeld_[b];
-        const KeyState* k = findKey(mouseKeyName(b));
-        mouseHeld_[b] = (k && k->held) || (b == 0 && simulated);
+        mouseHeld_[b] = keys_[mouseKey(b).id()].held || (b == 0 && simulated);
         if (mouseHeld_[b] != mouseWasHeld_[b])
             (mouseHeld_[b] ? mouseDownForStep_[b] : mouseUpForStep_[b]) = true;
     }
 
-    auto held = [this](std::string_view a, std::string_view b) {
-        return key(a) || key(b) ? 1.0f : 0.0f;
-    };
+    auto held = [this](KeyName a, KeyName b) { return key(a) || key(b) ? 1.0f : 0.0f; };
     rawHorizontal_ = held("d", "right") - held("a", "left");
     rawVertical_ = held("w", "up") - held("s", "down");
     horizontal_ = smoothAxis(horizontal_, rawHorizontal_, dt);
@@ -321,11 +309,11 @@ void InputSystem::finishFrame(float dt) {
 void InputSystem::reset() {
     carry_.clear();
     deferredFingers_.clear();
-    deferredKeys_.clear();
+    std::fill(std::begin(deferredKeys_), std::end(deferredKeys_), false);
     touchStates_.clear();
     touches_.clear();
-    keys_.clear();
-    axisOverrides_.clear();
+    std::fill(std::begin(keys_), std::end(keys_), KeyState{});
+    for (auto& a : axisOverrides_) a.reset();
     std::fill(std::begin(mouseHeld_), std::end(mouseHeld_), false);
     std::fill(std::begin(mouseWasHeld_), std::end(mouseWasHeld_), false);
     clearStepLatches();
@@ -337,28 +325,20 @@ void InputSystem::reset() {
 
 // ---- queries ----
 
-const InputSystem::KeyState* InputSystem::findKey(std::string_view name) const {
-    bool plain = std::none_of(name.begin(), name.end(),
-                              [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
-    auto it = plain ? keys_.find(name) : keys_.find(lower(name));
-    return it == keys_.end() ? nullptr : &it->second;
+bool InputSystem::key(KeyName key) const {
+    return key.valid() && keys_[key.id()].held;
 }
 
-bool InputSystem::key(std::string_view name) const {
-    const KeyState* k = findKey(name);
-    return k && k->held;
+bool InputSystem::keyDown(KeyName key) const {
+    if (!key.valid()) return false;
+    const KeyState& k = keys_[key.id()];
+    return inFixedStep() ? k.downForStep : k.held && k.changed;
 }
 
-bool InputSystem::keyDown(std::string_view name) const {
-    const KeyState* k = findKey(name);
-    if (!k) return false;
-    return inFixedStep() ? k->downForStep : k->held && k->changed;
-}
-
-bool InputSystem::keyUp(std::string_view name) const {
-    const KeyState* k = findKey(name);
-    if (!k) return false;
-    return inFixedStep() ? k->upForStep : !k->held && k->changed;
+bool InputSystem::keyUp(KeyName key) const {
+    if (!key.valid()) return false;
+    const KeyState& k = keys_[key.id()];
+    return inFixedStep() ? k.upForStep : !k.held && k.changed;
 }
 
 bool InputSystem::mouseButton(int button) const {
@@ -377,51 +357,47 @@ bool InputSystem::mouseButtonUp(int button) const {
     return !mouseHeld_[button] && mouseWasHeld_[button];
 }
 
-float InputSystem::axis(std::string_view name, bool raw) const {
-    if (auto it = axisOverrides_.find(name); it != axisOverrides_.end()) return it->second;
+float InputSystem::axis(AxisName axis, bool raw) const {
+    if (!axis.valid()) return 0.0f;
+    if (const auto& o = axisOverrides_[axis.id()]) return *o;
     // Below this the smoothed axis counts as at rest.
     auto dead = [](float v) { return std::fabs(v) < 0.001f ? 0.0f : v; };
-    if (name == "Horizontal") return raw ? rawHorizontal_ : dead(horizontal_);
-    if (name == "Vertical") return raw ? rawVertical_ : dead(vertical_);
-    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisPerPixel;
-    if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisPerPixel;
-    if (name == "Mouse ScrollWheel") return scroll_.y * kMouseAxisPerPixel;
-    logUnknownOnce("axis", name);
-    return 0.0f;
+    if (axis == AxisName("Horizontal")) return raw ? rawHorizontal_ : dead(horizontal_);
+    if (axis == AxisName("Vertical")) return raw ? rawVertical_ : dead(vertical_);
+    if (axis == AxisName("Mouse X")) return mouseDelta_.x * kMouseAxisPerPixel;
+    if (axis == AxisName("Mouse Y")) return mouseDelta_.y * kMouseAxisPerPixel;
+    return scroll_.y * kMouseAxisPerPixel;  // "Mouse ScrollWheel"
 }
 
-bool InputSystem::button(std::string_view name, int edge) const {
-    for (const auto& b : kButtons) {
-        if (b.name != name) continue;
-        for (std::string_view k : b.keys) {
-            if (k.empty()) continue;
-            if (k == "mouse 0") {  // the effective left button, touches included
-                if (edge == 0 ? mouseButton(0) : edge == 1 ? mouseButtonDown(0) : mouseButtonUp(0))
-                    return true;
-            } else if (edge == 0 ? key(k) : edge == 1 ? keyDown(k) : keyUp(k)) {
+bool InputSystem::button(ButtonName button, int edge) const {
+    if (!button.valid()) return false;
+    for (KeyName k : kButtonKeys[button.id()]) {
+        if (!k.valid()) continue;
+        if (k == KeyName("mouse 0")) {  // the effective left button, touches included
+            if (edge == 0 ? mouseButton(0) : edge == 1 ? mouseButtonDown(0) : mouseButtonUp(0))
                 return true;
-            }
+        } else if (edge == 0 ? key(k) : edge == 1 ? keyDown(k) : keyUp(k)) {
+            return true;
         }
-        return false;
     }
-    logUnknownOnce("button", name);
     return false;
 }
 
 bool InputSystem::anyKey() const {
     if (std::any_of(std::begin(mouseHeld_), std::end(mouseHeld_), [](bool b) { return b; }))
         return true;
-    return std::any_of(keys_.begin(), keys_.end(), [](const auto& k) { return k.second.held; });
+    return std::any_of(std::begin(keys_), std::end(keys_),
+                       [](const KeyState& k) { return k.held; });
 }
 
 bool InputSystem::anyKeyDown() const {
     for (int b = 0; b < 3; ++b)
         if (mouseButtonDown(b)) return true;
     if (inFixedStep())
-        return std::any_of(keys_.begin(), keys_.end(),
-                           [](const auto& k) { return k.second.downForStep; });
-    return std::any_of(keys_.begin(), keys_.end(),
-                       [](const auto& k) { return k.second.held && k.second.changed; });
+        return std::any_of(std::begin(keys_), std::end(keys_),
+                           [](const KeyState& k) { return k.downForStep; });
+    return std::any_of(std::begin(keys_), std::end(keys_),
+                       [](const KeyState& k) { return k.held && k.changed; });
 }
 
 }  // namespace engine

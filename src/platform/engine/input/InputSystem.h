@@ -1,17 +1,15 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <limits>
-#include <map>
-#include <set>
-#include <string>
-#include <string_view>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SystemOrder.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/InputEvent.h"
+#include "platform/engine/input/InputNames.h"
 
 namespace engine {
 
@@ -43,9 +41,9 @@ class InputSystem : public EngineSystem {
     void fixedStep(float step) override;
 
     const std::vector<Touch>& touches() const { return touches_; }
-    bool key(std::string_view name) const;
-    bool keyDown(std::string_view name) const;
-    bool keyUp(std::string_view name) const;
+    bool key(KeyName key) const;
+    bool keyDown(KeyName key) const;
+    bool keyUp(KeyName key) const;
     bool mouseButton(int button) const;
     bool mouseButtonDown(int button) const;
     bool mouseButtonUp(int button) const;
@@ -54,9 +52,9 @@ class InputSystem : public EngineSystem {
     glm::vec2 scrollDelta() const { return scroll_; }
     /// A real mouse has moved, clicked or scrolled, and no real finger has touched since.
     bool mousePresent() const { return mousePresent_; }
-    float axis(std::string_view name, bool raw) const;
+    float axis(AxisName axis, bool raw) const;
     /// `edge`: 0 held, 1 pressed this frame, 2 released this frame.
-    bool button(std::string_view name, int edge) const;
+    bool button(ButtonName button, int edge) const;
     bool anyKey() const;
     bool anyKeyDown() const;
     /// True while the mouse would drive finger 0: emulation on and no real touch down.
@@ -81,21 +79,22 @@ class InputSystem : public EngineSystem {
 
     void apply(const InputEvent& e);
     void applyFinger(const InputEvent& e, std::int64_t key);
-    void applyKey(const InputEvent& e, const std::string& name, bool down);
+    void applyKey(const InputEvent& e, KeyName key, bool down);
     void defer(const InputEvent& e);
     TouchState* findTouch(std::int64_t key);
     bool realTouchDown() const;
-    const KeyState* findKey(std::string_view name) const;
     void finishFrame(float dt);
     void clearStepLatches();
 
-    std::vector<InputEvent> carry_;           // events waiting for a later frame
-    std::set<std::int64_t> deferredFingers_;  // fingers with waiting events this frame
-    std::set<std::string, std::less<>> deferredKeys_;
+    std::vector<InputEvent> carry_;                     // events waiting for a later frame
+    std::vector<InputEvent> events_;                    // this frame's, kept for its capacity
+    std::vector<std::shared_ptr<InputSource>> polled_;  // likewise
+    std::vector<std::int64_t> deferredFingers_;         // fingers with waiting events this frame
     std::vector<TouchState> touchStates_;
     std::vector<Touch> touches_;
-    std::map<std::string, KeyState, std::less<>> keys_;
-    std::map<std::string, float, std::less<>> axisOverrides_;
+    KeyState keys_[KeyName::kCount];
+    bool deferredKeys_[KeyName::kCount] = {};  // keys with waiting events this frame
+    std::optional<float> axisOverrides_[AxisName::kCount];
     bool mouseHeld_[3] = {false, false, false};         // physical or simulated by a touch
     bool mouseWasHeld_[3] = {false, false, false};      // the same, last frame
     bool mouseDownForStep_[3] = {false, false, false};  // since the last fixed step

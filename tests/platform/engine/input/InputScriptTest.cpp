@@ -91,6 +91,7 @@ TEST(InputScriptFormat, NamesEveryKeyTheDesktopSends) {
         std::string_view script = InputScript::scriptKeyName(name);
         EXPECT_FALSE(script.empty()) << "no script name for key '" << name << "'";
         EXPECT_EQ(InputScript::engineKeyName(script), name);
+        EXPECT_TRUE(engine::KeyName::named(name).valid()) << "'" << name << "' has no key slot";
     }
     EXPECT_EQ(InputScript::engineKeyName("f"), "f");
     EXPECT_EQ(InputScript::engineKeyName("LEFTCONTROL"), "left ctrl");

@@ -34,23 +34,24 @@ TEST_F(InputTest, KeyTappedInOneFrameIsDownThenUp) {
 
 TEST_F(InputTest, NamedButtonsFollowTheirKeys) {
     struct Case {
-        const char* button;
-        const char* key;  // "mouse 0" goes through the mouse
+        engine::ButtonName button;
+        engine::KeyName key;  // "mouse 0" goes through the mouse
     };
     for (const Case c :
          {Case{"Jump", "space"}, Case{"Fire1", "left ctrl"}, Case{"Fire1", "mouse 0"},
           Case{"Fire2", "mouse 1"}, Case{"Cancel", "escape"}}) {
-        SCOPED_TRACE(std::string(c.button) + " by " + c.key);
-        bool mouse = std::string(c.key).rfind("mouse ", 0) == 0;
-        int button = mouse ? c.key[6] - '0' : 0;
-        mouse ? script->mouseDown(button) : script->keyDown(c.key);
+        const std::string key(c.key.name());
+        SCOPED_TRACE(std::string(c.button.name()) + " by " + key);
+        bool mouse = key.rfind("mouse ", 0) == 0;
+        int button = mouse ? key[6] - '0' : 0;
+        mouse ? script->mouseDown(button) : script->keyDown(key);
         world.step();
         EXPECT_TRUE(Input::getButtonDown(c.button));
         EXPECT_TRUE(Input::getButton(c.button));
         world.step();
         EXPECT_FALSE(Input::getButtonDown(c.button));
         EXPECT_TRUE(Input::getButton(c.button));
-        mouse ? script->mouseUp(button) : script->keyUp(c.key);
+        mouse ? script->mouseUp(button) : script->keyUp(key);
         world.step();
         EXPECT_TRUE(Input::getButtonUp(c.button));
         EXPECT_FALSE(Input::getButton(c.button));
@@ -123,10 +124,28 @@ TEST_F(InputTest, ScriptedAxisOverridesUntilCleared) {
     EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), -1.0f);
 }
 
-TEST_F(InputTest, UnknownAxisOrButtonIsLoggedAndZero) {
+TEST_F(InputTest, NamesReadAtRunTimeFindTheSameSlotsAsLiterals) {
+    using engine::AxisName;
+    using engine::ButtonName;
+    using engine::KeyName;
+    EXPECT_EQ(KeyName::named("Left Ctrl"), KeyName("left ctrl"));  // keys ignore case
+    EXPECT_EQ(ButtonName::named("Fire1"), ButtonName("Fire1"));
+    EXPECT_FALSE(ButtonName::named("fire1").valid());  // buttons and axes do not
+    script->keyDown("Left Ctrl");
     world.step();
-    EXPECT_EQ(Input::getAxis("Mouse Z"), 0.0f);
-    EXPECT_FALSE(Input::getButton("Fire9"));
+    EXPECT_TRUE(Input::getKeyDown(KeyName::named("LEFT CTRL")));
+    EXPECT_TRUE(Input::getButtonDown(ButtonName::named("Fire1")));
+}
+
+TEST_F(InputTest, UnknownNamesAreLoggedAndAnswerNothing) {
+    script->keyDown("hyper");  // no such key: dropped, and said once
+    script->setAxis("Mouse Z", 1.0f);
+    world.step();
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_EQ(Input::getAxis(engine::AxisName::named("Mouse Z")), 0.0f);
+    EXPECT_FALSE(Input::getButton(engine::ButtonName::named("Fire9")));
+    EXPECT_FALSE(Input::getKey(engine::KeyName::named("hyper")));
+    EXPECT_TRUE(engine::Log::contains("key 'hyper' is not set up"));
     EXPECT_TRUE(engine::Log::contains("axis 'Mouse Z' is not set up"));
     EXPECT_TRUE(engine::Log::contains("button 'Fire9' is not set up"));
 }
