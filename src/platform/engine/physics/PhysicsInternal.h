@@ -210,6 +210,11 @@ struct PhysicsWorld::Impl {
     std::unordered_set<RigidBody*> knownBodies;
     std::vector<physics_detail::PairRecord> triggerPairs, collisionPairs;  // as of the last step
     std::uint64_t nextSerial = 1;
+    // Entries of colliders and bodies that left, for the next ones to come: a pooled object
+    // (a casing) that goes and comes back then makes none of ours anew.
+    std::vector<physics_detail::ColliderEntry*> spareColliders;
+    std::vector<physics_detail::BodyEntry*> spareBodies;
+    static constexpr std::size_t kMaxSpares = 64;
 
     bool layersCollide(int a, int b) const {
         return (layerMatrix[static_cast<std::size_t>(a & 31)] >> (b & 31)) & 1u;
@@ -221,6 +226,11 @@ struct PhysicsWorld::Impl {
     void addBody(RigidBody& rb);
     void removeBody(RigidBody& rb);
     void rebuildBody(physics_detail::BodyEntry& e);
+    physics_detail::ColliderEntry* newColliderEntry();
+    physics_detail::BodyEntry* newBodyEntry();
+    /// Empties `e` (it must be out of the world) and keeps it for a later new...Entry.
+    void retire(physics_detail::ColliderEntry* e);
+    void retire(physics_detail::BodyEntry* e);
     void insertStandalone(physics_detail::ColliderEntry& e);
     void removeStandalone(physics_detail::ColliderEntry& e);
     bool buildShape(physics_detail::ColliderEntry& e, const glm::vec3& scale);

@@ -173,6 +173,47 @@ PhysicsWorld::Impl::~Impl() {
         if (e->object) world.removeCollisionObject(e->object.get());
         delete e;
     }
+    for (ColliderEntry* e : spareColliders) delete e;
+    for (BodyEntry* e : spareBodies) delete e;
+}
+
+ColliderEntry* PhysicsWorld::Impl::newColliderEntry() {
+    if (spareColliders.empty()) return new ColliderEntry();
+    ColliderEntry* e = spareColliders.back();
+    spareColliders.pop_back();
+    return e;
+}
+
+BodyEntry* PhysicsWorld::Impl::newBodyEntry() {
+    if (spareBodies.empty()) return new BodyEntry();
+    BodyEntry* e = spareBodies.back();
+    spareBodies.pop_back();
+    return e;
+}
+
+void PhysicsWorld::Impl::retire(ColliderEntry* e) {
+    if (spareColliders.size() >= kMaxSpares) {
+        delete e;
+        return;
+    }
+    // The ancestor list keeps its capacity; a mesh's storage goes.
+    std::vector<const SceneObject*> chain = std::move(e->chain.objects);
+    chain.clear();
+    *e = ColliderEntry();
+    e->chain.objects = std::move(chain);
+    spareColliders.push_back(e);
+}
+
+void PhysicsWorld::Impl::retire(BodyEntry* e) {
+    if (spareBodies.size() >= kMaxSpares) {
+        delete e;
+        return;
+    }
+    std::vector<ColliderEntry*> children = std::move(e->children);
+    children.clear();
+    *e = BodyEntry();
+    e->children = std::move(children);
+    spareBodies.push_back(e);
 }
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
@@ -393,7 +434,7 @@ void PhysicsWorld::Impl::removeStandalone(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::addCollider(Collider& c) {
     if (Access::entry(c)) return;
-    auto* e = new ColliderEntry();
+    ColliderEntry* e = newColliderEntry();
     e->collider = &c;
     if (!Access::serial(c)) Access::serial(c) = nextSerial++;
     e->serial = Access::serial(c);
@@ -427,7 +468,7 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
         standalone.pop_back();
         ++standaloneChanges;
     }
-    delete e;
+    retire(e);
 }
 
 void PhysicsWorld::Impl::applyBodySettings(BodyEntry& e) {
@@ -474,13 +515,12 @@ void PhysicsWorld::Impl::rebuildBody(BodyEntry& e) {
         world.removeRigidBody(e.body.get());
     }
     e.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(e.children.size()));
-    std::vector<ColliderEntry*> kept;
+    int kept = 0;
     for (ColliderEntry* c : e.children) {
         c->trigger = false;
         c->mover = true;
         if (!buildShape(*c, pose.scale)) continue;  // an empty mesh adds nothing
-        c->child = static_cast<int>(kept.size());
-        kept.push_back(c);
+        c->child = kept++;
         e.compound->addChildShape(c->offset, c->shape.get());
     }
     // Colliders that built no shape stay registered and are retried on the next rebuild.
@@ -535,19 +575,20 @@ void PhysicsWorld::Impl::rebuildBody(BodyEntry& e) {
 
 void PhysicsWorld::Impl::addBody(RigidBody& rb) {
     if (Access::entry(rb)) return;
-    if (rb.object().getComponents<RigidBody>().front() != &rb) {
+    if (rb.object().getComponent<RigidBody>() != &rb) {
         Log::error("physics: '" + rb.object().name +
                    "' has more than one RigidBody; the extra one is ignored");
         return;
     }
-    auto* e = new BodyEntry();
+    BodyEntry* e = newBodyEntry();
     e->rigidBody = &rb;
     e->slot = bodies.size();
     bodies.push_back(e);
     Access::entry(rb) = e;
     // Solid colliders on the object join the body; triggers stay separate but now ride it.
-    for (Collider* c : rb.object().getComponents<Collider>()) {
-        ColliderEntry* ce = Access::entry(*c);
+    for (const auto& component : rb.object().components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        ColliderEntry* ce = c ? Access::entry(*c) : nullptr;
         if (!ce) continue;
         removeStandalone(*ce);
         if (!c->isTrigger && ce->params.kind != Collider::Kind::Controller) {
@@ -576,10 +617,8 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
     bodies[e->slot] = bodies.back();
     bodies[e->slot]->slot = e->slot;
     bodies.pop_back();
-    std::vector<ColliderEntry*> children = std::move(e->children);
-    delete e;
     // Its colliders become standalone again; triggers that rode it are re-made as static.
-    for (ColliderEntry* ce : children) {
+    for (ColliderEntry* ce : e->children) {
         ce->body = nullptr;
         ce->child = -1;
         ce->slot = standalone.size();
@@ -587,8 +626,10 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
         ++standaloneChanges;
         insertStandalone(*ce);
     }
-    for (Collider* c : rb.object().getComponents<Collider>()) {
-        ColliderEntry* ce = Access::entry(*c);
+    retire(e);
+    for (const auto& component : rb.object().components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        ColliderEntry* ce = c ? Access::entry(*c) : nullptr;
         if (ce && !ce->body && ce->mover && ce->params.kind != Collider::Kind::Controller) {
             removeStandalone(*ce);
             insertStandalone(*ce);

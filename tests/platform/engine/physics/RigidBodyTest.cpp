@@ -127,3 +127,38 @@ TEST(RigidBody, KinematicBodyFollowsItsTransformUntilReleased) {
     EXPECT_NEAR(flyer->transform().position().x, 10.0f, 0.05f);
     EXPECT_LT(flyer->transform().position().y, 5.0f);
 }
+
+// Pooled objects (casings) go and come back many times; the world reuses what the last one
+// left, and nothing of a body that went may cling to the one that comes.
+TEST(RigidBody, PooledBodiesThatGoAndComeBackLandWhereTheyAreAndAreHitThere) {
+    testing_support::EngineWorld w;
+    SceneObject* crates[2] = {};
+    w.build([&] {
+        SceneObject& t = w.create("Terrain");
+        t.transform().localPosition = {-32, 1, -32};
+        t.addComponent<engine::TerrainCollider>().heightField = physics_test::hillyField();
+        for (int i = 0; i < 2; ++i) {
+            crates[i] = &w.create(i == 0 ? "A" : "B");
+            crates[i]->addComponent<engine::BoxCollider>().size = {1, 1, 1};
+            crates[i]->addComponent<RigidBody>().setMass(20);
+        }
+    });
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (SceneObject* c : crates) c->setActive(false);
+        // The one that went last comes back first, so each takes the other's old entries.
+        for (int i = 1; i >= 0; --i) {
+            crates[i]->transform().localPosition = {i * 3.0f - 1.5f, 6.0f + round, 0.0f};
+            crates[i]->setActive(true);
+        }
+        w.stepSeconds(3.0f);
+        for (int i = 0; i < 2; ++i) {
+            glm::vec3 p = crates[i]->transform().position();
+            EXPECT_NEAR(p.y, 1 + 2.5f + 0.5f, 0.05f) << crates[i]->name;
+            EXPECT_NEAR(p.x, i * 3.0f - 1.5f, 0.1f) << crates[i]->name;
+            auto hit = engine::Physics::raycast({p.x, 10, p.z}, {0, -1, 0});
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->object, crates[i]);
+        }
+    }
+}
