@@ -45,8 +45,8 @@ void* operator new(std::size_t size) {
         if (tracing) {
             // Where the allocation came from, for PRIMAL_BENCH_TRACE runs.
             counting = false;
-            void* frames[12];
-            backtrace_symbols_fd(frames, backtrace(frames, 12), 2);
+            void* frames[24];
+            backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
             (void)!write(2, "--\n", 3);
             counting = true;
         }
@@ -83,6 +83,9 @@ struct Mission {
         if (UIcontrol::Obj) UIcontrol::Obj->CloseLevelobjectivepopup();
         if (UIcontrol::Obj && UIcontrol::Obj->Infraredhelp)
             UIcontrol::Obj->Infraredhelp->setActive(false);
+        // A time limit that never runs out: an expired one opens the continue page, and the
+        // frames after it would measure that page instead of play.
+        if (UIcontrol::Obj) UIcontrol::Obj->Leveltimervalue = 1'000'000.0f;
         input->keyDown("f");
         // A reserve that never runs dry, so every measured frame is a frame of firing.
         if (playercontroller::Obj)
