@@ -31,7 +31,7 @@ TICK = os.sysconf("SC_CLK_TCK")
 def build_shim(tmp):
     so = os.path.join(tmp, "swap_clock.so")
     subprocess.run(["g++", "-O2", "-shared", "-fPIC", "-o", so,
-                    os.path.join(HERE, "swap_clock.cpp"), "-ldl"], check=True)
+                    os.path.join(HERE, "swap_clock.cpp"), "-ldl", "-lstb"], check=True)
     return so
 
 
@@ -62,8 +62,9 @@ class Run:
     """One launch of the game; swap times in seconds after the launch."""
 
     def __init__(self, swaps, launch, samples, lines):
-        self.swaps = [(w - launch) / 1e9 for w, _ in swaps]
-        self.swap_cpu = [c / 1e9 for _, c in swaps]
+        self.swaps = [(s[0] - launch) / 1e9 for s in swaps]
+        self.swap_cpu = [s[1] / 1e9 for s in swaps]
+        self.swap_main_cpu = [s[2] / 1e9 for s in swaps if len(s) > 2]  # the main thread's
         self.samples = samples
         self.lines = [((t - launch) / 1e9, text) for t, text in lines]  # stderr, time stamped
         self.log = "".join(text for _, text in lines)
@@ -124,18 +125,22 @@ def summary(name, values, unit, digits=0):
 
 
 def first_frame(env, o, tmp):
-    cold, warm = [], []
+    cold, warm, cold_cpu, warm_cpu = [], [], [], []
     warm_cache = tempfile.mkdtemp(dir=tmp)
     launch(env, ["--seconds", "1"], o.build, tmp, warm_cache)  # fills the warm cache
     for _ in range(o.runs):
-        r = launch(env, ["--seconds", "1"], o.build, tmp, tempfile.mkdtemp(dir=tmp))
-        if r.swaps:
-            cold.append(r.swaps[0] * 1000)
-        r = launch(env, ["--seconds", "1"], o.build, tmp, warm_cache)
-        if r.swaps:
-            warm.append(r.swaps[0] * 1000)
+        for cache, wall, cpu in ((tempfile.mkdtemp(dir=tmp), cold, cold_cpu),
+                                 (warm_cache, warm, warm_cpu)):
+            r = launch(env, ["--seconds", "1"], o.build, tmp, cache)
+            if r.swaps:
+                wall.append(r.swaps[0] * 1000)
+            if r.swap_main_cpu:
+                cpu.append(r.swap_main_cpu[0] * 1000)
     summary("first frame, cold shader cache", cold, "ms")
     summary("first frame, warm shader cache", warm, "ms")
+    # The main thread's CPU time to its first swap moves less with the machine's load.
+    summary("first frame, cold: main-thread CPU", cold_cpu, "ms")
+    summary("first frame, warm: main-thread CPU", warm_cpu, "ms")
 
 
 def menu(env, o, tmp):

@@ -31,6 +31,7 @@
 #include "platform/services/Reachability.h"
 #include "platform/services/RecordingBrowser.h"
 #include "platform/services/Services.h"
+#include "platform/services/SplashCard.h"
 #include "platform/services/analytics/EventLog.h"
 #include "tools/autoplay/Autoplay.h"
 #include "tools/autoplay/Chaos.h"
@@ -134,6 +135,10 @@ int runGame(const Options& o) {
             headless = true;
         }
     }
+    // A normal start shows its first frame at once, before anything is built or compiled: the
+    // splash card the start-up scene is about to play.
+    if (display && !headless && !o.scene && !o.mission)
+        display->showPicture(*services::SplashCard::picture(display->width(), display->height()));
     if (headless && o.screenshotPath) display = engine::Display::openOffscreen(o.width, o.height);
     auto running = std::make_unique<engine::Engine>();
     engine::Engine& engine = *running;

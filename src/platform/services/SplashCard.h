@@ -12,10 +12,13 @@ namespace services {
 class SplashCard : public SplashVideo {
   public:
     ~SplashCard() override;
-    /// The card's background picture for a screen of `width` x `height` pixels.
-    static std::shared_ptr<engine::Image> makeBackground(int width, int height);
-    /// Adds the card's batches for a screen of `width` x `height` pixels: the background
-    /// first, then the title centred on it and a rule under the title.
+    /// The whole card for a screen of `width` x `height` pixels as one opaque picture: the
+    /// background, the title centred on it with its shadow and a rule under the title. The
+    /// runner shows it as a window's first frame, before anything else is built; the card
+    /// draws the same picture, so nothing moves when the game takes over. Made once per size
+    /// and shared.
+    static std::shared_ptr<const engine::Image> picture(int width, int height);
+    /// Adds the card for a screen of `width` x `height` pixels: one batch with `picture`.
     void drawCard(engine::DrawList2D& out, int width, int height);
 
   protected:
@@ -24,7 +27,6 @@ class SplashCard : public SplashVideo {
 
   private:
     int overlay_ = 0;
-    std::shared_ptr<engine::Image> background_;
 };
 
 }  // namespace services

@@ -59,31 +59,50 @@ Extent extent(const engine::DrawBatch2D& batch) {
     return e;
 }
 
-TEST(SplashCard, CoversTheScreenWithTheTitleCentredWhileShowing) {
+TEST(SplashCard, CoversTheScreenWithOnePictureOfTheTitleWhileShowing) {
     World world;
     services::SplashCard card;
     bool done = false;
     card.play("SplashVideo.mp4", [&] { done = true; });
     engine::DrawList2D list;
     engine::OverlaySources::collect(list, 640, 360);
-    ASSERT_GE(list.batches.size(), 3u);  // background, title (with its shadow), rule
-    const auto& background = list.batches[0];
-    ASSERT_TRUE(background.image);
-    EXPECT_EQ(background.image->width, 640);
-    Extent all = extent(background);
+    // One opaque picture, the very one a window shows as its first frame before the game runs.
+    ASSERT_EQ(list.batches.size(), 1u);
+    const auto& card0 = list.batches[0];
+    ASSERT_TRUE(card0.image);
+    EXPECT_EQ(card0.image, services::SplashCard::picture(640, 360));
+    EXPECT_EQ(card0.image->width, 640);
+    EXPECT_EQ(card0.image->height, 360);
+    Extent all = extent(card0);
     EXPECT_EQ(all.x0, 0.0f);
+    EXPECT_EQ(all.y0, 0.0f);
+    EXPECT_EQ(all.x1, 640.0f);
     EXPECT_EQ(all.y1, 360.0f);
-    EXPECT_LT(background.image->pixels[0], 40);  // a dark card
-    // The title is drawn with the UI font's atlas, centred and inside the middle band.
-    const auto& title = list.batches[2];
-    ASSERT_TRUE(title.image);
-    EXPECT_EQ(title.image, engine::Font::ui(true)->atlas());
-    Extent t = extent(title);
-    EXPECT_NEAR((t.x0 + t.x1) * 0.5f, 320.0f, 8.0f);
-    EXPECT_GT(t.x1 - t.x0, 640.0f * 0.5f);
-    EXPECT_LE(t.x1 - t.x0, 640.0f * 0.72f);
-    EXPECT_GT(t.y0, 90.0f);
-    EXPECT_LT(t.y1, 270.0f);
+
+    // Dark all over but for the golden title, centred in the middle band, and a red rule
+    // under it.
+    const engine::Image& img = *card0.image;
+    int gx0 = 640, gx1 = -1, gy0 = 360, gy1 = -1, ruleRow = -1, opaque = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const std::uint8_t* p = &img.pixels[(static_cast<std::size_t>(y) * 640 + x) * 4];
+            opaque += p[3] == 255;
+            if (p[0] > 200 && p[1] > 160 && p[2] < 140) {
+                gx0 = std::min(gx0, x), gx1 = std::max(gx1, x);
+                gy0 = std::min(gy0, y), gy1 = std::max(gy1, y);
+            }
+            if (x == 320 && p[0] == 150 && p[1] == 40 && p[2] == 30) ruleRow = y;
+        }
+    EXPECT_EQ(opaque, 640 * 360);
+    EXPECT_LT(img.pixels[0], 40);
+    EXPECT_NEAR((gx0 + gx1) * 0.5f, 320.0f, 8.0f);
+    EXPECT_GT(gx1 - gx0, 640 * 0.5f);
+    EXPECT_LE(gx1 - gx0, 640 * 0.72f);
+    EXPECT_GT(gy0, 90);
+    EXPECT_LT(gy1, 270);
+    EXPECT_GT(ruleRow, gy1);
+    EXPECT_LT(ruleRow, 270);
+
     world.stepSeconds(2.1f);
     EXPECT_TRUE(done);
     engine::DrawList2D after;

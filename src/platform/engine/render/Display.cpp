@@ -11,6 +11,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Screen.h"
+#include "platform/engine/render/GlProgram.h"
 #include "platform/engine/render/RenderSystem.h"
 
 namespace engine {
@@ -27,6 +28,19 @@ EglShared& eglShared() {
     static EglShared s;
     return s;
 }
+
+// No varyings and no sampler state: the rasteriser compiles the cheapest variant it has.
+const char* const kPictureFs = R"(
+uniform sampler2D uPicture;
+uniform vec2 uScale;  // picture pixels per drawable pixel
+out vec4 oColor;
+void main() {
+    ivec2 size = textureSize(uPicture, 0);
+    ivec2 p = min(ivec2(gl_FragCoord.xy * uScale), size - 1);
+    // Picture rows run top to bottom, GL's bottom to top.
+    oColor = texelFetch(uPicture, ivec2(p.x, size.y - 1 - p.y), 0);
+}
+)";
 
 }  // namespace
 
@@ -232,6 +246,57 @@ void Display::present() {
     if (impl_->isOffscreen) return;
     SDL_GL_SwapWindow(impl_->window);
     impl_->presented = true;
+}
+
+bool Display::showPicture(const Image& picture) {
+    const std::size_t need = static_cast<std::size_t>(std::max(0, picture.width)) *
+                             static_cast<std::size_t>(std::max(0, picture.height)) * 4;
+    if (need == 0 || picture.pixels.size() != need) {
+        Log::error("Display::showPicture: the picture has no valid pixels");
+        return false;
+    }
+    if (!impl_->current()) {
+        Log::error("Display::showPicture: the GL context cannot be made current");
+        return false;
+    }
+    GLuint program = gl::linkProgram(gl::kFullscreenTriangleVs, kPictureFs, "start-up picture");
+    if (!program) return false;
+    GLuint texture = 0, vao = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glGenVertexArrays(1, &vao);
+    glBindFramebuffer(GL_FRAMEBUFFER, impl_->fbo);
+    glViewport(0, 0, impl_->width, impl_->height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uPicture"), 0);
+    glUniform2f(
+        glGetUniformLocation(program, "uScale"),
+        static_cast<float>(picture.width) / static_cast<float>(std::max(1, impl_->width)),
+        static_cast<float>(picture.height) / static_cast<float>(std::max(1, impl_->height)));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteTextures(1, &texture);
+    glDeleteProgram(program);
+    glFlush();
+    frameDrawn();
+    present();
+    return true;
 }
 
 void Display::resized(int w, int h) {

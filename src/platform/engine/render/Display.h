@@ -33,6 +33,11 @@ class Display {
     bool makeCurrent();
     /// Shows the frame (window) or does nothing (offscreen).
     void present();
+    /// Draws `picture` over the whole drawable (stretched, nearest pixel) and presents it: a
+    /// start-up card shown before any renderer exists. One texel fetch and no blending is the
+    /// least a software rasteriser has to compile; what it makes is deleted before it returns.
+    /// False (logged) when the context cannot be made current or the picture has no pixels.
+    bool showPicture(const Image& picture);
     /// Brings the display to the screen size (the renderer calls it when engine::Screen
     /// changed): an offscreen target reallocates to w×h pixels; a window takes its drawable's
     /// size and sets the screen to it.

@@ -218,4 +218,52 @@ void Font::drawLine(DrawList2D& out, std::string_view utf8, glm::vec2 pen, int p
     }
 }
 
+void Font::paintLine(Image& target, std::string_view utf8, glm::vec2 pen, int pixelSize,
+                     const glm::vec4& color) {
+    if (target.pixels.size() != static_cast<std::size_t>(target.width) * target.height * 4) return;
+    auto cps = decodeUtf8(utf8);
+    float x = std::round(pen.x);
+    const int baseline = static_cast<int>(std::round(pen.y));
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const float rgb[3] = {std::clamp(color.r, 0.0f, 1.0f) * 255.0f,
+                          std::clamp(color.g, 0.0f, 1.0f) * 255.0f,
+                          std::clamp(color.b, 0.0f, 1.0f) * 255.0f};
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        Glyph g = glyph(cps[i], pixelSize);
+        if (g.size.x > 0.0f) {
+            // The glyph's bitmap is in the atlas now; copy its coverage out at once, before
+            // another glyph can clear the atlas.
+            const int ax = static_cast<int>(std::lround(g.uvMin.x * kAtlasSize));
+            const int ay = static_cast<int>(std::lround(g.uvMin.y * kAtlasSize));
+            const int w = static_cast<int>(g.size.x), h = static_cast<int>(g.size.y);
+            const int left = static_cast<int>(std::round(x)) + static_cast<int>(g.offset.x);
+            const int top = target.height - (baseline + static_cast<int>(g.offset.y));
+            for (int y = 0; y < h; ++y) {
+                const int ty = top + y;
+                if (ty < 0 || ty >= target.height) continue;
+                for (int gx = 0; gx < w; ++gx) {
+                    const int tx = left + gx;
+                    if (tx < 0 || tx >= target.width) continue;
+                    const float cover =
+                        atlas_->pixels[(static_cast<std::size_t>(ay + y) * kAtlasSize +
+                                        static_cast<std::size_t>(ax + gx)) *
+                                           4 +
+                                       3] /
+                        255.0f * alpha;
+                    if (cover <= 0.0f) continue;
+                    std::uint8_t* px = &target.pixels[(static_cast<std::size_t>(ty) * target.width +
+                                                       static_cast<std::size_t>(tx)) *
+                                                      4];
+                    for (int c = 0; c < 3; ++c)
+                        px[c] = static_cast<std::uint8_t>(
+                            std::lround(px[c] + (rgb[c] - static_cast<float>(px[c])) * cover));
+                }
+            }
+        }
+        x += g.advance;
+        if (i + 1 < cps.size()) x += kerning(cps[i], cps[i + 1], pixelSize);
+    }
+    ++target.version;
+}
+
 }  // namespace engine

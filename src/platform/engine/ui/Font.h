@@ -53,6 +53,11 @@ class Font {
     /// starting at `pen` on the baseline: how overlays that are not UI objects write text.
     void drawLine(DrawList2D& out, std::string_view utf8, glm::vec2 pen, int pixelSize,
                   const glm::vec4& color);
+    /// As drawLine, but paints the line straight into `target` (rows top to bottom, pen in
+    /// its pixels with +y up like a screen's), blending `color` by the glyphs' coverage: for
+    /// pictures made before any renderer runs. Glyphs land on whole pixels.
+    void paintLine(Image& target, std::string_view utf8, glm::vec2 pen, int pixelSize,
+                   const glm::vec4& color);
 
     /// Code points of UTF-8 text; a broken sequence reads as U+FFFD and decoding goes on.
     static std::vector<std::uint32_t> decodeUtf8(std::string_view text);

@@ -244,6 +244,38 @@ TEST_F(UiTest, TextIsRasterisedAtItsSizeOnTheScreen) {
     EXPECT_GT(b.hi.y - b.lo.y, 20.0f);  // a capital H of a 30-pixel font
 }
 
+TEST(Font, APaintedLineCoversThePixelsItsDrawnLineWould) {
+    // Same text, same pen: the picture's painted pixels lie where drawLine's quads fall
+    // (screen y up, picture rows down), in the colour asked for, the rest untouched.
+    auto font = Font::ui(true);
+    ASSERT_TRUE(font);
+    auto picture = Image::make(200, 80);
+    std::fill(picture->pixels.begin(), picture->pixels.end(), std::uint8_t{0});
+    const glm::vec2 pen{20, 30};
+    font->paintLine(*picture, "Hg", pen, 32, {1, 0, 0, 1});
+    DrawList2D list;
+    font->drawLine(list, "Hg", pen, 32, {1, 0, 0, 1});
+    ASSERT_EQ(list.batches.size(), 1u);
+    Bounds quads = boundsOf(list.batches[0].triangles);
+
+    int x0 = 1 << 20, x1 = -1, row0 = 1 << 20, row1 = -1, red = 0, other = 0;
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x) {
+            const std::uint8_t* px = &picture->pixels[(static_cast<std::size_t>(y) * 200 + x) * 4];
+            if (px[0] == 0 && px[1] == 0 && px[2] == 0) continue;
+            (px[1] == 0 && px[2] == 0 ? red : other)++;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            row0 = std::min(row0, y), row1 = std::max(row1, y);
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(other, 0);
+    EXPECT_NEAR(x0, quads.lo.x, 1.5f);
+    EXPECT_NEAR(x1 + 1, quads.hi.x, 1.5f);
+    EXPECT_NEAR(row0, 80.0f - quads.hi.y, 1.5f);      // the H's top
+    EXPECT_NEAR(row1 + 1, 80.0f - quads.lo.y, 1.5f);  // the g's tail, under the baseline
+    EXPECT_GT(row1 + 1, 80 - 30);
+}
+
 TEST_F(UiTest, TextWrapsToItsRectAndBestFitShrinksToFit) {
     Canvas& c = canvas();
     Text& t = Ui::makeText(c.object(), "Hint", UiPlacement::centered({0, 0}, {200, 300}),
