@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "content/art/ArtCache.h"
 #include "content/menu/GunTable.h"
 #include "platform/engine/core/Image.h"
 #include "platform/engine/render/Mesh.h"
@@ -187,6 +188,8 @@ bool gunHasBipod(const GunDef& gun) {
 
 std::shared_ptr<engine::Image> gunIcon(const engine::Mesh& mesh, int width, int height,
                                        int margin) {
+    // A run that shows nothing (headless, no screenshot) gets a blank of the same size.
+    if (ArtCache::unseen()) return engine::Image::make(width, height, "Unseen");
     auto image = engine::Image::make(width, height, "Gun icon");
     std::fill(image->pixels.begin(), image->pixels.end(), std::uint8_t{0});
     engine::Bounds b = mesh.bounds();

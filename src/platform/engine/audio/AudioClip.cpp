@@ -21,7 +21,8 @@ struct Registry {
     bool inPass = false;  // what a pending clip's maker makes in turn is not on demand
 };
 Registry& registry() {
-    static Registry r;
+    // Never destroyed: clips held by other statics may still be waiting when the process ends.
+    static Registry& r = *new Registry;
     return r;
 }
 void forget(const AudioClip* clip) {

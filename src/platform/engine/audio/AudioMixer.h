@@ -13,7 +13,9 @@ namespace engine {
 class AudioMixer {
   public:
     virtual ~AudioMixer() = default;
-    /// Starts voice `id` on `clip` at `positionSeconds` into it (the mixer shares the clip).
+    /// Starts voice `id` on `clip` at `positionSeconds` into it (the mixer shares the clip). A
+    /// mixer that renders makes a deferred clip here, on the main thread; the game side never
+    /// does, so runs without a device synthesise nothing.
     virtual void start(std::uint32_t id, std::shared_ptr<const AudioClip> clip,
                        double positionSeconds, const VoiceParams& params) = 0;
     virtual void setParams(std::uint32_t id, const VoiceParams& params) = 0;

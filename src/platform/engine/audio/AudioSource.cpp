@@ -122,8 +122,7 @@ void AudioSource::play() {
     playing_ = true;
     paused_ = false;
     pushed_ = mainParams();
-    clip_->make();  // a mixer only ever reads made clips
-    m.start(voice_, clip_, start, pushed_);
+    m.start(voice_, clip_, start, pushed_);  // a mixer with a device makes the clip first
 }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -137,7 +136,6 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     }
     OneShot shot{system_->newVoice(), std::move(clip), 0.0, heardGain(volumeScale), {}};
     shot.pushed = oneShotParams(shot);
-    shot.clip->make();
     system_->mixer().start(shot.voice, shot.clip, 0.0, shot.pushed);
     oneShots_.push_back(std::move(shot));
 }

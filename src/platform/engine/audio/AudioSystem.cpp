@@ -20,7 +20,8 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::update(float) {
-    AudioClip::makePending(kPendingBudgetSeconds);
+    // Without a device nobody hears them: play positions need only the clips' lengths.
+    if (mixer_->hasDevice()) AudioClip::makePending(kPendingBudgetSeconds);
 }
 
 void AudioSystem::beginFrame(float unscaledDelta) {

@@ -23,7 +23,8 @@ class AudioSystem : public EngineSystem {
 
     int order() const override { return SystemOrder::Audio; }
     void beginFrame(float unscaledDelta) override;
-    /// Makes deferred clips, a little each frame (`kPendingBudgetSeconds` of real time).
+    /// Makes deferred clips, a little each frame (`kPendingBudgetSeconds` of real time), while
+    /// a device is open; without one no clip is ever made.
     void update(float deltaTime) override;
     static constexpr double kPendingBudgetSeconds = 0.0015;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -200,21 +202,6 @@ TEST_F(AudioSourceTest, RefusedPlaysLogAndChangeNothing) {
     EXPECT_TRUE(engine::Log::contains("'Hidden' is inactive"));
 }
 
-TEST_F(AudioSourceTest, GeneratedClipsAreMadeWhenPlayedOrOverTheNextFrames) {
-    AudioSource& s = makeSource(0.5f);
-    auto shot = AudioSynth::gunshot("shot");
-    ASSERT_FALSE(s.clip()->made());
-    s.play();
-    s.playOneShot(shot);
-    EXPECT_TRUE(s.clip()->made());  // before any mixer reads it
-    EXPECT_TRUE(shot->made());
-
-    std::vector<std::shared_ptr<AudioClip>> unplayed;
-    for (int i = 0; i < 5; ++i) unplayed.push_back(AudioSynth::footstep("step", i));
-    for (int i = 0; i < 30 && AudioClip::pendingCount() > 0; ++i) world.step();
-    for (const auto& c : unplayed) EXPECT_TRUE(c->made());
-}
-
 TEST_F(AudioSourceTest, DestroyedSourceLeavesTheSystem) {
     AudioSource& s = makeSource(1.0f);
     s.play();
@@ -266,9 +253,10 @@ class RecordingMixer : public engine::AudioMixer {
     void stopAll() override { voices.clear(); }
     void setMasterVolume(float v) override { master = v; }
     int voiceCount() const override { return static_cast<int>(voices.size()); }
-    bool hasDevice() const override { return false; }
+    bool hasDevice() const override { return device; }
 
     std::map<std::uint32_t, Voice> voices;
+    bool device = false;
     float master = -1.0f;
 };
 
@@ -312,6 +300,30 @@ TEST_F(AudioSourceTest, NewMixerPicksUpWhatPlaysWhereItIs) {
     ASSERT_EQ(mixer.voiceCount(), 1);
     EXPECT_NEAR(mixer.voices.begin()->second.startedAt, 0.25, 0.01);
     EXPECT_FLOAT_EQ(mixer.master, 1.0f);
+}
+
+// Nobody hears a run without a device, so it synthesises nothing; the lengths alone keep the
+// play positions. With a device the waiting clips are made over the next frames.
+TEST_F(AudioSourceTest, GeneratedClipsAreMadeOnlyWhenADeviceCanPlayThem) {
+    AudioSource& s = makeSource(0.5f);
+    auto shot = AudioSynth::gunshot("shot");
+    s.play();
+    s.playOneShot(shot);
+    world.stepSeconds(0.25f);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_FALSE(s.clip()->made());
+    EXPECT_FALSE(shot->made());
+    world.stepSeconds(0.5f);
+    EXPECT_FALSE(s.isPlaying());  // ended on time all the same
+
+    auto owned = std::make_unique<RecordingMixer>();
+    owned->device = true;
+    world.engine().system<engine::AudioSystem>().setMixer(std::move(owned));
+    std::vector<std::shared_ptr<AudioClip>> unplayed;
+    for (int i = 0; i < 5; ++i) unplayed.push_back(AudioSynth::footstep("step", i));
+    for (int i = 0; i < 30 && AudioClip::pendingCount() > 0; ++i) world.step();
+    for (const auto& c : unplayed) EXPECT_TRUE(c->made());
+    EXPECT_TRUE(shot->made());
 }
 
 }  // namespace
