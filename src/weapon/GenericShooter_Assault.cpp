@@ -56,7 +56,7 @@ void GenericShooter_Assault::update() {
     if (Ignorenow) return;
     easeViews(5.0f);
     decideAim(2.0f * speed);
-    applyScopeLook(false, false);
+    applyScopeLook(false);
 
     checkMagazine();
 

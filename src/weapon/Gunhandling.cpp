@@ -107,12 +107,13 @@ bool Gunhandling::decideAim(float toEyeSpeed) {
     return aiming;
 }
 
-void Gunhandling::applyScopeLook(bool withOverlay, bool hideHands) {
+void Gunhandling::applyScopeLook(bool withOverlay) {
     if (scopeDue_ < 0.0 || engine::Engine::current().timeExact() < scopeDue_) return;
     scopeDue_ = -1.0;
     scopeApplied_ = scopeWanted_;
+    // The hands go with the gun: held without it, they fill the narrowed weapon view.
     showRenderers(GunMesh, !scopeApplied_);
-    if (hideHands) showRenderers(Hands, !scopeApplied_);
+    showRenderers(Hands, !scopeApplied_);
     if (withOverlay) showOverlay(scopeApplied_);
     // A gun without a scope picture aims by the crosshair, which the zoom control hid.
     if (!withOverlay && scopeApplied_ && UIcontrol::Obj && UIcontrol::Obj->Crosshair)
@@ -158,7 +159,9 @@ void Gunhandling::readyTheGun() {
 }
 
 void Gunhandling::Ejectshell() {
-    if (!shell || !shellPos) return;
+    // Under the scope look the gun is hidden and the weapon view narrowed: a casing would cross
+    // it several times its size.
+    if (!shell || !shellPos || scopeApplied_) return;
     engine::SceneObject* casing = nullptr;
     if (static_cast<int>(Bulletshells.size()) < kMaxShells) {
         casing = &engine::Engine::current().instantiate(*shell, nullptr);

@@ -89,8 +89,9 @@ class Gunhandling : public engine::Behaviour {
     /// Retract, then the aim decision: placement, targets, sway, run gate, scope decision.
     /// Returns whether the gun is aimed.
     bool decideAim(float toEyeSpeed);
-    /// Applies the scope look 0.05 s after the decision changed; the overlay only if asked.
-    void applyScopeLook(bool withOverlay, bool hideHands);
+    /// Applies the scope look (gun and hands hidden) 0.05 s after the decision changed; the
+    /// overlay only if asked.
+    void applyScopeLook(bool withOverlay);
     void showOverlay(bool on);
     /// Muzzle flash, the "fire" message and the shot sound.
     void shoot();

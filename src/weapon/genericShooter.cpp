@@ -76,7 +76,7 @@ void genericShooter::update() {
     if (Ignorenow) return;
     easeViews(2.0f);
     decideAim(speed);
-    applyScopeLook(true, true);
+    applyScopeLook(true);
 
     checkMagazine();
 

@@ -25,8 +25,8 @@ class Shotcounter : public engine::Behaviour {
     std::vector<float> times;
 };
 
-/// A gun on a bare rig: a view camera, a ray origin that counts shots, a mesh to hide while
-/// aiming, a scope overlay and a casing template; no clip animations.
+/// A gun on a bare rig: a view camera, a ray origin that counts shots, a mesh and hands to hide
+/// while aiming, a scope overlay and a casing template; no clip animations.
 class Guns : public ::testing::Test {
   protected:
     template <class Shooter>
@@ -46,6 +46,10 @@ class Guns : public ::testing::Test {
             auto& mesh = world.create("Mesh", &o);
             mesh.addComponent<engine::MeshRenderer>(engine::MeshBuilder::box(glm::vec3(0.1f)),
                                                     nullptr);
+            auto& hands = world.create("Hands", &o);
+            hands.addComponent<engine::MeshRenderer>(engine::MeshBuilder::box(glm::vec3(0.1f)),
+                                                     nullptr);
+            gun->Hands = &hands;
             auto& shell = world.create("Shell");
             shell.addComponent<engine::BoxCollider>().size = glm::vec3(0.02f);
             shell.addComponent<engine::RigidBody>();
@@ -143,6 +147,7 @@ TEST_F(Guns, AimingEasesTheViewAndHidesTheGunAfterAShortDelay) {
 
 TEST_F(Guns, AnAssaultRifleAimsByTheCrosshairWithoutAScopePicture) {
     auto& gun = make<GenericShooter_Assault>(0.1f, 30, 60);
+    auto* hands = gun.Hands->getComponent<engine::MeshRenderer>();
     world.build(
         [&] { control->Crosshair = &world.create("Crosshair").addComponent<engine::UiImage>(); });
     world.step();
@@ -150,8 +155,17 @@ TEST_F(Guns, AnAssaultRifleAimsByTheCrosshairWithoutAScopePicture) {
     EXPECT_FALSE(control->Crosshair->object().activeSelf());
     world.stepSeconds(0.1f);
     EXPECT_FALSE(gun.GunMesh->getComponent<engine::MeshRenderer>()->enabled());
+    // Hands left without their gun filled the bottom of the narrowed view.
+    EXPECT_FALSE(hands->enabled());
     EXPECT_FALSE(control->Sniperscope->object().activeSelf());
     EXPECT_TRUE(control->Crosshair->object().activeSelf());
+    // Nor do casings fly from the hidden gun across the narrowed view.
+    holdFire(0.5f);
+    EXPECT_GT(shots->times.size(), 2u);
+    EXPECT_TRUE(gun.Bulletshells.empty());
+    control->CheckZoomstatus();
+    world.stepSeconds(0.1f);
+    EXPECT_TRUE(hands->enabled());
 }
 
 TEST_F(Guns, AssaultRifleFiresAboutTenASecondAndReloadsInOnePointThreeFive) {
