@@ -19,6 +19,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/TerrainCollider.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
@@ -294,3 +295,32 @@ TEST_F(ThemeScenes, TheMissionsControlsGrowUnderTheMouseAsTheMenusButtonsDo) {
         EXPECT_GT(button->transform().localScale.x, feel->restScale().x);
     }
 }
+
+namespace {
+
+// Every word over the play view stands on a dark plate of its own: the theme's ground behind
+// it may be sand, snow or ash, and the map's frame shows the ground through it.
+TEST_F(ThemeScenes, EveryHudWordStandsOnADarkPlateOverAnyTheme) {
+    for (int mission : {3, 5}) {  // sand and snow
+        SCOPED_TRACE(mission);
+        play(mission);
+        world.stepSeconds(5.5f);
+        int checked = 0;
+        for (engine::Text* text : world.engine().findObjectsOfType<engine::Text>()) {
+            if (text->text.empty() || text->color.a < 0.1f) continue;
+            SCOPED_TRACE(text->object().name + " \"" + text->text + "\"");
+            const engine::UiImage* plate = nullptr;
+            for (engine::SceneObject* o = text->object().parent(); o && !plate; o = o->parent())
+                plate = o->getComponent<engine::UiImage>();
+            ASSERT_NE(plate, nullptr);
+            if (plate->object().getComponent<engine::Button>()) continue;  // a solid face
+            const glm::vec4 c = plate->color;
+            EXPECT_GE(c.a, 0.8f);
+            EXPECT_LT(0.3f * c.r + 0.59f * c.g + 0.11f * c.b, 0.35f);
+            ++checked;
+        }
+        EXPECT_GT(checked, 4);
+    }
+}
+
+}  // namespace

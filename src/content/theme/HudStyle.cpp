@@ -62,6 +62,17 @@ engine::Text& HudStyle::text(engine::SceneObject& parent, const std::string& nam
     return t;
 }
 
+engine::Text& HudStyle::caption(engine::SceneObject& parent, const std::string& name,
+                                const engine::UiPlacement& place, const std::string& content,
+                                int size) {
+    engine::UiImage& plate = panel(parent, name + "plate", place);
+    plate.raycastTarget = false;
+    engine::Text& t =
+        text(plate.object(), name, engine::UiPlacement::fill(), content, size, kText, true);
+    t.raycastTarget = false;
+    return t;
+}
+
 engine::Button& HudStyle::button(engine::SceneObject& parent, const std::string& name,
                                  const engine::UiPlacement& place, const std::string& label,
                                  const glm::vec4& color, std::function<void()> onClick) {

@@ -63,6 +63,11 @@ struct HudStyle {
     static engine::Text& text(engine::SceneObject& parent, const std::string& name,
                               const engine::UiPlacement& place, const std::string& content,
                               int size, const glm::vec4& color = kText, bool bold = false);
+    /// A small bold caption on its own dark plate ("<name>plate", at `place`), legible over
+    /// any ground the world shows behind it.
+    static engine::Text& caption(engine::SceneObject& parent, const std::string& name,
+                                 const engine::UiPlacement& place, const std::string& content,
+                                 int size);
     /// A coloured button with a bold white label.
     static engine::Button& button(engine::SceneObject& parent, const std::string& name,
                                   const engine::UiPlacement& place, const std::string& label,

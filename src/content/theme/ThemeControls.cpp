@@ -104,9 +104,8 @@ void zoomSlider(engine::SceneObject& group, UIcontrol& c) {
     static const std::shared_ptr<const engine::Image> knobPicture = SpriteArt::joystickKnob(96);
     engine::UiImage& knob = engine::Ui::makeImage(
         bg.object(), "Zoomsliderknob", UiPlacement::centered({0, 0}, {52, 52}), knobPicture);
-    S::text(bg.object(), "Zoomsliderlabel", UiPlacement::centered({97, -112}, {90, 24}), "ZOOM", 15,
-            S::kTextDim, true)
-        .raycastTarget = false;
+    S::caption(bg.object(), "Zoomsliderlabel", UiPlacement::centered({97, -112}, {70, 24}), "ZOOM",
+               15);
     auto& slider = bg.object().addComponent<Zoomcontrol>();
     slider.Bgimage = &bg;
     slider.Joystickimage = &knob;

@@ -75,9 +75,7 @@ void controls(engine::SceneObject& root, UIcontrol& c) {
     mapFrame.raycastTarget = false;
     engine::SceneObject& map = mapFrame.object();
     c.Mapset = &map;
-    S::text(map, "Maplabel", UiPlacement::at(kTopLeft, {14, -8}, {80, 24}), "MAP", 15, S::kTextDim,
-            true)
-        .alignment = engine::Text::Alignment::MiddleLeft;
+    S::caption(map, "Maplabel", UiPlacement::at(kTopLeft, {8, -8}, {56, 24}), "MAP", 15);
 }
 
 void introScreen(engine::SceneObject& root, UIcontrol& c, const ThemeDef& theme,
