@@ -19,6 +19,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Reachability.h"
 #include "shell/AdManager.h"
+#include "shell/DevMode.h"
 #include "support/World.h"
 
 namespace {
@@ -225,6 +226,23 @@ TEST_F(Startup, TheGamesOwnLegalPagesOpenInTheBrowser) {
     EXPECT_FALSE(Legalpanel::instance->object().activeSelf());
     tap("Exitbutton");
     EXPECT_TRUE(world.engine().quitRequested());
+}
+
+TEST_F(Startup, TheDevBannerAndTheSessionCountSitSideBySide) {
+    DevMode::Enabled = true;
+    Prefs::SetInt("SessionCount", 2147483646);  // the widest count there is, once counted
+    boot();
+    world.stepSeconds(0.6f);  // the count is written half a second in
+    engine::SceneObject* banner = engine::Ui::findByName("Devbanner");
+    engine::SceneObject* count = engine::Ui::findByName("Sessioncount");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(count, nullptr);
+    const engine::Text& label = *count->getComponent<engine::Text>();
+    EXPECT_EQ(label.text, "SessionCount=2147483647");
+    const engine::UiRect b = engine::Ui::screenRect(engine::RectTransform::of(*banner));
+    const engine::UiRect c = engine::Ui::screenRect(engine::RectTransform::of(*count));
+    EXPECT_GE(c.x, b.x + b.width);
+    EXPECT_LE(label.preferredWidth(), c.width);
 }
 
 TEST_F(Startup, WithoutABrowserALegalPageShowsAsTextInTheGameAndEscapeClosesIt) {

@@ -190,9 +190,11 @@ void devBanner(engine::SceneObject& canvas) {
             .object();
     o.getComponent<engine::UiImage>()->raycastTarget = false;
     S::text(o, "Text", UiPlacement::fill(), "DEV MODE", 16, S::kText, true);
-    // The session number beside it, for whoever reads a report or a screenshot.
-    engine::Text& count = S::text(
-        o, "Sessioncount", UiPlacement::at({1.0f, 0.5f}, {100, 0}, {170, 34}), "", 16, S::kText);
+    // The session number on its own plate beside it, for whoever reads a report or a
+    // screenshot; wide enough for any count.
+    UiPlacement beside = UiPlacement::at({1.0f, 0.5f}, {8, 0}, {250, 34});
+    beside.pivot = {0.0f, 0.5f};
+    engine::Text& count = S::caption(o, "Sessioncount", beside, "", 15);
     count.object().addComponent<Session_N_PageNav_CountDisplay>().isSessionNavteCount = true;
     o.setActive(DevMode::Enabled);
 }
