@@ -9,6 +9,7 @@
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/UiImage.h"
 #include "platform/services/Prefs.h"
+#include "shell/UIcontrol.h"
 
 void Freegiftpopup::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, Freegiftpopup, Enablebuttonnow);
@@ -134,6 +135,7 @@ void Freegiftpopup::Showfinalcollectedreward() {
 
 void Freegiftpopup::GotoMenu() {
     object().setActive(false);
+    if (UIcontrol::Obj) UIcontrol::Obj->Freegiftclosed();
 }
 
 void Freegiftpopup::play(const std::shared_ptr<engine::AudioClip>& clip) {

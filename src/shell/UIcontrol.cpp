@@ -11,6 +11,7 @@
 #include "menus/Loadinganim.h"
 #include "menus/Tutorial.h"
 #include "menus/Upgradepage.h"
+#include "menus/Watchvideoupgradescript.h"
 #include "monetisation/Internaladvertisement.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -346,6 +347,13 @@ void UIcontrol::Gotohomenow() {
 }
 
 void UIcontrol::Gohomeforpopups() {
+    // The offer has closed over a gift that waited for it: the gift first, then home.
+    if (giftWaiting_) {
+        giftWaiting_ = false;
+        homeAfterGift_ = true;
+        Showfreegiftpopup();
+        return;
+    }
     Gohome();
 }
 
@@ -461,7 +469,18 @@ void UIcontrol::Levelcompletion() {
 }
 
 void UIcontrol::Checkgiftpopup() {
-    if (Levelselected % 3 == 0) Showfreegiftpopup();
+    if (Levelselected % 3 != 0) return;
+    if (Watchvideoupgradescript::Obj && Watchvideoupgradescript::Obj->Popupopened) {
+        giftWaiting_ = true;
+        return;
+    }
+    Showfreegiftpopup();
+}
+
+void UIcontrol::Freegiftclosed() {
+    if (!homeAfterGift_) return;
+    homeAfterGift_ = false;
+    Gohome();
 }
 
 void UIcontrol::Showfreegiftpopup() {

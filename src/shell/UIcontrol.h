@@ -176,8 +176,12 @@ class UIcontrol : public engine::Behaviour {
     void Watchvideobuttonclicked();
     void Resumegame();
     void HideResumepage();
+    /// The free gift of every third mission, due 2 s into the result; it waits while the gun
+    /// offer is up rather than open under it.
     void Checkgiftpopup();
     void Showfreegiftpopup();
+    /// The free gift has closed: a trip home that waited for it goes now.
+    void Freegiftclosed();
     /// Key of the continue page's look rotation.
     static constexpr std::string_view kResumerotationkey = "Upgradesextended";
     /// Seconds the continue page waits.
@@ -210,6 +214,8 @@ class UIcontrol : public engine::Behaviour {
     void onDestroy() override;
 
   private:
+    bool giftWaiting_ = false;  // due while the gun offer was up
+    bool homeAfterGift_ = false;
     void Gohome();
     void Devshortcuts();
     void Timeisup();

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/theme/FreeGiftPopup.h"
 #include "content/theme/VideoOfferPopup.h"
+#include "menus/Freegiftpopup.h"
 #include "menus/Upgradepage.h"
 #include "menus/Watchvideoupgradescript.h"
 #include "platform/engine/core/Engine.h"
@@ -20,16 +22,17 @@ namespace {
 
 using services::Prefs;
 
-/// A won mission 2 with the game manager, the level controller's result button and the real
-/// offer popup; "Loading" stands in for the way home.
+/// A won mission (2 unless said) with the game manager, the level controller's result button,
+/// the real offer popup and the real free gift under it; "Loading" stands in for the way home.
 struct Result {
-    explicit Result(std::initializer_list<int> owned, std::vector<int> offerLevels = {2}) {
+    explicit Result(std::initializer_list<int> owned, std::vector<int> offerLevels = {2},
+                    int mission = 2) {
         std::string guns(Upgradepage::kGunCount, '0');
         guns[0] = '1';
         for (int g : owned) guns[static_cast<std::size_t>(g)] = '1';
         Prefs::SetString(Upgradepage::Gunsunlocked, guns);
         world.engine().scenes().add("Loading", [](engine::Scene&) {});
-        UIcontrol::Levelselected = 2;
+        UIcontrol::Levelselected = mission;
         world.build([&] {
             manager = &world.create("Gamemanager").addComponent<AdManager>();
             control = &world.create("Levelcontroller").addComponent<UIcontrol>();
@@ -37,11 +40,13 @@ struct Result {
             control->LevelRewardvalues.assign(31, 100);
             control->Nextbuttontext = &world.create("Nexttext").addComponent<engine::Text>();
             engine::Canvas& canvas = engine::Ui::makeCanvas("HUD", 10);
+            gift = &content::buildFreeGiftPopup(canvas.object());
+            control->Freegiftpopup = &gift->object();
             offer = &content::buildVideoOfferPopup(canvas.object());
         });
         manager->Watchvideoupgradelevelcomplete = std::move(offerLevels);
         world.step();
-        manager->RunActions(AdManager::PageType::LC, 2, 0);
+        manager->RunActions(AdManager::PageType::LC, mission, 0);
         control->Nextbuttontext->text = "NEXT";
     }
     bool open() const { return offer->object().activeSelf(); }
@@ -59,6 +64,7 @@ struct Result {
     AdManager* manager = nullptr;
     UIcontrol* control = nullptr;
     Watchvideoupgradescript* offer = nullptr;
+    Freegiftpopup* gift = nullptr;
 };
 
 TEST(VideoOffer, OffersTheFirstOfGunsFiveEighteenAndTwentyTwoNotOwned) {
@@ -145,6 +151,33 @@ TEST(VideoOffer, ClosingWithoutAVideoGoesHomeWithNoGun) {
     EXPECT_FALSE(r.open());
     EXPECT_FALSE(Upgradepage::IsGunOwned(5));
     r.world.stepSeconds(0.5f);
+    EXPECT_TRUE(r.wentHome());
+}
+
+// Missions 6 and 9 have both: a NEXT before the gift is due opens the offer, and the gift then
+// waits for it instead of opening underneath, where no one could pick a pack.
+TEST(VideoOffer, AGiftDueUnderTheOfferWaitsForItAndTheWayHomeWaitsForTheGift) {
+    Result r({}, {6}, 6);
+    r.pressNext();
+    ASSERT_TRUE(r.open());
+    r.control->Checkgiftpopup();  // its 2 s are up
+    EXPECT_FALSE(r.gift->object().activeSelf());
+
+    r.world.stepSeconds(Watchvideoupgradescript::kButtonDelaySeconds + 0.5f);
+    ASSERT_TRUE(engine::Ui::onScreenCenter("Upgradeclosebutton"));
+    r.world.input().tap(*engine::Ui::onScreenCenter("Upgradeclosebutton"));
+    r.world.stepSeconds(0.5f);
+    EXPECT_FALSE(r.open());
+    EXPECT_TRUE(r.gift->object().activeSelf());
+    EXPECT_FALSE(r.wentHome());
+
+    r.world.stepSeconds(r.gift->Introseconds);
+    ASSERT_TRUE(engine::Ui::onScreenCenter("Freegiftpack2"));
+    r.world.input().tap(*engine::Ui::onScreenCenter("Freegiftpack2"));
+    r.world.stepSeconds(3.0f);  // the prize is on show
+    EXPECT_TRUE(r.gift->object().activeSelf());
+    EXPECT_FALSE(r.wentHome());
+    r.world.stepSeconds(1.0f);  // the gift has closed itself, and home it is
     EXPECT_TRUE(r.wentHome());
 }
 

@@ -93,7 +93,8 @@ Freegiftpopup& buildFreeGiftPopup(engine::SceneObject& root) {
     auto& gift = popup.addComponent<Freegiftpopup>();
 
     engine::SceneObject& box =
-        S::panel(popup, "Freegiftbox", UiPlacement::centered({0, 0}, {900, 560})).object();
+        S::panel(popup, "Freegiftbox", UiPlacement::centered({0, 0}, {900, 560}), S::kPanelSolid)
+            .object();
     engine::SceneObject& header =
         S::panel(box, "Header", UiPlacement::at({0.5f, 1.0f}, {0, -16}, {868, 84}),
                  {0.16f, 0.12f, 0.05f, 0.95f})

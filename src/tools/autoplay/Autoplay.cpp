@@ -263,8 +263,8 @@ void Autoplay::mission() {
     if (!shown(c.Resumepageset))
         for (const char* name : kDismiss)
             if (tap(name, 1.0)) return;
-    // A gun offered for a video over the result (and over the free gift): declined once its buttons
-    // are up, which goes home as NEXT would.
+    // A gun offered for a video over the result: declined once its buttons are up, which goes
+    // home as NEXT would (after the free gift, where one waited for the offer).
     if (Watchvideoupgradescript::Obj && Watchvideoupgradescript::Obj->Popupopened) {
         tap("Upgradeclosebutton", 1.0);
         return;
