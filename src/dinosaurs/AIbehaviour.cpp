@@ -17,6 +17,7 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/navigation/NavigationSystem.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -249,11 +250,24 @@ void AIbehaviour::runToPlayerState() {
         playClip(0, true);
         StateChanged = true;
     }
+    if (targetFallen()) {
+        Turnonplayer();
+        return;
+    }
     if (!Targetobj) {
         if (!Playerobj) return;
-        setDestination(Playerobj->position());
-        if (distance(transform().position(), Playerobj->position()) <= Attackrange)
+        chasePlayer();
+        const glm::vec3 player = Playerobj->position();
+        if (distance(transform().position(), player) <= Attackrange) {
+            footAttack_ = false;
             _CurrentAIstate = AIstate::Attak;
+        } else if (_Agent && _Agent->hasPath() && _Agent->remainingDistance() < 0.5f) {
+            // The path ends short of the player: as close as this body gets, so it attacks
+            // from here; its strikes land only if the player comes within range.
+            footAttack_ = true;
+            footFrom_ = player;
+            _CurrentAIstate = AIstate::Attak;
+        }
     } else {
         setDestination(Targetobj->transform().position());
         glm::vec3 head =
@@ -281,6 +295,10 @@ void AIbehaviour::runawayState() {
 }
 
 void AIbehaviour::moveTowardsTargetState() {
+    if (targetFallen()) {
+        Turnonplayer();
+        return;
+    }
     if (!Targetobj) return;
     if (!StateChanged) {
         cancelInvoke("Setwalkstate");
@@ -308,14 +326,21 @@ void AIbehaviour::attackState() {
         playClip(1, false);
         StateChanged = true;
     }
+    if (targetFallen()) {
+        Turnonplayer();
+        return;
+    }
     if (!Targetobj) {
         if (!Playerobj) return;
-        if (distance(transform().position(), Playerobj->position()) > Attackrange) {
+        const glm::vec3 player = Playerobj->position();
+        bool stillOutOfReach = footAttack_ && distance(player, footFrom_) < 2.0f;
+        if (distance(transform().position(), player) > Attackrange && !stillOutOfReach) {
+            footAttack_ = false;
             if (_Agent) _Agent->setStopped(false);
             _CurrentAIstate = AIstate::Run;
             return;
         }
-        faceToward(Playerobj->position());
+        faceToward(player);
     } else {
         glm::vec3 head =
             Headposition ? Headposition->transform().position() : transform().position();
@@ -375,6 +400,21 @@ void AIbehaviour::turnHealthbar() {
 
 void AIbehaviour::setDestination(const glm::vec3& point) {
     if (_Agent && _Agent->enabled()) _Agent->setDestination(point);
+}
+
+void AIbehaviour::chasePlayer() {
+    if (!_Agent || !_Agent->enabled() || !Playerobj) return;
+    const glm::vec3 player = Playerobj->position();
+    if (_Agent->setDestination(player)) return;
+    auto& nav = engine::Engine::current().system<engine::NavigationSystem>();
+    if (auto foot = nav.samplePosition(player, Attackrange + 30.0f, engine::NavMesh::kAllAreas,
+                                       _Agent->agentType))
+        _Agent->setDestination(*foot);
+}
+
+bool AIbehaviour::targetFallen() const {
+    const auto* animal = Targetobj ? Targetobj->getComponent<Rescueanimal>() : nullptr;
+    return animal && animal->IsDead;
 }
 
 void AIbehaviour::setSpeed(float speed) {
@@ -450,6 +490,17 @@ void AIbehaviour::Alertnow() {
     if (Ishurt) return;
     Ishurt = true;
     _CurrentAIstate = _CurrentAItype == AIType::Carnival ? AIstate::Attak : AIstate::Runaway;
+}
+
+void AIbehaviour::Turnonplayer() {
+    if (Targetobj)
+        if (auto* animal = Targetobj->getComponent<Rescueanimal>()) animal->Addattacker(this);
+    Targetobj = nullptr;
+    if (IsDead) return;
+    IsAlert = true;
+    cancelInvoke("Setwalktowardstarget");
+    if (_Agent) _Agent->setStopped(false);
+    _CurrentAIstate = AIstate::Run;
 }
 
 void AIbehaviour::CheckDinoalert() {
@@ -601,8 +652,10 @@ void AIbehaviour::Checklevelfailcondition() {
 
 void AIbehaviour::Applydamagetoplayer() {
     if (!Playerobj) return;
-    if (distance(transform().position(), Playerobj->position()) <= Attackrange)
+    if (distance(transform().position(), Playerobj->position()) <= Attackrange) {
+        ++Strikeslanded;
         engine::sendMessage(Playerobj->object(), "DamagePlayer", 10);
+    }
 }
 
 void AIbehaviour::ApplydamagetoTargetanimal() {

@@ -94,6 +94,8 @@ class AIbehaviour : public engine::Behaviour {
     // Not a field of the behaviour proper: the species index the spawner created it from
     // (for the session report and the protected animal's attack ranges); -1 when unknown.
     int Speciesindex = -1;
+    /// Strikes that reached the player (for the protected animal's fail timing).
+    int Strikeslanded = 0;
 
     // ---- behaviour ----
     void CheckDinoalert();
@@ -110,6 +112,8 @@ class AIbehaviour : public engine::Behaviour {
     void Showhealthbarnow();
     void CheckPreviousstate();
     void Alertnow();
+    /// Drops a fallen target and charges the player, as any alerted carnivore does.
+    void Turnonplayer();
 
     // ---- damage, weak points and death ----
     void CheckHealth(int Damage, Hitbox::Bodypart bodypart);
@@ -143,6 +147,11 @@ class AIbehaviour : public engine::Behaviour {
     void faceToward(const glm::vec3& point);
     void turnHealthbar();
     void setDestination(const glm::vec3& point);
+    /// Heads for the player, or for the nearest ground of this body's size when none is near
+    /// the player's spot (a stand too narrow for it).
+    void chasePlayer();
+    /// The target is a protected animal that has fallen: nothing left to attack there.
+    bool targetFallen() const;
     void setSpeed(float speed);
     void trigger(const std::string& name);
     void playClip(std::size_t index, bool loop);
@@ -152,5 +161,9 @@ class AIbehaviour : public engine::Behaviour {
     bool deathHandled_ = false;
     bool registered_ = false;
     bool retryWalk_ = false;  // the last mesh sample failed; look again at retryAt_
+    // Out of reach of the player: attacking from the end of its path, where it was when the
+    // player stood at footFrom_.
+    bool footAttack_ = false;
+    glm::vec3 footFrom_{0.0f};
     float retryAt_ = 0.0f;
 };

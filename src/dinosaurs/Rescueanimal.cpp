@@ -6,6 +6,7 @@
 #include "dinosaurs/Facing.h"
 #include "dinosaurs/Playerbody.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/navigation/NavMeshObstacle.h"
@@ -19,6 +20,7 @@ void Rescueanimal::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, Rescueanimal, Enableallcomponents);
     PRIMAL_BIND(t, Rescueanimal, Disableallcomponents);
     PRIMAL_BIND(t, Rescueanimal, CheckHealth);
+    PRIMAL_BIND(t, Rescueanimal, Waitforattackers);
 }
 
 void Rescueanimal::start() {
@@ -70,25 +72,44 @@ void Rescueanimal::CheckHealth(int Damagevalue) {
 
     IsDead = true;
     if (_Anim) _Anim->setTrigger("Dead");
-    for (AIbehaviour* dino : AllAIplayers) {
-        if (!dino || dino->Targetobj.get() != &object()) continue;
-        dino->Targetobj = nullptr;
-        if (!dino->IsDead && dino->_Agent) {
-            dino->_Agent->setStopped(false);
-            dino->_CurrentAIstate = AIbehaviour::AIstate::Attak;
-        }
-    }
+    // Copied: turning adds attackers that had not struck yet.
+    std::vector<engine::Ref<AIbehaviour>> attackers = AllAIplayers;
+    for (AIbehaviour* dino : attackers)
+        if (dino && dino->Targetobj.get() == &object()) dino->Turnonplayer();
+    strikesAtDeath_ = strikesOnPlayer();
+    diedAt_ = engine::Time::time();
     if (auto* obstacle = object().getComponent<engine::NavMeshObstacle>())
         obstacle->setEnabled(false);
     if (UIcontrol::Obj) {
+        UIcontrol::Obj->Levellost = true;
         auto& list = UIcontrol::Obj->Allrescueanimals;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         registered_ = false;
         if (UIcontrol::Obj->Chopperalertmessageobj)
             UIcontrol::Obj->Chopperalertmessageobj->setActive(true);
         if (UIcontrol::Obj->Allcontrols) UIcontrol::Obj->Allcontrols->setActive(false);
-        Playerbody::invokeIfBound(UIcontrol::Obj, "ShowLevelFail", 2.0f);
+        invoke("Waitforattackers", kFirstlook);
     }
+}
+
+int Rescueanimal::strikesOnPlayer() const {
+    int n = 0;
+    for (AIbehaviour* dino : AllAIplayers)
+        if (dino) n += dino->Strikeslanded;
+    return n;
+}
+
+void Rescueanimal::Waitforattackers() {
+    // The mission is lost; its end waits for the attackers to reach the player and strike, so
+    // the player sees them come, unless none is left to come or they take too long.
+    bool coming = std::any_of(AllAIplayers.begin(), AllAIplayers.end(),
+                              [](AIbehaviour* dino) { return dino && !dino->IsDead; });
+    bool struck = strikesOnPlayer() > strikesAtDeath_;
+    if (coming && !struck && engine::Time::time() - diedAt_ < kLongestwait) {
+        invoke("Waitforattackers", 0.25f);
+        return;
+    }
+    Playerbody::invokeIfBound(UIcontrol::Obj, "ShowLevelFail", struck ? 0.6f : 0.0f);
 }
 
 void Rescueanimal::Showhealthbarnow() {

@@ -41,11 +41,20 @@ class Rescueanimal : public engine::Behaviour {
     void Addattacker(AIbehaviour* dino);
     /// Forgets `dino` (it is being destroyed).
     void Removeattacker(AIbehaviour* dino);
+    /// After the fall: the fail page once an attacker has struck the player, none is left alive
+    /// or kLongestwait has passed.
+    void Waitforattackers();
+    /// Seconds after the fall before the first look, and at most before the fail page.
+    static constexpr float kFirstlook = 2.0f;
+    static constexpr float kLongestwait = 12.0f;
 
     void start() override;
     void lateUpdate() override;
     void onDestroy() override;
 
   private:
+    int strikesOnPlayer() const;
     bool registered_ = false;
+    int strikesAtDeath_ = 0;
+    float diedAt_ = 0.0f;
 };

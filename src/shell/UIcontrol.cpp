@@ -241,7 +241,7 @@ void UIcontrol::fixedUpdate() {
     if (Isresumepageopened) Resumecountdown(engine::Time::deltaTime());
     if (Levelfinishedstatus) return;  // the countdown ran out
     Xraylensstep(engine::Time::deltaTime());
-    if (Isresumepageopened) return;
+    if (Isresumepageopened || Levellost) return;
 
     if (Leveltimervalue > 0.0f) {
         Leveltimervalue -= engine::Time::deltaTime();
@@ -501,7 +501,7 @@ void UIcontrol::ShowLevelFail() {
 }
 
 void UIcontrol::ShowResuemPage() {
-    if (Levelfinishedstatus) return;
+    if (Levelfinishedstatus || Levellost) return;
     DisEngageallAgents();
     // The offer reads alone, as the result does.
     CloseLevelobjectivepopup();

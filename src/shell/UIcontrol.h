@@ -69,6 +69,9 @@ class UIcontrol : public engine::Behaviour {
     int Sec = 0;
     std::string nicetime;
     bool Levelfinishedstatus = false;
+    /// Lost, with the fail page still to come (the protected animal's attackers are on their
+    /// way): the clock stops and no continue page opens.
+    bool Levellost = false;
     int Resumecount = 0;
     float timervalue = 5.0f;
     float Xrayfilltimervalue = 15.0f;

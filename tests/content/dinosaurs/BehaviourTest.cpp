@@ -86,6 +86,25 @@ TEST(DinosaurBehaviour, CarnivoreChasesAttacksInRangeAndRunsAgainWhenThePlayerLe
     EXPECT_FALSE(ai._Agent->isStopped());
 }
 
+// A player out of its reach (here in the air over the mesh, as on a stand too narrow for the
+// body) is attacked from the end of the path; the strikes land once the player comes in range.
+TEST(DinosaurBehaviour, ACarnivoreThatCannotReachThePlayerAttacksFromItsPathsEnd) {
+    Hunt h(1);
+    h.player->transform().localPosition = {0.0f, 6.0f, 0.0f};
+    auto& dino = h.spawn(T::Rap, 15.0f, 0.0f, B::Move, D::Carnivals);
+    AIbehaviour& ai = Hunt::ai(dino);
+    for (int i = 0; i < 600 && ai._CurrentAIstate != S::Attak; ++i) h.world.step();
+    ASSERT_EQ(ai._CurrentAIstate, S::Attak);
+    glm::vec3 at = dino.transform().position();
+    EXPECT_LT(glm::length(glm::vec2(at.x, at.z)), ai.Attackrange);
+    h.world.stepSeconds(3.0f);
+    EXPECT_EQ(ai._CurrentAIstate, S::Attak);  // no running back and forth under the player
+    EXPECT_EQ(h.player->damage, 0);
+    h.player->transform().localPosition = {1.0f, 0.0f, 0.0f};
+    h.world.stepSeconds(3.0f);
+    EXPECT_GE(h.player->damage, 10);
+}
+
 TEST(DinosaurBehaviour, HerbivoreHitOnceFleesForGood) {
     Hunt h(1);
     auto& dino = h.spawn(T::Para, 70.0f, 0.0f);

@@ -29,6 +29,18 @@ UIcontrol::LevelInfo mission(int target, Organ organ = Organ::Other) {
     return d;
 }
 
+/// An oviraptor to protect, standing at `at` in the hunt.
+Rescueanimal* protectedOviraptor(Hunt& h, const glm::vec3& at) {
+    Rescueanimal* animal = nullptr;
+    h.world.build([&] {
+        auto& o = content::buildRescueAnimal(h.world.scene(), nullptr,
+                                             content::speciesTables().species[7]);
+        o.transform().localPosition = at;
+        animal = o.getComponent<Rescueanimal>();
+    });
+    return animal;
+}
+
 Hitbox* box(engine::SceneObject& dino, P part) {
     for (Hitbox* h : dino.getComponentsInChildren<Hitbox>(true))
         if (h->Thisbodypart == part) return h;
@@ -146,13 +158,7 @@ TEST(Flyers, TheFirstHitFleesAtRunSpeedAndAFlyingKillCompletesWithoutTheFinalBul
 
 TEST(ProtectedAnimal, DiesAfterTwentyStrikesAndItsAttackersTurnOnThePlayer) {
     Hunt h(1, {mission(2)});
-    Rescueanimal* animal = nullptr;
-    h.world.build([&] {
-        auto& o = content::buildRescueAnimal(h.world.scene(), nullptr,
-                                             content::speciesTables().species[7]);
-        o.transform().localPosition = {70.0f, 0.0f, 0.0f};
-        animal = o.getComponent<Rescueanimal>();
-    });
+    Rescueanimal* animal = protectedOviraptor(h, {70.0f, 0.0f, 0.0f});
     h.prepare = [&](CreateAI& c) { c.Targetanimal = &animal->transform(); };
     auto& rex = h.spawn(T::Rex, 90.0f, 0.0f, B::Move, D::Carnivals);
     auto& rap = h.spawn(T::Rap, 50.0f, 0.0f, B::Move, D::Carnivals);
@@ -168,7 +174,7 @@ TEST(ProtectedAnimal, DiesAfterTwentyStrikesAndItsAttackersTurnOnThePlayer) {
     r.ApplydamagetoTargetanimal();
     EXPECT_TRUE(animal->IsDead);
     EXPECT_EQ(r.Targetobj, nullptr);
-    EXPECT_EQ(r._CurrentAIstate, S::Attak);
+    EXPECT_EQ(r._CurrentAIstate, S::Run);
     EXPECT_EQ(Hunt::ai(rap)._CurrentAIstate, rapState);  // the dead one is left alone
     EXPECT_TRUE(Hunt::ai(rap).IsDead);
     animal->CheckHealth(10);
@@ -177,6 +183,43 @@ TEST(ProtectedAnimal, DiesAfterTwentyStrikesAndItsAttackersTurnOnThePlayer) {
     auto* hit = animal->object().getComponentInChildren<Rescueanimalhitbox>(true);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->object().tag, "Rescueanimal");
+}
+
+// The fall loses the mission, and the player sees it: every attacker charges the stand, a
+// late one sent at the fallen animal included, and the fail page waits for the first strike.
+TEST(ProtectedAnimal, AfterTheFallTheAttackersChargeAndTheMissionEndsAtTheirFirstStrike) {
+    Hunt h(1, {mission(2)});
+    Rescueanimal* animal = protectedOviraptor(h, {60.0f, 0.0f, 0.0f});
+    h.prepare = [&](CreateAI& c) { c.Targetanimal = &animal->transform(); };
+    AIbehaviour& first = Hunt::ai(h.spawn(T::Rap, 55.0f, 5.0f, B::Move, D::Carnivals));
+    h.world.step();
+    animal->CheckHealth(1000);
+    ASSERT_TRUE(animal->IsDead);
+    AIbehaviour& late = Hunt::ai(h.spawn(T::Dilo, 65.0f, -5.0f, B::Move, D::Carnivals));
+    h.control->Leveltimervalue = 1.0f;
+    h.world.stepSeconds(Rescueanimal::kFirstlook + 0.5f);
+    EXPECT_FALSE(h.control->Levelfinishedstatus);
+    // Meanwhile the clock stands and nothing offers a continue: the mission is lost.
+    EXPECT_EQ(h.control->Leveltimervalue, 1.0f);
+    h.control->ShowResuemPage();
+    EXPECT_FALSE(UIcontrol::Isresumepageopened);
+    for (AIbehaviour* a : {&first, &late}) {
+        EXPECT_EQ(a->Targetobj, nullptr);
+        EXPECT_EQ(a->_CurrentAIstate, S::Run);
+    }
+    for (int i = 0; i < 60 * 12 && !h.control->Levelfinishedstatus; ++i) h.world.step();
+    EXPECT_TRUE(h.control->Levelfinishedstatus);
+    EXPECT_GT(h.player->damage, 0);
+    EXPECT_EQ(first.Strikeslanded + late.Strikeslanded, h.player->damage / 10);
+}
+
+TEST(ProtectedAnimal, WithNoAttackerLeftTheMissionEndsAtTheFirstLook) {
+    Hunt h(1, {mission(2)});
+    Rescueanimal* animal = protectedOviraptor(h, {60.0f, 0.0f, 0.0f});
+    h.world.step();
+    animal->CheckHealth(1000);
+    h.world.stepSeconds(Rescueanimal::kFirstlook + 0.1f);
+    EXPECT_TRUE(h.control->Levelfinishedstatus);
 }
 
 TEST(ProtectedAnimal, EachWoundBleedsFromTheEffectPoolWhileACopyIsFree) {
