@@ -11,10 +11,13 @@ namespace {
 
 std::set<std::string, std::less<>> loggedUnknown;
 
+// Compared at run time: GCC does not fold the addresses of two tables into a constant under
+// the sanitizers.
 template <const auto& Table>
-constexpr const char* kindOf() {
-    if constexpr (&Table[0] == &input_names::kKeys[0]) return "key";
-    if constexpr (&Table[0] == &input_names::kButtons[0]) return "button";
+const char* kindOf() {
+    const void* table = &Table;
+    if (table == static_cast<const void*>(&input_names::kKeys)) return "key";
+    if (table == static_cast<const void*>(&input_names::kButtons)) return "button";
     return "axis";
 }
 
