@@ -3,6 +3,7 @@
 // software rasteriser with the scope off and on; the same frame's simulation alone while the
 // fire key is held; and the heap allocations of such a frame.
 // Set PRIMAL_BENCH_PNG=<path> to also save the rendered frame (the last one drawn).
+#include <DetourAlloc.h>
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <unistd.h>
@@ -38,19 +39,33 @@ std::atomic<long> allocations{0};
 const bool tracing = std::getenv("PRIMAL_BENCH_TRACE") != nullptr;
 }  // namespace
 
-// Counts every heap allocation while `counting` is on.
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-        if (tracing) {
-            // Where the allocation came from, for PRIMAL_BENCH_TRACE runs.
-            counting = false;
-            void* frames[24];
-            backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
-            (void)!write(2, "--\n", 3);
-            counting = true;
-        }
+namespace {
+// Counts a heap allocation while `counting` is on.
+void count() {
+    if (!counting.load(std::memory_order_relaxed)) return;
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracing) {
+        // Where the allocation came from, for PRIMAL_BENCH_TRACE runs.
+        counting = false;
+        void* frames[24];
+        backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
+        (void)!write(2, "--\n", 3);
+        counting = true;
     }
+}
+
+// Detour allocates through its own hook (malloc underneath), which operator new does not see;
+// it is counted as well. Bullet's blocks come from the physics world's pool, which takes new
+// ones with operator new.
+void* countedDetourAlloc(std::size_t size, dtAllocHint) {
+    count();
+    return std::malloc(size ? size : 1);
+}
+const bool detourCounted = (dtAllocSetCustom(countedDetourAlloc, std::free), true);
+}  // namespace
+
+void* operator new(std::size_t size) {
+    count();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/physics/BulletMemory.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -190,6 +191,10 @@ struct PhysicsWorld::Impl {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    // First of the members: every Bullet object below is made through the pool.
+    struct BulletPool {
+        BulletPool() { physics_detail::useBulletBlockPool(); }
+    } bulletPool;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
