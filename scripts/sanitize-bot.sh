@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bot under AddressSanitizer and UBSan: builds only the game binary with the sanitizers in
-# build-sanitize/, plays missions 1-3 and a short run of random input, and fails on any report
-# (a sanitizer report stops the program with a non-zero code) or on a lost mission.
+# build-sanitize/, plays missions 1-3 and short runs of random input (pages, missions, the dino
+# park), and fails on any report (a sanitizer report stops the program with a non-zero code) or
+# on a lost mission.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -27,4 +28,6 @@ run() {
 }
 run missions --autoplay --missions 1-3 --seed 1
 run chaos --autoplay --chaos 3 --missions 1-2 --seed 2
+# The dino park's own controls (held keys, both mouse buttons) under random input, then mission 1.
+run park --scene DinoPark --autoplay --chaos 5 --missions 1-1 --seed 3
 echo "sanitize-bot: no reports"

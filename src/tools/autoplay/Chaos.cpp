@@ -17,9 +17,10 @@ namespace {
 // Buttons a random tap leaves alone: quitting ends the run it is testing.
 constexpr std::array<std::string_view, 3> kSpared{"Quityesbutton", "Exitbutton",
                                                   "Webviewleavebutton"};
-constexpr std::array<const char*, 16> kKeys{"W", "A",      "S",           "D", "F",     "Z",
-                                            "C", "X",      "N",           "Q", "Space", "Escape",
-                                            "I", "Return", "LeftControl", "V"};
+// Every key a page, a mission or the dino park reads.
+constexpr std::array<const char*, 24> kKeys{
+    "W", "A",      "S", "D",           "F", "Z", "C", "X", "N", "Q", "Space", "Escape",
+    "I", "Return", "V", "LeftControl", "E", "1", "2", "3", "4", "5", "6",     "LeftShift"};
 
 double now() {
     return engine::Engine::current().unscaledTimeExact();
@@ -39,8 +40,7 @@ bool Chaos::frame(const std::string& page) {
     }
     bool active = pageSince_ >= 0.0 && now() - pageSince_ < seconds_;
     if (!active) {
-        if (heldFinger_ >= 0) input_.release(heldFinger_);
-        heldFinger_ = -1;
+        letGo();
         return false;
     }
     act();
@@ -53,9 +53,18 @@ void Chaos::act() {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     auto anywhere = [&] { return glm::vec2(unit(random_) * w, unit(random_) * h); };
-    if (heldFinger_ >= 0) {
-        input_.release(heldFinger_);
-        heldFinger_ = -1;
+    if (heldFinger_ >= 0 || !heldKeys_.empty() || heldMouse_ >= 0) {
+        // What is held is moved a little or let go: the mouse turns the park's head while its
+        // right button is down, and two held keys make Shift + W.
+        if (heldMouse_ >= 0 && unit(random_) < 0.5f) {
+            input_.mouseMove((unit(random_) - 0.5f) * 80.0f, (unit(random_) - 0.5f) * 80.0f);
+            return;
+        }
+        if (heldKeys_.size() == 1 && unit(random_) < 0.3f) {
+            holdKey();
+            return;
+        }
+        letGo();
         return;
     }
     float roll = unit(random_);
@@ -81,10 +90,34 @@ void Chaos::act() {
         // A finger that stays down for a while, as on the joystick.
         input_.press(5, anywhere());
         heldFinger_ = 5;
+    } else if (roll < 0.93f) {
+        std::uniform_int_distribution<int> button(0, 1);
+        heldMouse_ = button(random_);
+        input_.mouseMoveTo(anywhere());
+        input_.mouseDown(heldMouse_);
+    } else if (roll < 0.96f) {
+        holdKey();
     } else {
         std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
         input_.keyTap(kKeys[pick(random_)]);
     }
+}
+
+void Chaos::holdKey() {
+    std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
+    const char* key = kKeys[pick(random_)];
+    if (std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end()) return;
+    input_.keyDown(key);
+    heldKeys_.push_back(key);
+}
+
+void Chaos::letGo() {
+    if (heldFinger_ >= 0) input_.release(heldFinger_);
+    heldFinger_ = -1;
+    for (const char* key : heldKeys_) input_.keyUp(key);
+    heldKeys_.clear();
+    if (heldMouse_ >= 0) input_.mouseUp(heldMouse_);
+    heldMouse_ = -1;
 }
 
 std::vector<std::string> storeProblems() {

@@ -26,6 +26,10 @@ class Chaos {
 
   private:
     void act();
+    /// Puts a random key down, to stay down until letGo().
+    void holdKey();
+    /// Lifts whatever random input holds down: the finger, the keys, the mouse button.
+    void letGo();
 
     engine::ScriptInputSource& input_;
     double seconds_;
@@ -34,6 +38,8 @@ class Chaos {
     std::string page_;
     double pageSince_ = 0.0;
     int heldFinger_ = -1;  // a finger left down by a random drag, lifted later
+    std::vector<const char*> heldKeys_;
+    int heldMouse_ = -1;  // a mouse button held down
 };
 
 /// What is wrong with the saved progress ("Totalcash" below 0, "Gunsunlocked" not 30 characters
