@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ class Component {
     virtual void remapReferences(const CloneMap&) {}
 
     virtual bool isBehaviour() const { return false; }
+    /// For behaviours, the frame passes the class has code for (bits of Behaviour::Pass);
+    /// PRIMAL_COMPONENT works it out.
+    virtual std::uint8_t framePasses() const { return 0; }
     /// True once the component has been woken in a live scene.
     bool awoken() const { return awoken_; }
     /// The liveness slot Ref<T> handles to this component check.
@@ -91,6 +95,16 @@ class Behaviour : public Component {
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool isBehaviour() const override { return true; }
+    /// The per-frame calls a behaviour class may have. Most of a creature's behaviours have
+    /// none of them, and the engine calls only those a class overrides (or inherits an
+    /// override of: one that a derived class inherits must not be private, which fails to
+    /// compile).
+    enum Pass : std::uint8_t {
+        kFixedUpdatePass = 1,
+        kUpdatePass = 2,
+        kLateUpdatePass = 4,
+        kAllPasses = 7,
+    };
 
     // Lifecycle, called by the engine in its frame order.
     virtual void awake() {}
@@ -130,6 +144,7 @@ class Behaviour : public Component {
     friend class SceneObject;
     bool enabled_ = true;
     bool started_ = false;
+    std::uint8_t passes_ = kAllPasses;  // framePasses(), taken when attached
 };
 
 /// Calls `name` on every behaviour of `object` that has it (none need have it).
@@ -141,23 +156,39 @@ void sendMessageUpwards(SceneObject& object, std::string_view name, const Messag
 
 /// Declares the class plumbing every component needs: its name, its method table (from an
 /// optional `static void bindMethods(engine::MethodTable&)`) and cloning by copy.
-#define PRIMAL_COMPONENT(Class)                                   \
-  public:                                                         \
-    using PrimalSelf = Class;                                     \
-    static const char* staticClassName() {                        \
-        return #Class;                                            \
-    }                                                             \
-    const char* className() const override {                      \
-        return #Class;                                            \
-    }                                                             \
-    const ::engine::MethodTable& methods() const override {       \
-        return ::engine::MethodTable::of<PrimalSelf>();           \
-    }                                                             \
-    std::unique_ptr<::engine::Component> clone() const override { \
-        if constexpr (std::is_copy_constructible_v<Class>)        \
-            return std::make_unique<Class>(*this);                \
-        else                                                      \
-            return nullptr;                                       \
-    }                                                             \
-                                                                  \
+#define PRIMAL_COMPONENT(Class)                                                                   \
+  public:                                                                                         \
+    using PrimalSelf = Class;                                                                     \
+    static const char* staticClassName() {                                                        \
+        return #Class;                                                                            \
+    }                                                                                             \
+    const char* className() const override {                                                      \
+        return #Class;                                                                            \
+    }                                                                                             \
+    const ::engine::MethodTable& methods() const override {                                       \
+        return ::engine::MethodTable::of<PrimalSelf>();                                           \
+    }                                                                                             \
+    std::unique_ptr<::engine::Component> clone() const override {                                 \
+        if constexpr (std::is_copy_constructible_v<Class>)                                        \
+            return std::make_unique<Class>(*this);                                                \
+        else                                                                                      \
+            return nullptr;                                                                       \
+    }                                                                                             \
+    std::uint8_t framePasses() const override {                                                   \
+        /* A template, so a plain component's branch is dropped; */                               \
+        /* in the class, so its own private overrides count. */                                   \
+        return []<class T>(T*) -> std::uint8_t {                                                  \
+            if constexpr (std::is_base_of_v<::engine::Behaviour, T>) {                            \
+                using B = ::engine::Behaviour;                                                    \
+                using Base = void (B::*)();                                                       \
+                return (std::is_same_v<decltype(&T::fixedUpdate), Base> ? 0                       \
+                                                                        : B::kFixedUpdatePass) |  \
+                       (std::is_same_v<decltype(&T::update), Base> ? 0 : B::kUpdatePass) |        \
+                       (std::is_same_v<decltype(&T::lateUpdate), Base> ? 0 : B::kLateUpdatePass); \
+            } else {                                                                              \
+                return 0;                                                                         \
+            }                                                                                     \
+        }(static_cast<Class*>(nullptr));                                                          \
+    }                                                                                             \
+                                                                                                  \
   private:

@@ -116,12 +116,12 @@ SceneObject* Engine::find(std::string_view name) const {
 // ---- frame ----
 
 template <class F>
-void Engine::forEachBehaviour(F&& f) {
+void Engine::forEachBehaviour(F&& f, std::uint8_t pass) {
     // Behaviours woken during the pass join the next one.
     std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) f(*b);
+        if (b && (!pass || (b->passes_ & pass)) && b->started_ && b->isActiveAndEnabled()) f(*b);
     }
 }
 
@@ -157,7 +157,7 @@ void Engine::step(float unscaledDelta) {
     for (auto* s : systemsSnapshot()) s->afterFixedSteps();
     flushDestroys();
 
-    forEachBehaviour([](Behaviour& b) { b.update(); });
+    forEachBehaviour([](Behaviour& b) { b.update(); }, Behaviour::kUpdatePass);
     flushDestroys();
     for (auto* s : systemsSnapshot()) s->update(deltaTime_);
     flushDestroys();
@@ -178,7 +178,7 @@ void Engine::step(float unscaledDelta) {
     for (auto* s : systemsSnapshot()) s->animate(deltaTime_);
     flushDestroys();
 
-    forEachBehaviour([](Behaviour& b) { b.lateUpdate(); });
+    forEachBehaviour([](Behaviour& b) { b.lateUpdate(); }, Behaviour::kLateUpdatePass);
     flushDestroys();
 
     for (auto* s : systemsSnapshot()) s->render();
@@ -202,7 +202,7 @@ void Engine::runFixedSteps() {
         }
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
-        forEachBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+        forEachBehaviour([](Behaviour& b) { b.fixedUpdate(); }, Behaviour::kFixedUpdatePass);
         for (auto* s : systemsSnapshot()) s->fixedStep(fixedDeltaTime_);
         inFixedStep_ = false;
         flushDestroys();

@@ -188,8 +188,10 @@ class Engine {
     void flushWakes();
     void freeDeadRoutines();
     void compactBehaviours();
+    /// Calls `f` on every started, active and enabled behaviour whose class has `pass` (any
+    /// class when 0).
     template <class F>
-    void forEachBehaviour(F&& f);
+    void forEachBehaviour(F&& f, std::uint8_t pass = 0);
     std::vector<Scene*> liveScenes() const;
     /// The systems in order, copied into a buffer kept for reuse (a system may be created
     /// while the others run, and passes may nest), so a steady frame allocates nothing.

@@ -97,6 +97,8 @@ SceneObject& SceneObject::createChild(std::string childName) {
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     component->methods();  // builds its class's table: the names it binds become known
+    if (component->isBehaviour())
+        static_cast<Behaviour&>(*component).passes_ = component->framePasses();
     components_.push_back(std::move(component));
     touchTree();
     if (scene_ && scene_->live() && activeInHierarchy_ && Engine::exists()) {

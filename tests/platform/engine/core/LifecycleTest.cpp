@@ -179,6 +179,38 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesButKeepsExisting) {
     EXPECT_EQ(r.updates, 2);
 }
 
+TEST_F(LifecycleTest, EachFramePassReachesTheClassesThatOverrideIt) {
+    // The engine skips the passes a class leaves alone; one inherited from a class between it
+    // and Behaviour, or declared private, is still an override.
+    class Counter : public Behaviour {
+        PRIMAL_COMPONENT(Counter)
+      public:
+        int fixed = 0, updates = 0, lates = 0;
+        void fixedUpdate() override { ++fixed; }
+    };
+    class Updater : public Counter {
+        PRIMAL_COMPONENT(Updater)
+      public:
+        void update() override { ++updates; }
+    };
+    class LateOnly : public Updater {
+        PRIMAL_COMPONENT(LateOnly)
+        void lateUpdate() override { ++lates; }
+    };
+    auto& o = world.create("a");
+    auto& counter = o.addComponent<Counter>();
+    auto& updater = o.addComponent<Updater>();
+    auto& late = o.addComponent<LateOnly>();
+    world.stepSeconds(0.2f);
+    for (Counter* c : std::initializer_list<Counter*>{&counter, &updater, &late})
+        EXPECT_GT(c->fixed, 0) << c->className();
+    EXPECT_EQ(counter.updates, 0);
+    EXPECT_EQ(updater.updates, 12);
+    EXPECT_EQ(late.updates, 12);
+    EXPECT_EQ(late.lates, 12);
+    EXPECT_EQ(updater.lates, 0);
+}
+
 TEST_F(LifecycleTest, ObjectsCreatedOrDestroyedDuringUpdateDoNotBreakTheIteration) {
     static int spawned = 0;  // outlives the spawner, which destroys itself
     spawned = 0;
