@@ -34,21 +34,6 @@ int BoneRig::resolve(SceneObject& root, std::string_view path) {
     return found ? static_cast<int>(bones_.size()) - 1 : -1;
 }
 
-void BoneRig::beginPose() {
-    for (Bone& b : bones_) {
-        b.rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-        b.position = glm::vec3(0.0f);
-    }
-}
-
-void BoneRig::rotate(int bone, const glm::quat& q) {
-    if (bone >= 0 && bone < static_cast<int>(bones_.size())) bones_[bone].rotation *= q;
-}
-
-void BoneRig::move(int bone, const glm::vec3& delta) {
-    if (bone >= 0 && bone < static_cast<int>(bones_.size())) bones_[bone].position += delta;
-}
-
 void BoneRig::apply() {
     for (Bone& b : bones_) {
         if (!b.transform) continue;

@@ -31,12 +31,30 @@ class BoneRig {
     std::size_t size() const { return bones_.size(); }
     bool empty() const { return bones_.empty(); }
 
+    // Inline: called for every bone of every creature each frame.
     /// Clears the offsets of every bone to the rest pose.
-    void beginPose();
+    void beginPose() {
+        for (Bone& b : bones_) {
+            b.rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+            b.position = glm::vec3(0.0f);
+        }
+    }
+    /// Replaces the bone's offsets (the same as rotate and move after beginPose, without
+    /// multiplying by the identity).
+    void setOffset(int bone, const glm::quat& q, const glm::vec3& delta) {
+        if (bone >= 0 && bone < static_cast<int>(bones_.size())) {
+            bones_[bone].rotation = q;
+            bones_[bone].position = delta;
+        }
+    }
     /// Adds a rotation after those added before (in the bone's own frame).
-    void rotate(int bone, const glm::quat& q);
+    void rotate(int bone, const glm::quat& q) {
+        if (bone >= 0 && bone < static_cast<int>(bones_.size())) bones_[bone].rotation *= q;
+    }
     /// Adds a local-position offset (parent frame, units).
-    void move(int bone, const glm::vec3& delta);
+    void move(int bone, const glm::vec3& delta) {
+        if (bone >= 0 && bone < static_cast<int>(bones_.size())) bones_[bone].position += delta;
+    }
     /// Writes rest x offsets to every bone still alive.
     void apply();
     /// Stops writing to the bone of `object` (it is being destroyed). The animation system

@@ -32,10 +32,10 @@ void ProceduralPose::resolve() {
     index_.clear();
     for (std::size_t i = 0; i < states_.size(); ++i) {
         index_.emplace(states_[i].state, static_cast<int>(i));
-        std::vector<int> channelBones;
+        std::vector<Bound> bound;
         for (const PoseChannel& c : states_[i].channels)
-            channelBones.push_back(rig_.resolve(object(), c.bone));
-        bones_.push_back(std::move(channelBones));
+            bound.push_back({rig_.resolve(object(), c.bone), unitAxis(c.axis)});
+        bones_.push_back(std::move(bound));
     }
 }
 
@@ -50,15 +50,16 @@ void ProceduralPose::evaluate(int pose, float time, bool loop, std::vector<glm::
     position.assign(rig_.size(), glm::vec3(0.0f));
     if (pose < 0) return;
     const auto& channels = states_[pose].channels;
+    const auto& bound = bones_[pose];
     for (std::size_t i = 0; i < channels.size(); ++i) {
-        int bone = bones_[pose][i];
+        const auto [bone, axis] = bound[i];
         if (bone < 0) continue;
         const PoseChannel& c = channels[i];
         float v = c.sample(time, loop);
         if (c.kind == PoseChannel::Kind::Rotate)
-            rotation[bone] = rotation[bone] * glm::angleAxis(glm::radians(v), unitAxis(c.axis));
+            rotation[bone] = rotation[bone] * glm::angleAxis(glm::radians(v), axis);
         else
-            position[bone] += unitAxis(c.axis) * v;
+            position[bone] += axis * v;
     }
 }
 
@@ -67,6 +68,7 @@ void ProceduralPose::applyPose(const Animator&, std::span<const AnimatorLayerPos
     if (!resolved_) resolve();
     if (rig_.empty()) return;
     rig_.beginPose();
+    bool first = true;  // the first layer's offsets replace the rest offsets, the others add
     for (const AnimatorLayerPose& layer : layers) {
         if (!layer.current || layer.weight <= 0.0f) continue;
         float blend = layer.next ? layer.blend : 0.0f;
@@ -82,9 +84,15 @@ void ProceduralPose::applyPose(const Animator&, std::span<const AnimatorLayerPos
                 p = glm::mix(p, positionB_[i], blend);
             }
             if (layer.weight < 1.0f) q = glm::slerp(kIdentity, q, layer.weight);
-            rig_.rotate(static_cast<int>(i), q);
-            rig_.move(static_cast<int>(i), p * layer.weight);
+            const int bone = static_cast<int>(i);
+            if (first) {
+                rig_.setOffset(bone, q, p * layer.weight);
+            } else {
+                rig_.rotate(bone, q);
+                rig_.move(bone, p * layer.weight);
+            }
         }
+        first = false;
     }
     rig_.apply();
 }

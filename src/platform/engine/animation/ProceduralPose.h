@@ -57,7 +57,11 @@ class ProceduralPose : public Component, public PoseDriver {
     std::vector<StatePose> states_;
     // Resolved on first pose; copies resolve their own.
     bool resolved_ = false;
-    std::vector<std::vector<int>> bones_;  // per state pose, per channel: rig index or -1
+    struct Bound {
+        int bone;        // rig index or -1
+        glm::vec3 axis;  // the channel's axis, of unit length
+    };
+    std::vector<std::vector<Bound>> bones_;  // per state pose, per channel
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
     BoneRig rig_;
     std::vector<glm::quat> rotationA_, rotationB_;

@@ -378,8 +378,9 @@ void PhysicsWorld::Impl::placeStandalone(ColliderEntry& e, const Pose& pose) {
     btTransform t = e.params.kind == Collider::Kind::Controller
                         ? btTransform(btQuaternion::getIdentity(), toBt(pose.position))
                         : poseTransform(pose);
-    e.object->setWorldTransform(t * e.offset);
-    e.object->setInterpolationWorldTransform(t * e.offset);
+    const btTransform placed = t * e.offset;
+    e.object->setWorldTransform(placed);
+    e.object->setInterpolationWorldTransform(placed);
     e.lastPosition = pose.position;
     e.lastRotation = pose.rotation;
     e.placed = true;
