@@ -122,6 +122,44 @@ TEST(ProceduralPose, TransitionBlendsBetweenTheTwoPoses) {
     EXPECT_NEAR(degreesAbout(offset, {1, 0, 0}), 0.5f * walk, 0.5f);
 }
 
+TEST(ProceduralPose, ALayerAddsItsPoseScaledByItsWeightOnTopOfTheOnesBelow) {
+    EngineWorld world;
+    engine::SceneObject& body = world.create("Anky");
+    engine::SceneObject& neck = world.create("neck", &body);
+    auto c = std::make_shared<AnimatorController>("Anky");
+    int look = c->addLayer("Look", 0.5f);
+    c->addState("Walk", 1.0f, true);
+    c->addState("Turn", 1.0f, true, look);
+    // Held offsets (no swing), so the expected pose is plain.
+    body.addComponent<engine::ProceduralPose>(std::vector<engine::StatePose>{
+        {"Walk",
+         {{.bone = "neck", .axis = {1, 0, 0}, .offset = 30.0f},
+          {.bone = "neck", .kind = Kind::Move, .axis = {0, 1, 0}, .offset = 0.3f}}},
+        {"Turn",
+         {{.bone = "neck", .axis = {0, 1, 0}, .offset = 40.0f},
+          {.bone = "neck", .kind = Kind::Move, .axis = {0, 1, 0}, .offset = 0.2f}}},
+    });
+    auto& anim = body.addComponent<engine::Animator>(c);
+    struct Case {
+        float baseWeight, lookWeight;
+        glm::quat rotation;
+        float height;
+    };
+    const glm::quat pitch = glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
+    const glm::quat yaw20 = glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0));
+    const glm::quat yaw40 = glm::angleAxis(glm::radians(40.0f), glm::vec3(0, 1, 0));
+    for (const Case& k : {Case{1.0f, 0.5f, pitch * yaw20, 0.4f}, Case{1.0f, 0.0f, pitch, 0.3f},
+                          Case{0.0f, 1.0f, yaw40, 0.2f}}) {
+        anim.setLayerWeight(0, k.baseWeight);
+        anim.setLayerWeight(look, k.lookWeight);
+        world.step();
+        EXPECT_NEAR(std::abs(glm::dot(neck.transform().localRotation, k.rotation)), 1.0f, 1e-5f)
+            << "weights " << k.baseWeight << ", " << k.lookWeight;
+        EXPECT_NEAR(neck.transform().localPosition.y, k.height, 1e-5f)
+            << "weights " << k.baseWeight << ", " << k.lookWeight;
+    }
+}
+
 TEST(ProceduralPose, MissingBoneIsLoggedOnceAndTheRestStillMoves) {
     Model m;
     m.pose->define("Walk", {{.bone = "root/tail", .amplitude = 10.0f},
