@@ -91,5 +91,6 @@ TEST_F(UiTest, RectanglesAddedMovedOrDestroyedUnderACanvasAreKeptInPlaceFromTheF
             EXPECT_NEAR(p.y, corner.y, 1e-3f) << r->object().name << " at " << screen.x;
         }
     }
+    world.step();  // starts with the rectangle gone
     EXPECT_EQ(left.object().find("Doomed"), nullptr);
 }
