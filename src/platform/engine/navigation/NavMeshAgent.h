@@ -87,6 +87,7 @@ class NavMeshAgent : public Behaviour {
         glm::vec3 written{0.0f};  // last world position the system wrote
         std::int64_t remainingFrame = -1;
         float remainingCache = 0.0f;
+        std::int64_t cornersFrame = -1;  // frame whose crowd step found the corners ahead
     };
     State state_;
 };

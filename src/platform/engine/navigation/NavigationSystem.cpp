@@ -208,7 +208,7 @@ struct NavigationSystem::Impl {
         st.crowdIndex = index;
         st.warnedOffMesh = false;
         st.arrived = false;
-        st.remainingFrame = -1;
+        st.remainingFrame = st.cornersFrame = -1;
         writePosition(a, onMesh);
         if (st.hasDestination && !plan(a, st.requested)) st.hasDestination = false;
         return true;
@@ -219,7 +219,7 @@ struct NavigationSystem::Impl {
         if (crowd && st.crowdIndex >= 0) crowd->removeAgent(st.crowdIndex);
         st.crowdIndex = -1;
         st.arrived = false;
-        st.remainingFrame = -1;
+        st.remainingFrame = st.cornersFrame = -1;
     }
 
     /// Plans a path to the mesh point nearest `target` and hands it to the crowd agent.
@@ -261,7 +261,7 @@ struct NavigationSystem::Impl {
         st.hasDestination = true;
         st.arrived = false;
         st.truncated = dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
-        st.remainingFrame = -1;
+        st.remainingFrame = st.cornersFrame = -1;
         // Measured once here, so remainingDistance stays cheap on a long walk.
         st.beyondCorridor =
             st.truncated ? walkBeyond(filter, last, corridorEnd, goalRef, goal) : 0.0f;
@@ -312,9 +312,17 @@ struct NavigationSystem::Impl {
         }
         // The corridor ends where the walk ends (even while the crowd mends it after a change of
         // the mesh), except on a long walk, whose rest was measured when it was planned.
-        return walkLength(ag->npos, ag->corridor.getPath(), ag->corridor.getPathCount(),
-                          ag->corridor.getTarget()) +
-               (st.truncated ? st.beyondCorridor : 0.0f);
+        // When the corners the crowd found in this frame's step reach the corridor's end (most
+        // walks over open ground), the walk is measured along them instead of pulling the
+        // string through the whole corridor again. They were found just before the step's
+        // move, so for the frame the agent rounds a corner the figure runs a step long at most.
+        float walk = ag->ncorners > 0 && st.cornersFrame == Engine::current().frameCount()
+                         ? cornersToEnd(*ag)
+                         : FLT_MAX;
+        if (walk == FLT_MAX)
+            walk = walkLength(ag->npos, ag->corridor.getPath(), ag->corridor.getPathCount(),
+                              ag->corridor.getTarget());
+        return walk + (st.truncated ? st.beyondCorridor : 0.0f);
     }
 
     void arrive(NavMeshAgent& a, float left) {
@@ -335,6 +343,9 @@ struct NavigationSystem::Impl {
         dtCrowdAgent* ag = crowdAgent(a);
         if (!ag || ag->state != DT_CROWDAGENT_STATE_WALKING) return;
         st.remainingFrame = -1;
+        // The step found the corners ahead of a valid target; a plan below throws them out.
+        st.cornersFrame =
+            ag->targetState == DT_CROWDAGENT_TARGET_VALID ? Engine::current().frameCount() : -1;
         if (st.hasDestination && !st.arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
             if (st.truncated) {
                 if (ag->corridor.getPathCount() < kExtendBelowPolys) plan(a, st.requested);
@@ -590,7 +601,7 @@ void NavigationSystem::resetPath(NavMeshAgent& agent) {
     st.hasDestination = false;
     st.arrived = false;
     st.truncated = false;
-    st.remainingFrame = -1;
+    st.remainingFrame = st.cornersFrame = -1;
     impl_->sync();
     if (impl_->crowdAgent(agent)) impl_->crowd->resetMoveTarget(st.crowdIndex);
 }

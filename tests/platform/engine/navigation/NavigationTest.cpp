@@ -150,6 +150,35 @@ TEST_F(Navigation, AgentWalksAroundTheBoxToTheFarSide) {
     EXPECT_TRUE(facedMotion);
 }
 
+TEST_F(Navigation, RemainingDistanceIsTheWalkLeftAlongTheWayAndAfterANewDestination) {
+    // Measured against a fresh path from where the agent stands, every frame of a walk around
+    // the box, and in the very frame the destination changes (the crowd's corners from that
+    // frame's step lead to the old one).
+    const glm::vec3 goal = onGround(100, 122), other = onGround(60, 60);
+    NavMeshAgent& agent = spawn(onGround(100, 78));
+    ASSERT_TRUE(agent.setDestination(goal));
+    auto walkLeft = [&](const glm::vec3& to) {
+        const auto corners = mesh_->findPath(agent.transform().position(), to);
+        float d = 0.0f;
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            d += glm::distance(corners[i - 1], corners[i]);
+        return d;
+    };
+    int frame = 0;
+    walk(agent, 30.0f, [&] {
+        if (++frame % 10 == 0 && !agent.pathPending() && agent.remainingDistance() > 0.0f) {
+            EXPECT_NEAR(agent.remainingDistance(), walkLeft(agent.destination()), 0.5f)
+                << "frame " << frame;
+        }
+        if (frame == 200) {
+            ASSERT_TRUE(agent.setDestination(other));
+            EXPECT_NEAR(agent.remainingDistance(), walkLeft(agent.destination()), 0.5f);
+        }
+    });
+    ASSERT_GT(frame, 200);
+    EXPECT_LT(flatDistance(agent.transform().position(), other), 0.1f);
+}
+
 TEST_F(Navigation, ArrivalHonoursStoppingDistanceAndBraking) {
     struct Case {
         float stoppingDistance;
