@@ -187,6 +187,7 @@ namespace {
 // mesh of the mission reaches both, so its creatures can come for the player.
 TEST_F(ThemeScenes, EveryStandOverlooksItsHuntingGroundOnTheNavigationMesh) {
     const auto& tables = content::gameTables();
+    int pondsOnLand = 0;
     for (const auto& theme : tables.themes) {
         content::ThemeTerrain ground(theme);
         auto missions = tables.missionsOfTheme(theme.number);
@@ -208,6 +209,17 @@ TEST_F(ThemeScenes, EveryStandOverlooksItsHuntingGroundOnTheNavigationMesh) {
             EXPECT_TRUE(nav.samplePosition(ground.stand(slot), 3.0f).has_value())
                 << theme.name << " site " << slot;
         }
+        // Where a mission's land holds a pond, its creatures keep out of the deep water.
+        for (const auto& pond : ground.ponds()) {
+            const glm::vec3& c = pond.centre;
+            auto& nav = world.engine().system<engine::NavigationSystem>();
+            const float bank = pond.radius * content::ThemeTerrain::kShoreFactor + 4.0f;
+            if (!nav.samplePosition({c.x + bank, ground.heightAt(c.x + bank, c.z), c.z}, 3.0f))
+                continue;  // outside the land of the mission played last
+            ++pondsOnLand;
+            EXPECT_FALSE(nav.samplePosition({c.x, ground.heightAt(c.x, c.z), c.z}, 3.0f))
+                << theme.name;
+        }
         // Water is known by name and tag, and it is really there.
         int water = 0;
         for (const auto& o : world.scene().roots()) {
@@ -217,6 +229,7 @@ TEST_F(ThemeScenes, EveryStandOverlooksItsHuntingGroundOnTheNavigationMesh) {
         }
         EXPECT_EQ(water, static_cast<int>(theme.ponds.size())) << theme.name;
     }
+    EXPECT_GT(pondsOnLand, 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "content/theme/ThemeScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <map>
+#include <vector>
 
 #include "content/Ambience.h"
 #include "content/art/IconArt.h"
@@ -329,6 +331,18 @@ engine::NavMeshBuildInput missionNavigation(const ThemeDef& theme, const ThemeTe
         if (box.center.x > corner.x && box.center.x < far.x && box.center.z > corner.z &&
             box.center.z < far.z)
             nav.addBox(box.center, box.halfExtents, box.rotation);
+    // The ponds' deep water is no ground: the creatures go round it and wade only its edge.
+    for (const auto& pond : ground.ponds()) {
+        std::vector<glm::vec2> disc;
+        const float reach = pond.radius * ThemeTerrain::kShoreFactor;
+        for (int i = 0; i < 16; ++i) {
+            float a = glm::radians(22.5f * static_cast<float>(i));
+            disc.emplace_back(pond.centre.x + reach * std::cos(a),
+                              pond.centre.z + reach * std::sin(a));
+        }
+        nav.addUnwalkableVolume(disc, pond.centre.y - 50.0f,
+                                pond.centre.y - ThemeTerrain::kWadeDepth);
+    }
     return nav;
 }
 

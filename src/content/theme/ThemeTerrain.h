@@ -47,6 +47,8 @@ class ThemeTerrain {
     static constexpr float kShoreFactor = 1.25f;
     /// The water holes carved into this terrain, beside the hunting grounds.
     const std::vector<Pond>& ponds() const { return ponds_; }
+    /// Metres of water a ground animal wades (about its knees); deeper water is not walked.
+    static constexpr float kWadeDepth = 0.5f;
 
   private:
     std::shared_ptr<engine::HeightField> field_;

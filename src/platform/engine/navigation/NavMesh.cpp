@@ -67,10 +67,11 @@ struct BakeJob {
     const int* tris = nullptr;
     std::vector<std::uint8_t> recastAreas;   // per triangle: RC_NULL_AREA or navigation area + 1
     std::vector<std::vector<int>> tileTris;  // triangle indices overlapping each tile (with border)
-    std::vector<std::vector<int>> tileBoxes;
-    // Per box: footprint hull in x/z and its height range, for clearing the box's inside.
-    std::vector<std::vector<float>> boxHulls;
-    std::vector<std::pair<float, float>> boxHeights;
+    std::vector<std::vector<int>> tileCuts;
+    // Ground cleared before erosion: per cut a footprint hull in x/z and the range of span
+    // floors it clears (the inside of each box, then each unwalkable volume).
+    std::vector<std::vector<float>> cutHulls;
+    std::vector<std::pair<float, float>> cutRanges;
 };
 
 struct TileResult {
@@ -246,12 +247,13 @@ TileResult buildTile(const BakeJob& job, int tx, int tz) {
     solid.reset();
 
     // Recast fills no volumes: ground under a tall box would stay walkable as a sealed island
-    // that sampling could snap to. Clear everything inside each box below its top.
-    for (int b : job.tileBoxes[tileIndex]) {
-        const auto& hull = job.boxHulls[static_cast<std::size_t>(b)];
-        const auto [ymin, ymax] = job.boxHeights[static_cast<std::size_t>(b)];
-        rcMarkConvexPolyArea(&ctx, hull.data(), static_cast<int>(hull.size() / 3), ymin - cfg.ch,
-                             ymax - 2.0f * cfg.ch, RC_NULL_AREA, *chf);
+    // that sampling could snap to. Clear everything inside each box below its top, and the
+    // ground of each unwalkable volume.
+    for (int c : job.tileCuts[tileIndex]) {
+        const auto& hull = job.cutHulls[static_cast<std::size_t>(c)];
+        const auto [low, high] = job.cutRanges[static_cast<std::size_t>(c)];
+        rcMarkConvexPolyArea(&ctx, hull.data(), static_cast<int>(hull.size() / 3), low, high,
+                             RC_NULL_AREA, *chf);
     }
     if (job.settings.widerAgentCount > 0) markNarrowGround(job, *chf);
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("erode");
@@ -400,6 +402,15 @@ std::uint64_t NavMesh::contentHash(const NavMeshBuildInput& input, const NavMesh
                         b.halfExtents.z, b.rotation.w, b.rotation.x, b.rotation.y, b.rotation.z})
             h.value(f);
     }
+    for (const auto& v : input.unwalkableVolumes()) {
+        h.value(v.hull.size());
+        for (const glm::vec2& p : v.hull) {
+            h.value(p.x);
+            h.value(p.y);
+        }
+        h.value(v.yMin);
+        h.value(v.yMax);
+    }
     return h.h;
 }
 
@@ -503,7 +514,7 @@ NavMesh::Report NavMesh::build(const NavMeshBuildInput& input,
     // Bin triangles and boxes into the tiles they touch, border included.
     const auto binStarted = Clock::now();
     job.tileTris.resize(static_cast<std::size_t>(tileCount));
-    job.tileBoxes.resize(static_cast<std::size_t>(tileCount));
+    job.tileCuts.resize(static_cast<std::size_t>(tileCount));
     const float tileWorld = static_cast<float>(s.tileSize) * s.cellSize;
     const float border = static_cast<float>(cfg.borderSize) * s.cellSize;
     auto forTiles = [&](float minX, float minZ, float maxX, float maxZ, auto&& f) {
@@ -532,11 +543,19 @@ NavMesh::Report NavMesh::build(const NavMeshBuildInput& input,
         forTiles(minX, minZ, maxX, maxZ,
                  [&](int tile) { job.tileTris[static_cast<std::size_t>(tile)].push_back(t); });
     }
-    for (std::size_t b = 0; b < input.boxes().size(); ++b) {
+    for (const auto& box : input.boxes()) {
         float ymin = 0, ymax = 0;
-        job.boxHulls.push_back(footprintHull(input.boxes()[b], ymin, ymax));
-        job.boxHeights.emplace_back(ymin, ymax);
-        const auto& hull = job.boxHulls.back();
+        job.cutHulls.push_back(footprintHull(box, ymin, ymax));
+        job.cutRanges.emplace_back(ymin - cfg.ch, ymax - 2.0f * cfg.ch);
+    }
+    for (const auto& volume : input.unwalkableVolumes()) {
+        std::vector<float> hull;
+        for (const glm::vec2& p : volume.hull) hull.insert(hull.end(), {p.x, 0.0f, p.y});
+        job.cutHulls.push_back(std::move(hull));
+        job.cutRanges.emplace_back(volume.yMin, volume.yMax);
+    }
+    for (std::size_t c = 0; c < job.cutHulls.size(); ++c) {
+        const auto& hull = job.cutHulls[c];
         float minX = 1e30f, minZ = 1e30f, maxX = -1e30f, maxZ = -1e30f;
         for (std::size_t i = 0; i < hull.size(); i += 3) {
             minX = std::min(minX, hull[i]);
@@ -545,7 +564,7 @@ NavMesh::Report NavMesh::build(const NavMeshBuildInput& input,
             maxZ = std::max(maxZ, hull[i + 2]);
         }
         forTiles(minX, minZ, maxX, maxZ, [&](int tile) {
-            job.tileBoxes[static_cast<std::size_t>(tile)].push_back(static_cast<int>(b));
+            job.tileCuts[static_cast<std::size_t>(tile)].push_back(static_cast<int>(c));
         });
     }
     const double binMs = msSince(binStarted);

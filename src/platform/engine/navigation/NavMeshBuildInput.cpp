@@ -114,11 +114,23 @@ void NavMeshBuildInput::addBox(const glm::vec3& center, const glm::vec3& halfExt
     addTriangles(std::span<const glm::vec3>(corners, 8), tris, kWalkableArea);
 }
 
+void NavMeshBuildInput::addUnwalkableVolume(std::span<const glm::vec2> hull, float yMin,
+                                            float yMax) {
+    if (hull.size() < 3 || !(yMin < yMax)) {
+        Log::error("NavMeshBuildInput::addUnwalkableVolume: " + std::to_string(hull.size()) +
+                   " corners from " + std::to_string(yMin) + " to " + std::to_string(yMax) +
+                   " m is no volume; skipped");
+        return;
+    }
+    volumes_.push_back({std::vector<glm::vec2>(hull.begin(), hull.end()), yMin, yMax});
+}
+
 void NavMeshBuildInput::clear() {
     vertices_.clear();
     indices_.clear();
     areas_.clear();
     boxes_.clear();
+    volumes_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <span>
 #include <vector>
@@ -21,6 +22,13 @@ class NavMeshBuildInput {
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
 
+    /// Ground that is never walkable, whatever lies there: a vertical prism over a convex
+    /// footprint, clearing the ground whose surface lies between yMin and yMax (deep water).
+    struct Volume {
+        std::vector<glm::vec2> hull;  // x/z corners, world metres, either winding
+        float yMin = 0.0f, yMax = 0.0f;
+    };
+
     static constexpr int kWalkableArea = 0;  ///< area ids run 0..12; 0 is plain walkable ground
     static constexpr int kMaxArea = 12;      ///< the polygon flags above it mark narrow ground
 
@@ -34,6 +42,10 @@ class NavMeshBuildInput {
     /// Adds a static obstacle box (world centre, half extents in metres, world rotation).
     void addBox(const glm::vec3& center, const glm::vec3& halfExtents,
                 const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    /// Marks the ground inside a convex footprint (at least three x/z corners, world metres)
+    /// whose surface lies between yMin and yMax (yMin < yMax) as not walkable; the mesh keeps
+    /// an agent radius away from it as from a wall.
+    void addUnwalkableVolume(std::span<const glm::vec2> hull, float yMin, float yMax);
     void clear();
 
     bool empty() const { return indices_.empty(); }
@@ -45,12 +57,14 @@ class NavMeshBuildInput {
     /// Navigation area per triangle.
     const std::vector<std::uint8_t>& areas() const { return areas_; }
     const std::vector<Box>& boxes() const { return boxes_; }
+    const std::vector<Volume>& unwalkableVolumes() const { return volumes_; }
 
   private:
     std::vector<float> vertices_;
     std::vector<int> indices_;
     std::vector<std::uint8_t> areas_;
     std::vector<Box> boxes_;
+    std::vector<Volume> volumes_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/core/HeightField.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/navigation/NavMeshObstacle.h"
@@ -488,6 +489,62 @@ TEST_F(Navigation, CacheRoundTripGivesTheSameMeshAndRejectsStaleFiles) {
     EXPECT_TRUE(report.ok && !report.fromCache) << report.message;
     EXPECT_TRUE(NavMesh().loadCache(path, NavMesh::contentHash(input, finer)));
     std::remove(path.c_str());
+}
+
+// A 1.8 m deep pond in a 100 m flat: what is deeper than 0.5 m is no ground, the wet rim is.
+TEST(NavigationWater, DeepWaterIsNoGroundAndPathsGoRoundIt) {
+    constexpr float kSide = 100.0f, kDepth = 1.8f, kRadius = 12.0f, kDeep = 0.5f;
+    const glm::vec2 centre(50.0f, 50.0f);
+    auto bowl = [&](float x, float z) {  // the water's surface is at 0
+        float d = glm::distance(glm::vec2(x, z), centre);
+        return d < kRadius ? -kDepth * (1.0f - d / kRadius) : 0.1f;
+    };
+    engine::HeightField f;
+    f.columns = f.rows = 101;
+    f.sizeX = f.sizeZ = kSide;
+    f.heights.resize(101 * 101);
+    for (int r = 0; r < 101; ++r)
+        for (int c = 0; c < 101; ++c) f.heights[r * 101 + c] = bowl(float(c), float(r));
+    NavMeshBuildInput dry;
+    dry.addHeightField(f, glm::vec3(0.0f));
+    NavMeshBuildInput wet = dry;
+    std::vector<glm::vec2> disc;
+    for (int i = 0; i < 12; ++i) {
+        float a = glm::radians(30.0f * float(i));
+        disc.push_back(centre + (kRadius + 1.0f) * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    wet.addUnwalkableVolume(disc, -10.0f, -kDeep);
+    EXPECT_NE(NavMesh::contentHash(wet, {}), NavMesh::contentHash(dry, {}));
+
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.build(wet, {}).ok);
+    const float deepEdge = kRadius * (1.0f - kDeep / kDepth);  // 0.5 m deep there
+    const glm::vec3 bottom(centre.x, -kDepth, centre.y);
+    EXPECT_FALSE(mesh.samplePosition(bottom, 2.0f).has_value());
+    const glm::vec3 wading(centre.x + kRadius - 1.0f, bowl(centre.x + kRadius - 1.0f, centre.y),
+                           centre.y);  // 0.15 m deep
+    EXPECT_TRUE(mesh.samplePosition(wading, 1.0f).has_value());
+    const glm::vec3 west(20.0f, 0.1f, 50.0f), east(80.0f, 0.1f, 50.0f);
+    const auto path = mesh.findPath(west, east);
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_LT(glm::distance(path.back(), east), 0.5f);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
+            glm::vec3 p = glm::mix(path[i - 1], path[i], t);
+            // Within a voxel of the edge: the ground is cut cell by cell.
+            EXPECT_GT(glm::distance(glm::vec2(p.x, p.z), centre), deepEdge - 0.5f) << i;
+        }
+    EXPECT_GT(path.size(), 2u);  // turned aside, not straight through
+    // Without the volume the bottom is ground like any other.
+    NavMesh plain;
+    ASSERT_TRUE(plain.build(dry, {}).ok);
+    EXPECT_TRUE(plain.samplePosition(bottom, 2.0f).has_value());
+
+    NavMeshBuildInput broken;
+    broken.addUnwalkableVolume(std::span<const glm::vec2>(disc.data(), 2), -1.0f, 0.0f);
+    broken.addUnwalkableVolume(disc, 0.0f, -1.0f);
+    EXPECT_TRUE(broken.unwalkableVolumes().empty());
+    EXPECT_TRUE(engine::Log::contains("is no volume; skipped"));
 }
 
 TEST_F(Navigation, BuildRejectsUnusableInputWithoutCrashing) {
