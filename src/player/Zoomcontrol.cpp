@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/StaticState.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
@@ -13,7 +15,18 @@
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/ui/UiImage.h"
 
+float Zoomcontrol::Zoomvalue = 0.2f;
+
+PRIMAL_STATIC_RESET(Zoomcontrol, Zoomcontrol::Zoomvalue = 0.2f);
+
+float Zoomcontrol::Aimedfieldofview(float aimFOV) {
+    float more = 1.0f + (kMostzoom - 1.0f) * (std::clamp(Zoomvalue, 0.2f, 0.8f) - 0.2f) / 0.6f;
+    float half = std::atan(std::tan(glm::radians(aimFOV * 0.5f)) / more);
+    return glm::degrees(2.0f * half);
+}
+
 void Zoomcontrol::start() {
+    Zoomvalue = Assignvalue;
     const engine::RectTransform& own = engine::RectTransform::of(object());
     engine::UiRect screen = engine::Ui::screenRect(own);
     Radius = screen.width * 0.5f;
@@ -104,6 +117,7 @@ void Zoomcontrol::turnKnob(float angle) {
                        : 0.0f;
     float value = height > 0.0f ? (Initialheight - Currentheight) / height : 0.0f;
     Assignvalue = std::clamp(value, 0.2f, 0.8f);
+    Zoomvalue = Assignvalue;
     if (Joystickimage)
         Joystickimage->transform().setLocalEulerAngles({0.0f, 0.0f, -50.0f * Assignvalue});
 }

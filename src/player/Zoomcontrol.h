@@ -14,7 +14,7 @@ class UiImage;
 }  // namespace engine
 
 /// The zoom slider: a knob dragged along a short arc at the screen edge. Publishes a value
-/// between 0.2 and 0.8 and tilts the knob with it.
+/// between 0.2 and 0.8 (Zoomvalue; lower on the arc is more) and tilts the knob with it.
 class Zoomcontrol : public engine::Behaviour,
                     public engine::PointerDownHandler,
                     public engine::PointerUpHandler,
@@ -28,6 +28,12 @@ class Zoomcontrol : public engine::Behaviour,
     float Initialheight = 0.0f;
     float Currentheight = 0.0f;
     float Assignvalue = 0.2f;
+    /// The slider's value for the guns: the aimed view narrows from the gun's own field of
+    /// view at 0.2 to kMostzoom times its magnification at 0.8.
+    static float Zoomvalue;
+    static constexpr float kMostzoom = 2.5f;
+    /// The aimed field of view for a gun whose own is `aimFOV` degrees, at Zoomvalue.
+    static float Aimedfieldofview(float aimFOV);
     bool Checkzoomnow = false;
     bool Startchecking = false;
     engine::Ref<engine::UiImage> Bgimage;

@@ -18,6 +18,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/ui/UiImage.h"
 #include "player/CameraControllesAssaults.h"
+#include "player/Zoomcontrol.h"
 #include "player/playercontroller.h"
 #include "player/weaponSway.h"
 #include "shell/UIcontrol.h"
@@ -90,7 +91,7 @@ bool Gunhandling::decideAim(float toEyeSpeed) {
         inaccuracy = spreadAim;
         if (sway) sway->doaim = true;
         if (!retract) moveModel(aimposition, toEyeSpeed);
-        nextFieldValue() = aimFOV;
+        nextFieldValue() = Zoomcontrol::Aimedfieldofview(aimFOV);
         weaponnextfield = weaponaimFOV;
     } else {
         inaccuracy = spreadNormal;

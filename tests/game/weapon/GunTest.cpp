@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/core/Engine.h"
@@ -9,6 +12,7 @@
 #include "platform/engine/render/MeshBuilder.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/ui/UiImage.h"
+#include "player/Zoomcontrol.h"
 #include "shell/UIcontrol.h"
 #include "support/World.h"
 #include "weapon/GenericShooter_Assault.h"
@@ -143,6 +147,24 @@ TEST_F(Guns, AimingEasesTheViewAndHidesTheGunAfterAShortDelay) {
     world.stepSeconds(0.1f);
     EXPECT_TRUE(mesh->enabled());
     EXPECT_FALSE(control->Sniperscope->object().activeSelf());
+}
+
+TEST_F(Guns, TheZoomSliderNarrowsTheAimedViewFromTheGunsOwnToTwoAndAHalfTimesIt) {
+    make<genericShooter>(1.0f, 5, 10);
+    struct Case {
+        float slider, magnification;  // over the gun's own 45 degrees
+    };
+    UIcontrol::Enablezoom = true;
+    for (Case k : {Case{0.2f, 1.0f}, Case{0.5f, 1.75f}, Case{0.8f, 2.5f}, Case{1.0f, 2.5f}}) {
+        Zoomcontrol::Zoomvalue = k.slider;
+        world.stepSeconds(2.5f);
+        const float expected =
+            glm::degrees(2.0f * std::atan(std::tan(glm::radians(22.5f)) / k.magnification));
+        EXPECT_NEAR(view->fieldOfView, expected, 0.3f) << k.slider;
+    }
+    UIcontrol::Enablezoom = false;
+    world.stepSeconds(2.5f);
+    EXPECT_NEAR(view->fieldOfView, 65.0f, 0.3f);  // the hip view ignores the slider
 }
 
 TEST_F(Guns, AnAssaultRifleAimsByTheCrosshairWithoutAScopePicture) {
