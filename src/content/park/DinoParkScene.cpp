@@ -165,8 +165,11 @@ void buildDinoParkScene(engine::Scene& scene) {
     using S = HudStyle;
     engine::Canvas& canvas = engine::Ui::makeCanvas("Parkcanvas", 10);
     engine::SceneObject& ui = canvas.object();
-    S::text(ui, "Title", UiPlacement::at({0.5f, 1.0f}, {0.0f, -34.0f}, {600.0f, 50.0f}),
-            "DINO PARK", 34, S::kAccent, true);
+    // On a plate of its own, as the mission HUD's words: the sky behind it is pale.
+    engine::UiImage& plate =
+        S::panel(ui, "Titleplate", UiPlacement::at({0.5f, 1.0f}, {0.0f, -20.0f}, {300.0f, 60.0f}));
+    plate.raycastTarget = false;
+    S::text(plate.object(), "Title", UiPlacement::fill(), "DINO PARK", 34, S::kAccent, true);
     engine::UiImage& card =
         S::panel(ui, "Keyguide", UiPlacement::at({0.0f, 0.0f}, {20.0f, 20.0f}, {440.0f, 250.0f}));
     card.raycastTarget = false;
