@@ -83,7 +83,8 @@ void resultPanel(engine::SceneObject& root, UIcontrol& c, const MissionDef& miss
         S::flat(root, "Levelcompleteset", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.8f}).object();
     c.Levelcompleteset = &set;
     engine::SceneObject& box =
-        S::panel(set, "Resultbox", UiPlacement::centered({0, 0}, {540, 620})).object();
+        S::panel(set, "Resultbox", UiPlacement::centered({0, 0}, {540, 620}), S::kPanelSolid)
+            .object();
     engine::SceneObject& header =
         S::panel(box, "Header", UiPlacement::at(kTop, {0, -16}, {508, 96}),
                  {0.16f, 0.12f, 0.05f, 0.95f})
@@ -203,7 +204,8 @@ void resumePage(engine::SceneObject& root, UIcontrol& c) {
         S::flat(root, "Resumepageset", UiPlacement::fill(), {0.05f, 0.0f, 0.0f, 0.7f}).object();
     c.Resumepageset = &page;
     engine::SceneObject& box =
-        S::panel(page, "Resumebox", UiPlacement::centered({0, 0}, {560, 640})).object();
+        S::panel(page, "Resumebox", UiPlacement::centered({0, 0}, {560, 640}), S::kPanelSolid)
+            .object();
     S::text(box, "Title", UiPlacement::at(kTop, {0, -24}, {520, 50}), "CONTINUE?", 40, S::kText,
             true);
     c.Resumetyptext = &S::text(box, "Resumetyptext", UiPlacement::at(kTop, {0, -74}, {520, 40}),
