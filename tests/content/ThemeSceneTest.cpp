@@ -337,3 +337,44 @@ TEST_F(ThemeScenes, EveryHudWordStandsOnADarkPlateOverAnyTheme) {
 }
 
 }  // namespace
+
+namespace {
+
+// The controls keep apart on any window shape: they are anchored to different edges, and a
+// short, wide window brings the bottom ones up toward the middle ones.
+TEST_F(ThemeScenes, TheMissionsControlsNeverOverlapOnAnyWindowShape) {
+    const char* const parts[] = {"Targetpanel",
+                                 "Objectivepanel",
+                                 "Timerpanel",
+                                 "Pausebutton",
+                                 "Mapset",
+                                 "Xraylensbutton",
+                                 "ZoomsliderAngularmove",
+                                 "Zoomsliderlabelplate",
+                                 "Firebutton",
+                                 "Zoombutton",
+                                 "Jumpbutton",
+                                 "Crouchbutton",
+                                 "Joystick",
+                                 "Healthbar"};
+    for (glm::ivec2 win : {glm::ivec2(1280, 720), glm::ivec2(960, 720), glm::ivec2(800, 600),
+                           glm::ivec2(2560, 1080), glm::ivec2(1920, 800)}) {
+        SCOPED_TRACE(std::to_string(win.x) + "x" + std::to_string(win.y));
+        engine::Screen::setSize(win.x, win.y);
+        play(3);
+        world.stepSeconds(5.5f);
+        std::vector<std::pair<std::string, engine::UiRect>> rects;
+        for (const char* name : parts) {
+            engine::SceneObject* o = engine::Ui::findByName(name);
+            ASSERT_NE(o, nullptr) << name;
+            rects.emplace_back(name, engine::Ui::screenRect(engine::RectTransform::of(*o)));
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(overlap(rects[i].second, rects[j].second))
+                    << rects[i].first << " and " << rects[j].first;
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+}  // namespace

@@ -90,7 +90,9 @@ std::shared_ptr<const engine::Image> arcPicture(int w, int h, glm::vec2 centre, 
 void zoomSlider(engine::SceneObject& group, UIcontrol& c) {
     // The slider's own rectangle is its invisible background (its height scales the value);
     // the knob rides an arc 1.85 half-widths out from its centre.
-    UiPlacement place = UiPlacement::at({1.0f, 0.5f}, {-310, 40}, {120, 220});
+    // Anchored with the buttons below it, so a short, wide window does not bring them up into
+    // it (where 16:9 puts it: 400 units up, 310 in).
+    UiPlacement place = UiPlacement::at({1.0f, 0.0f}, {-310, 400}, {120, 220});
     place.pivot = {0.5f, 0.5f};  // the arc's centre
     engine::UiImage& bg =
         engine::Ui::makeImage(group, "Zoomslider", place, nullptr, glm::vec4(0.0f));
