@@ -120,8 +120,9 @@ void Engine::forEachBehaviour(F&& f, std::uint8_t pass) {
     // Behaviours woken during the pass join the next one.
     std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (pass && !(behaviourPasses_[i] & pass)) continue;  // not even looked at
         Behaviour* b = behaviours_[i];
-        if (b && (!pass || (b->passes_ & pass)) && b->started_ && b->isActiveAndEnabled()) f(*b);
+        if (b && b->started_ && b->isActiveAndEnabled()) f(*b);
     }
 }
 
@@ -340,6 +341,7 @@ void Engine::wakeComponent(Component& c) {
         auto& b = static_cast<Behaviour&>(c);
         behaviourSlot_[&b] = behaviours_.size();
         behaviours_.push_back(&b);
+        behaviourPasses_.push_back(b.passes_);
         pendingStart_.push_back(&b);
         b.awake();
     }
@@ -469,8 +471,16 @@ void Engine::forget(Behaviour& b) {
 
 void Engine::compactBehaviours() {
     if (behaviourSlot_.size() == behaviours_.size()) return;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviourSlot_[behaviours_[i]] = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (!behaviours_[i]) continue;
+        behaviours_[kept] = behaviours_[i];
+        behaviourPasses_[kept] = behaviourPasses_[i];
+        behaviourSlot_[behaviours_[kept]] = kept;
+        ++kept;
+    }
+    behaviours_.resize(kept);
+    behaviourPasses_.resize(kept);
 }
 
 SceneObject& Engine::instantiate(const Prefab& prefab, SceneObject* parent) {

@@ -219,6 +219,8 @@ class Engine {
     std::vector<EngineSystem*> orderedSystems_;
 
     std::vector<Behaviour*> behaviours_;  // every woken behaviour; null slots compacted
+    // Their classes' frame passes, slot for slot: a pass skips the others without reading them.
+    std::vector<std::uint8_t> behaviourPasses_;
     std::unordered_map<const Behaviour*, std::size_t> behaviourSlot_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Invoke> invokes_;
