@@ -26,6 +26,7 @@ int BoneRig::resolve(SceneObject& root, std::string_view path) {
         if (Engine::exists()) Engine::current().system<AnimationSystem>().watchBone(*o, *this);
         bone.restRotation = bone.transform->localRotation;
         bone.restPosition = bone.transform->localPosition;
+        bone.restWritten = glm::normalize(bone.restRotation);
     } else {
         Log::error("Pose on '" + root.name + "': no bone at '" + bone.path + "'");
     }
@@ -35,9 +36,13 @@ int BoneRig::resolve(SceneObject& root, std::string_view path) {
 }
 
 void BoneRig::apply() {
+    const glm::quat identity(1.0f, 0.0f, 0.0f, 0.0f);
     for (Bone& b : bones_) {
         if (!b.transform) continue;
-        b.transform->localRotation = glm::normalize(b.restRotation * b.rotation);
+        // Most bones rest in a given state: rest x identity is the rest (up to the sign of a
+        // zero), written without the multiply and the square root.
+        b.transform->localRotation =
+            b.rotation == identity ? b.restWritten : glm::normalize(b.restRotation * b.rotation);
         b.transform->localPosition = b.restPosition + b.position;
     }
 }

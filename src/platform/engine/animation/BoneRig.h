@@ -69,6 +69,7 @@ class BoneRig {
         Transform* transform = nullptr;  // null when missing or gone
         glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 restPosition{0.0f};
+        glm::quat restWritten{1.0f, 0.0f, 0.0f, 0.0f};  // what the rest pose writes
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 position{0.0f};
     };
