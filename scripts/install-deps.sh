@@ -8,7 +8,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libglm-dev libstb-dev libepoxy-dev
   libegl-dev libgl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libcpp-httplib-dev libnotify-dev fonts-dejavu-core
-  clang libclang-rt-dev
+  clang libclang-rt-dev valgrind
   xdg-utils xvfb xauth
 )
 
