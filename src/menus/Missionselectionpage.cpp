@@ -14,8 +14,12 @@
 #include "shell/UIcontrol.h"
 
 Missionselectionpage* Missionselectionpage::Obj = nullptr;
+int Missionselectionpage::Returningmission = 0;
 
-PRIMAL_STATIC_RESET(Missionselectionpage, { Missionselectionpage::Obj = nullptr; });
+PRIMAL_STATIC_RESET(Missionselectionpage, {
+    Missionselectionpage::Obj = nullptr;
+    Missionselectionpage::Returningmission = 0;
+});
 
 void Missionselectionpage::bindMethods(engine::MethodTable& t) {
     PRIMAL_BIND(t, Missionselectionpage, Missionselectionup);
@@ -36,8 +40,12 @@ void Missionselectionpage::awake() {
     Obj = this;
     object().setActive(false);
     // After the last mission the stored count is one past the end; preselect the last
-    // mission then, so every per-mission table has an entry for the preselection.
-    UIcontrol::Levelselected = std::clamp(Unlockedmissions(), 1, kMissionCount);
+    // mission then, so every per-mission table has an entry for the preselection. Back from a
+    // mission, RETRY means that mission again, not the highest unlocked one.
+    const int highest = std::clamp(Unlockedmissions(), 1, kMissionCount);
+    UIcontrol::Levelselected =
+        Returningmission > 0 ? std::clamp(Returningmission, 1, highest) : highest;
+    Returningmission = 0;
     Menupage::IsFromChallengespage = true;
 }
 

@@ -33,6 +33,9 @@ class Missionselectionpage : public engine::Behaviour {
 
     /// Number of missions in the game.
     static constexpr int kMissionCount = 30;
+    /// The mission the menu's armoury opens on when a trip home from a mission comes back
+    /// (the one lost or left, or the one after the one won); 0: the highest unlocked.
+    static int Returningmission;
 
     void Missionselectionup();
     void CheckAllLevels();

@@ -9,6 +9,7 @@
 #include "dinosaurs/Mapcanvasref.h"
 #include "dinosaurs/Themehandler.h"
 #include "menus/Loadinganim.h"
+#include "menus/Missionselectionpage.h"
 #include "menus/Tutorial.h"
 #include "menus/Upgradepage.h"
 #include "menus/Watchvideoupgradescript.h"
@@ -366,6 +367,7 @@ void UIcontrol::Gohome() {
     }
     setActive(Loadingset, true);
     Loadinganim::Levelname = "Menu";
+    Missionselectionpage::Returningmission = won_ ? Levelselected + 1 : Levelselected;
     engine::Engine::current().scenes().loadSceneAsync("Loading");
 }
 
@@ -423,6 +425,7 @@ void UIcontrol::ShowLevelComplete() {
 
 void UIcontrol::Showresult(bool won) {
     Levelfinishedstatus = true;
+    won_ = won;
     Enableshoot = false;
     Hidepauseset();
     if (!won) DisEngageallAgents();

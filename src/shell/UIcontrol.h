@@ -217,6 +217,7 @@ class UIcontrol : public engine::Behaviour {
     void onDestroy() override;
 
   private:
+    bool won_ = false;          // the result shown is a win
     bool giftWaiting_ = false;  // due while the gun offer was up
     bool homeAfterGift_ = false;
     void Gohome();

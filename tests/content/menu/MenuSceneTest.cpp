@@ -149,6 +149,28 @@ TEST_F(MenuContent, ReturningFromAMissionLandsInTheArmouryOfTheHighestOpenMissio
     EXPECT_EQ(text("Menucanvas/Upgradepage/Missiontext"), "MISSION 30");
 }
 
+// RETRY comes back to the mission just lost, NEXT to the one after the one won, however far
+// the player has got; never past the highest open one.
+TEST_F(MenuContent, BackFromAMissionTheArmouryOpensOnTheMissionItLeftFor) {
+    struct Case {
+        int unlocked, returning, shown;
+    };
+    open();
+    world.stepSeconds(0.2f);
+    for (Case k : {Case{10, 2, 2}, Case{10, 4, 4}, Case{3, 9, 3}, Case{10, 0, 10}}) {
+        SCOPED_TRACE(std::to_string(k.returning));
+        Prefs::SetInt("Totalmissionsunlocked", k.unlocked);
+        Missionselectionpage::Returningmission = k.returning;
+        Loadinganim::Levelname = "Menu";
+        world.engine().scenes().loadNow(world.engine().scenes().indexOf("Loading"));
+        world.stepSeconds(3.1f);
+        ASSERT_EQ(world.scene().name(), "Menu");
+        EXPECT_EQ(UIcontrol::Levelselected, k.shown);
+        EXPECT_EQ(text("Menucanvas/Upgradepage/Missiontext"), "MISSION " + std::to_string(k.shown));
+        EXPECT_EQ(Missionselectionpage::Returningmission, 0);
+    }
+}
+
 TEST_F(MenuContent, EveryGunOfTheTableHasAModelThatFitsTheTurntable) {
     const auto& guns = content::gunTable();
     ASSERT_EQ(guns.size(), 30u);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "menus/Missionselectionpage.h"
 #include "menus/Upgradepage.h"
 #include "monetisation/Internaladvertisement.h"
 #include "platform/engine/core/Engine.h"
@@ -137,6 +138,17 @@ TEST_F(LevelOutcome, WinPaysTheTableRewardAndUnlocksOnlyFromTheHighestOpenMissio
     c->ShowLevelComplete();
     EXPECT_EQ(services::Prefs::GetInt("Totalcash"), 1900);
     EXPECT_EQ(services::Prefs::GetInt("Totalmissionsunlocked"), 5);
+}
+
+TEST_F(LevelOutcome, TheWayHomeTellsTheMenuWhichMissionComesNext) {
+    start(4, 120);
+    c->ShowLevelFail();
+    c->Gotohomenow();  // RETRY
+    EXPECT_EQ(Missionselectionpage::Returningmission, 4);
+    start(4, 120);
+    c->ShowLevelComplete();
+    c->Gotohomenow();  // NEXT
+    EXPECT_EQ(Missionselectionpage::Returningmission, 5);
 }
 
 TEST_F(LevelOutcome, FreeGiftOnlyAfterEveryThirdMission) {
