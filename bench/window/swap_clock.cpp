@@ -4,6 +4,9 @@
 // tell launch-to-first-frame, frame pacing and CPU per frame without touching the game.
 // With PRIMAL_SWAP_SHOTS=N and PRIMAL_SWAP_SHOT_DIR=DIR it also writes the first N frames as
 // they are presented (the back buffer just before each swap) to DIR/frame-000.png and on.
+// PRIMAL_FRAME_LOG names a file for the wall-clock start of every frame, drawn or not: the
+// first SDL_PollEvent after one that found the queue empty (the game drains it once a frame),
+// since a still screen is not presented and swaps alone would count its frames as one.
 #include <dlfcn.h>
 #include <stb/stb_image_write.h>
 #include <time.h>
@@ -71,6 +74,23 @@ void shoot(void* window, int index, const char* dir) {
     stbi_write_png((std::string(dir) + name).c_str(), w, h, 4, px.data(), w * 4);
 }
 }  // namespace
+
+extern "C" int SDL_PollEvent(void* event) {
+    using Poll = int (*)(void*);
+    static Poll real = reinterpret_cast<Poll>(dlsym(RTLD_NEXT, "SDL_PollEvent"));
+    static FILE* frames = [] {
+        const char* path = std::getenv("PRIMAL_FRAME_LOG");
+        return path ? std::fopen(path, "w") : nullptr;
+    }();
+    static bool drained = true;
+    if (drained && frames) {
+        std::fprintf(frames, "%lld\n", ns(CLOCK_REALTIME));
+        std::fflush(frames);
+    }
+    const int got = real(event);
+    drained = got == 0;
+    return got;
+}
 
 extern "C" void SDL_GL_SwapWindow(void* window) {
     using Swap = void (*)(void*);

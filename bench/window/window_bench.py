@@ -10,8 +10,9 @@ menu         launch to the menu being asked for and to its first frame; the long
 theme        the longest frame and the frames over 50 ms from the Play tap to the mission
 mission      frame pacing in a mission: median frame, share of frames over 18 ms
 
-Every figure is the median of --runs launches (min and max beside it). The swap times come
-from swap_clock.so, preloaded into the game; nothing in the game is changed for the benchmark.
+Every figure is the median of --runs launches (min and max beside it). The swap times and the
+frame starts (a still screen is not presented every frame) come from swap_clock.so, preloaded
+into the game; nothing in the game is changed for the benchmark.
 Xvfb is started and stopped here by its pid.
 """
 import argparse
@@ -61,8 +62,9 @@ def cpu_seconds(pid):
 class Run:
     """One launch of the game; swap times in seconds after the launch."""
 
-    def __init__(self, swaps, launch, samples, lines):
+    def __init__(self, swaps, frames, launch, samples, lines):
         self.swaps = [(s[0] - launch) / 1e9 for s in swaps]
+        self.frames = [(f - launch) / 1e9 for f in frames]  # frame starts, drawn or not
         self.swap_cpu = [s[1] / 1e9 for s in swaps]
         self.swap_main_cpu = [s[2] / 1e9 for s in swaps if len(s) > 2]  # the main thread's
         self.samples = samples
@@ -81,8 +83,10 @@ class Run:
 
 def launch(env, args, build, tmp, cache_dir, sample_at=()):
     log_path = os.path.join(tmp, "swaps.txt")
+    frame_path = os.path.join(tmp, "frames.txt")
     data = tempfile.mkdtemp(dir=tmp)
-    e = dict(env, PRIMAL_SWAP_LOG=log_path, MESA_SHADER_CACHE_DIR=cache_dir)
+    e = dict(env, PRIMAL_SWAP_LOG=log_path, PRIMAL_FRAME_LOG=frame_path,
+             MESA_SHADER_CACHE_DIR=cache_dir)
     cmd = [os.path.join(build, "primal-scope"), "--data-dir", data, "--seed", "7",
            "--pref-int", "IsGotWelcomeGift=1"] + args
     t0 = time.time_ns()
@@ -110,8 +114,13 @@ def launch(env, args, build, tmp, cache_dir, sample_at=()):
         with open(log_path) as f:
             swaps = [tuple(map(int, line.split())) for line in f if line.strip()]
         os.remove(log_path)
+    frames = []
+    if os.path.exists(frame_path):
+        with open(frame_path) as f:
+            frames = [int(line) for line in f if line.strip()]
+        os.remove(frame_path)
     shutil.rmtree(data, ignore_errors=True)
-    return Run(swaps, t0, samples, lines)
+    return Run(swaps, frames, t0, samples, lines)
 
 
 def summary(name, values, unit, digits=0):
@@ -148,18 +157,20 @@ def menu(env, o, tmp):
     cache = tempfile.mkdtemp(dir=tmp)
     for _ in range(o.runs):
         r = launch(env, ["--seconds", "18"], o.build, tmp, cache, sample_at=(13.0, 17.0))
-        # The menu is asked for in the frame that logs it; its first frame ends the longest
-        # frame of the next 1.5 s (its build; the menu's own intro runs at the full rate, so
-        # a still screen's skipped frames do not come into it).
+        # The menu is asked for in the frame that logs it and built at that frame's end, the
+        # longest frame of the next 1.5 s; the first swap after it shows the menu. Frames are
+        # told by their starts, as a still screen's frames are not all presented.
         asked = r.line_time("OpenMenuScene")
         if asked is not None:
             requested.append(asked)
             best = None
-            for x, y in zip(r.swaps, r.swaps[1:]):
+            for x, y in zip(r.frames, r.frames[1:]):
                 if asked <= y < asked + 1.5 and (best is None or y - x > best[1] - best[0]):
                     best = (x, y)
             if best:
-                shown.append(best[1])
+                after = [t for t in r.swaps if t >= best[1]]
+                if after:
+                    shown.append(after[0])
                 longest.append((best[1] - best[0]) * 1000)
         if len(r.samples) == 4:
             (t1, c1, t2, c2) = r.samples
@@ -179,12 +190,20 @@ def menu(env, o, tmp):
 def theme(env, o, tmp):
     longest, over50, spans = [], [], []
     cache = tempfile.mkdtemp(dir=tmp)
-    taps = ["--tap", "Menuplaybutton@10", "--tap", "Missionbutton1@11", "--tap", "Playbutton@12"]
+    # The shipped menu-ad picture opens over the menu at every start: close it first, or the
+    # Play tap lands on the ad.
+    # The mission page slides in: its Play button is on screen a good second after the tap.
+    taps = ["--tap", "Menuadclosebutton@9", "--tap", "Menuplaybutton@10", "--tap",
+            "Missionbutton1@11.5", "--tap", "Playbutton@13"]
     for _ in range(o.runs):
-        r = launch(env, ["--seconds", "20"] + taps, o.build, tmp, cache)
-        # The Play tap lands 12 s of game time in; game time runs behind wall time by the
-        # frames longer than 0.1 s, so look from 12 s of wall time on.
-        times = [t for t in r.swaps if t >= 12.0]
+        r = launch(env, ["--seconds", "21"] + taps, o.build, tmp, cache)
+        if r.line_time("Loadinganim: loading") is None:
+            print("theme load: no theme was loaded in this run (a tap missed)")
+            continue
+        # The Play tap lands 13 s of game time in; game time runs behind wall time by the
+        # frames longer than 0.1 s, so look from 13 s of wall time on. Frames by their starts:
+        # a loading screen that did not change is not presented.
+        times = [t for t in (r.frames or r.swaps) if t >= 13.0]
         frames = [y - x for x, y in zip(times, times[1:])][:240]
         if frames:
             longest.append(max(frames) * 1000)
