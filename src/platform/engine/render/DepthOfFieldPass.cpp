@@ -108,6 +108,16 @@ void DepthOfFieldPass::ensureCopy(int w, int h) {
 
 void DepthOfFieldPass::apply(const DepthOfFieldEffect& fx, float focus, float nearClip,
                              float farClip, unsigned passFbo, const glm::ivec4& vp, int w, int h) {
+    draw(fx.focalSize, fx.aperture, fx.maxBlur, focus, nearClip, farClip, passFbo, vp, w, h);
+}
+
+void DepthOfFieldPass::warm(unsigned passFbo, int w, int h) {
+    draw(1.0f, 1.0f, 1.0f, 10.0f, 0.1f, 100.0f, passFbo, glm::ivec4(0), w, h);
+}
+
+void DepthOfFieldPass::draw(float focalSize, float aperture, float maxBlur, float focus,
+                            float nearClip, float farClip, unsigned passFbo, const glm::ivec4& vp,
+                            int w, int h) {
     if (!ready()) return;
     ensureCopy(w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -131,9 +141,9 @@ void DepthOfFieldPass::apply(const DepthOfFieldEffect& fx, float focus, float ne
     glUniform4f(uRect_, static_cast<float>(vp.x), static_cast<float>(vp.y),
                 static_cast<float>(vp.z), static_cast<float>(vp.w));
     glUniform2f(uClip_, nearClip, std::max(farClip, nearClip + 0.01f));
-    glUniform3f(uFocus_, std::max(focus, 0.01f), std::max(fx.focalSize, 0.0f) * 0.5f,
-                std::max(fx.aperture, 0.0f));
-    glUniform1f(uMaxBlur_, std::max(fx.maxBlur, 0.0f) * static_cast<float>(h) / 720.0f);
+    glUniform3f(uFocus_, std::max(focus, 0.01f), std::max(focalSize, 0.0f) * 0.5f,
+                std::max(aperture, 0.0f));
+    glUniform1f(uMaxBlur_, std::max(maxBlur, 0.0f) * static_cast<float>(h) / 720.0f);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glBindVertexArray(vao_);

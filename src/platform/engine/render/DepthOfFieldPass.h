@@ -16,12 +16,17 @@ class DepthOfFieldPass {
     /// nothing if its program failed to build.
     void apply(const DepthOfFieldEffect& fx, float focus, float nearClip, float farClip,
                unsigned passFbo, const glm::ivec4& vp, int w, int h);
+    /// Goes through apply's draw at `passFbo` with an empty viewport: the rasteriser makes
+    /// its code for the pass and not one pixel changes (see PipelineWarmUp).
+    void warm(unsigned passFbo, int w, int h);
     /// Deletes the GL objects (the context must be current).
     void release();
 
   private:
     bool ready();
     void ensureCopy(int w, int h);
+    void draw(float focalSize, float aperture, float maxBlur, float focus, float nearClip,
+              float farClip, unsigned passFbo, const glm::ivec4& vp, int w, int h);
 
     enum class State { NotBuilt, Built, Failed } state_ = State::NotBuilt;
     unsigned program_ = 0, vao_ = 0, fbo_ = 0, color_ = 0, depth_ = 0;

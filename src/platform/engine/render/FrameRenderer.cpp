@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -22,6 +23,7 @@
 #include "platform/engine/render/GlProgram.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/PipelineWarmUp.h"
 #include "platform/engine/render/QualitySettings.h"
 #include "platform/engine/render/RenderSettings.h"
 
@@ -229,6 +231,7 @@ struct GpuTexture {
     GLuint id = 0;
     std::uint64_t version = 0;
     bool opaque = false;  // every pixel's alpha is 255: drawn over, nothing shows through
+    bool mipmapped = false;
     std::weak_ptr<const Image> owner;
 };
 
@@ -273,6 +276,10 @@ void frustumPlanes(const glm::mat4& m, Plane out[6]) {
 
 }  // namespace
 
+// A frame's warm-up steps stop once this much time went into them (a step that compiles
+// takes longer on its own).
+constexpr std::chrono::milliseconds kWarmUpBudget{4};
+
 struct FrameRenderer::Impl {
     StandardProgram standard;
     GLuint skyProgram = 0, adjustProgram = 0, overlayProgram = 0;
@@ -311,8 +318,8 @@ struct FrameRenderer::Impl {
     std::vector<GLint> overlayFirst;
 
     // Only the overlay program is built up front: it draws the first frame (the splash card),
-    // and a software rasteriser's shader compiler is slow. The others are built one per frame
-    // after that (warmUp), or at once by the first frame that needs one.
+    // and a software rasteriser's shader compiler is slow. The others are built by the
+    // warm-up in the frames after that, or at once by the first frame that needs one.
     enum ProgramState { NotBuilt, Built, Failed };
     ProgramState standardState = NotBuilt, skyState = NotBuilt, adjustState = NotBuilt;
 
@@ -350,13 +357,11 @@ struct FrameRenderer::Impl {
         }
         return adjustState == Built;
     }
-    /// Builds the next program not yet built; false once there is none left.
-    bool warmUp() {
-        if (standardState == NotBuilt) return standardReady(), true;
-        if (skyState == NotBuilt) return skyReady(), true;
-        if (adjustState == NotBuilt) return adjustReady(), true;
-        return false;
-    }
+    // Each pipeline state is drawn once, invisibly, before a frame needs it. The pass target
+    // it warmed for: another kind of target (a quality with or without its own pass, or
+    // other multisampling) has states of its own.
+    PipelineWarmUp pipelines;
+    int warmedPassKind = -1;
 
     Impl() {
         overlayProgram = link(kOverlayVs, kOverlayFs, "overlay", false);
@@ -396,9 +401,8 @@ struct FrameRenderer::Impl {
         glGenSamplers(1, &samplerClamp);
         glSamplerParameteri(samplerClamp, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(samplerClamp, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // One mip level per lookup: sprites draw near their own size, and trilinear
-        // filtering doubles the texture cost on a software rasteriser.
-        glSamplerParameteri(samplerClamp, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        // The picture itself, no mip levels: sprites draw near their own size.
+        glSamplerParameteri(samplerClamp, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glSamplerParameteri(samplerClamp, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
 
@@ -527,11 +531,22 @@ struct FrameRenderer::Impl {
         return &g;
     }
 
-    GLuint textureFor(const std::shared_ptr<const Image>& image) {
+    // Overlays sample their pictures at about their own size and take no mipmaps: on a
+    // software rasteriser making them costs every upload (a glyph atlas is uploaded again as
+    // it grows), and a mipmapped texture and a flat one need different fragment code.
+    GLuint textureFor(const std::shared_ptr<const Image>& image, bool mipmaps) {
         if (!image) return whiteTexture;
         GpuTexture& t = textures[image.get()];
-        if (t.owner.lock() == image && t.version == image->version)
+        if (t.owner.lock() == image && t.version == image->version) {
+            if (mipmaps && t.id && !t.mipmapped) {
+                glBindTexture(GL_TEXTURE_2D, t.id);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+                glGenerateMipmap(GL_TEXTURE_2D);
+                t.mipmapped = true;
+            }
             return t.id ? t.id : whiteTexture;
+        }
+        if (t.owner.lock() != image) t.mipmapped = false;  // another picture at that address
         t.owner = image;
         t.version = image->version;
         const std::size_t need =
@@ -547,7 +562,10 @@ struct FrameRenderer::Impl {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image->pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // A picture once used by a material keeps its mipmaps through later uploads.
+        t.mipmapped = t.mipmapped || mipmaps;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmapped ? 1000 : 0);
+        if (t.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
         t.opaque = true;
         for (std::size_t a = 3; a < need && t.opaque; a += 4) t.opaque = image->pixels[a] == 255;
         return t.id;
@@ -600,8 +618,7 @@ struct FrameRenderer::Impl {
         }
     }
 
-    void drawSky(const Camera& cam, const glm::mat4& viewProj, const glm::vec3& eye) {
-        const Material& sky = *RenderSettings::skybox;
+    void drawSky(const Material& sky, const glm::mat4& viewProj, const glm::vec3& eye) {
         glUseProgram(skyProgram);
         glm::mat4 inv = glm::inverse(viewProj);
         glUniformMatrix4fv(skyInvVp, 1, GL_FALSE, glm::value_ptr(inv));
@@ -621,7 +638,6 @@ struct FrameRenderer::Impl {
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glDepthMask(GL_TRUE);
         glEnable(GL_DEPTH_TEST);
-        (void)cam;
     }
 
     void drawCamera(const Camera& cam, const glm::ivec4& vp, const Light* sun,
@@ -639,7 +655,7 @@ struct FrameRenderer::Impl {
             case Camera::ClearFlags::Skybox:
                 if (RenderSettings::skybox && skyReady()) {
                     glClear(GL_DEPTH_BUFFER_BIT);
-                    drawSky(cam, viewProj, eye);
+                    drawSky(*RenderSettings::skybox, viewProj, eye);
                     break;
                 }
                 [[fallthrough]];
@@ -700,7 +716,7 @@ struct FrameRenderer::Impl {
         if ((!opaque.empty() || !transparent.empty()) && standardReady())
             drawMeshes(viewProj, eye, sun, q, stats);
 
-        drawWorldOverlays(cam, viewProj, stats);
+        drawWorldOverlays(cam.cullingMask, viewProj, stats);
     }
 
     void drawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, const Light* sun,
@@ -761,7 +777,7 @@ struct FrameRenderer::Impl {
                     glUniform1i(sp.rimOn, rim.r + rim.g + rim.b > 0.0f ? 1 : 0);
                     glUniform1i(sp.hasTex, m.mainTexture ? 1 : 0);
                     glUniform1i(sp.unlit, m.unlit ? 1 : 0);
-                    glBindTexture(GL_TEXTURE_2D, textureFor(m.mainTexture));
+                    glBindTexture(GL_TEXTURE_2D, textureFor(m.mainTexture, true));
                     if (m.doubleSided)
                         glDisable(GL_CULL_FACE);
                     else
@@ -804,14 +820,14 @@ struct FrameRenderer::Impl {
         glBindSampler(0, 0);
     }
 
-    void drawWorldOverlays(const Camera& cam, const glm::mat4& viewProj,
+    void drawWorldOverlays(std::uint32_t cullingMask, const glm::mat4& viewProj,
                            RenderSystem::FrameStats& stats) {
         // World-space overlays (health bars) are seen by the cameras that see their layer.
         bool any = false;
         for (std::size_t i = 0; i < overlays->batches.size(); ++i) {
             const DrawBatch2D& b = overlays->batches[i];
             if (!b.worldSpace || b.triangles.empty()) continue;
-            if (!(cam.cullingMask & (1u << (static_cast<unsigned>(b.layer) & 31u)))) continue;
+            if (!(cullingMask & (1u << (static_cast<unsigned>(b.layer) & 31u)))) continue;
             if (!any) {
                 glUseProgram(overlayProgram);
                 glUniform1i(ovTex, 0);
@@ -826,7 +842,7 @@ struct FrameRenderer::Impl {
             }
             glm::mat4 mvp = viewProj * b.world;
             glUniformMatrix4fv(ovMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-            glBindTexture(GL_TEXTURE_2D, textureFor(b.image));
+            glBindTexture(GL_TEXTURE_2D, textureFor(b.image, false));
             glDrawArrays(GL_TRIANGLES, overlayFirst[i], static_cast<GLsizei>(b.triangles.size()));
             ++stats.overlayBatches;
         }
@@ -838,8 +854,8 @@ struct FrameRenderer::Impl {
         glBindSampler(0, 0);
     }
 
-    void colorAdjust(const ColorAdjustEffect& fx, GLuint passFbo, const glm::ivec4& vp, int w,
-                     int h) {
+    void colorAdjust(const glm::vec4& adjust, const glm::vec3& tint, GLuint passFbo,
+                     const glm::ivec4& vp, int w, int h) {
         if (!adjustReady()) return;
         ensureTarget(post, w, h, 1, false, true);
         glDisable(GL_SCISSOR_TEST);
@@ -857,8 +873,8 @@ struct FrameRenderer::Impl {
         glBindTexture(GL_TEXTURE_2D, post.texture);
         glUniform1i(adjSrc, 0);
         glUniform2f(adjTexSize, static_cast<float>(w), static_cast<float>(h));
-        glUniform4f(adjAdjust, fx.saturation, fx.brightness, fx.contrast, 0.0f);
-        glUniform3f(adjTint, fx.tint.r, fx.tint.g, fx.tint.b);
+        glUniform4fv(adjAdjust, 1, glm::value_ptr(adjust));
+        glUniform3fv(adjTint, 1, glm::value_ptr(tint));
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glBindVertexArray(emptyVao);
@@ -929,7 +945,7 @@ struct FrameRenderer::Impl {
                 count += static_cast<GLsizei>(overlays->batches[j].triangles.size());
                 ++j;
             }
-            glBindTexture(GL_TEXTURE_2D, textureFor(b.image));
+            glBindTexture(GL_TEXTURE_2D, textureFor(b.image, false));
             // Opaque runs (full-screen backdrops most of all) skip blending: on a software
             // rasteriser reading back what is under every fragment is a good part of its cost.
             const bool opaque = opaqueTexture(b.image) && opaqueColours(i, j);
@@ -950,23 +966,157 @@ struct FrameRenderer::Impl {
         }
     }
 
+    // What the cameras start from: depth tested (and written), back faces culled.
+    static void cameraPassState() {
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    // What the cameras of a frame draw into at the current quality on a w×h display.
+    struct Pass {
+        int width, height, samples;
+        bool own;  // our target rather than the display's framebuffer
+        /// Targets of one kind share their rasteriser code; the size does not matter.
+        int kind() const { return own ? samples : 0; }
+    };
+    static Pass passFor(int w, int h, bool blurs) {
+        const QualityLevel& q = QualitySettings::current();
+        const float scale = std::clamp(q.renderScale, 0.1f, 1.0f);
+        Pass p;
+        // Multisampling only at full resolution: a multisampled blit cannot scale.
+        p.samples = scale < 1.0f ? 1 : std::max(1, q.antiAliasingSamples);
+        p.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
+        p.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+        // Depth of field reads the depth buffer back, which only our own pass target allows
+        // in a known format.
+        p.own = p.width != w || p.height != h || p.samples > 1 || blurs;
+        return p;
+    }
+
+    // One overlay batch of three vertices at one point, on the screen or in the scene.
+    void warmOverlay(int shape, bool world, bool blended, int w, int h) {
+        DrawList2D list;
+        DrawBatch2D batch;
+        batch.image = pipelines.overlayPicture(shape);
+        batch.worldSpace = world;
+        batch.triangles.assign(
+            3, Vertex2D{
+                   {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec4(1.0f, 1.0f, 1.0f, blended ? 0.5f : 1.0f)});
+        list.batches.push_back(std::move(batch));
+        RenderSystem::FrameStats unused;
+        const DrawList2D* frameList = overlays;
+        overlays = &list;
+        uploadOverlays();
+        if (world)
+            drawWorldOverlays(~0u, glm::mat4(1.0f), unused);
+        else
+            drawScreenOverlays(w, h, unused);
+        overlays = frameList;
+    }
+
+    /// Draws the next step of the pipeline warm-up; false when none was left. Nothing reaches
+    /// the screen: points cover no pixel and passes that fill their viewport get an empty one.
+    /// Call before a frame's own drawing, which clears the target and sets its state anew.
+    bool warmStep(Display& display) {
+        const int w = display.width(), h = display.height();
+        const Pass pass = passFor(w, h, false);
+        if (pass.kind() != warmedPassKind) {
+            pipelines.restart();
+            warmedPassKind = pass.kind();
+        }
+        const PipelineWarmUp::Step* step = pipelines.next();
+        if (!step) return false;
+        const PipelineWarmUp::Step todo = *step;
+        pipelines.advance();
+
+        using P = PipelineWarmUp::Pass;
+        const GLuint displayFbo = display.framebuffer();
+        GLuint passFbo = displayFbo;
+        if (pass.own) {
+            ensureTarget(scene, pass.width, pass.height, pass.samples, true, false);
+            passFbo = scene.fbo;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, passFbo);
+        glViewport(0, 0, pass.width, pass.height);
+        cameraPassState();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        const glm::mat4 identity(1.0f);
+        const int white = PipelineWarmUp::kWhite;
+        switch (todo.pass) {
+            case P::Sky:
+                if (skyReady()) drawSky(pipelines.material(white, false), identity, glm::vec3(0));
+                break;
+            case P::OpaqueMesh:
+            case P::TransparentMesh: {
+                if (!standardReady()) break;
+                const bool see = todo.pass == P::TransparentMesh;
+                GpuMesh* mesh = meshFor(pipelines.point());
+                if (!mesh) break;
+                const Item item{nullptr, identity, glm::mat3(1.0f), glm::vec3(0.0f), 0.0f, 1u};
+                opaque.clear();
+                transparent.clear();
+                (see ? transparent : opaque)
+                    .push_back({&item, &pipelines.material(todo.shape, see), mesh,
+                                pipelines.point()->submesh(0), 0.0f});
+                RenderSystem::FrameStats unused;
+                drawMeshes(identity, glm::vec3(0.0f), nullptr, QualitySettings::current(), unused);
+                opaque.clear();
+                transparent.clear();
+                break;
+            }
+            case P::WorldOverlay:
+                warmOverlay(todo.shape, true, true, w, h);
+                break;
+            case P::ColorAdjust:
+                colorAdjust(glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), glm::vec3(1.0f), passFbo,
+                            glm::ivec4(0), pass.width, pass.height);
+                break;
+            case P::DepthOfField:
+                // Only where the pass has a target of ours; elsewhere the bullet camera's
+                // frames make one of their own kind.
+                if (pass.own) depthOfField.warm(passFbo, pass.width, pass.height);
+                break;
+            case P::ScreenOverlay:
+            case P::ScreenOverlayBlended:
+                glDisable(GL_SCISSOR_TEST);
+                glBindFramebuffer(GL_FRAMEBUFFER, displayFbo);
+                warmOverlay(todo.shape, false, todo.pass == P::ScreenOverlayBlended, w, h);
+                break;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glBindVertexArray(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, displayFbo);
+        return true;
+    }
+
+    /// Warm-up steps until one has taken `budget` or none is left; a step that finds its code
+    /// made costs next to nothing. From the second frame on, the first being the one to show.
+    void warmUp(Display& display, std::chrono::duration<double> budget) {
+        if (frame < 1) return;
+        const auto start = std::chrono::steady_clock::now();
+        while (warmStep(display) && std::chrono::steady_clock::now() - start < budget) {
+        }
+    }
+
     void drawFrame(Display& display, const std::vector<Camera*>& cameras,
                    const std::vector<MeshRenderer*>& renderers, const Light* sun,
                    const DrawList2D& overlayList, RenderSystem::FrameStats& stats) {
+        warmUp(display, kWarmUpBudget);
         const int w = display.width(), h = display.height();
         const QualityLevel& q = QualitySettings::current();
-        const float scale = std::clamp(q.renderScale, 0.1f, 1.0f);
-        // Multisampling only at full resolution: a multisampled blit cannot scale.
-        const int samples = scale < 1.0f ? 1 : std::max(1, q.antiAliasingSamples);
-        const int pw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
-        const int ph = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
-        // Depth of field reads the depth buffer back, which only our own pass target allows
-        // in a known format.
         const bool blurs = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
             auto* dof = c->object().getComponent<DepthOfFieldEffect>();
             return dof && dof->isActiveAndEnabled() && !c->orthographic;
         });
-        const bool ownPass = pw != w || ph != h || samples > 1 || blurs;
+        const Pass pass = passFor(w, h, blurs);
+        const int pw = pass.width, ph = pass.height, samples = pass.samples;
+        const bool ownPass = pass.own;
         const GLuint displayFbo = display.framebuffer();
         GLuint passFbo = displayFbo;
         if (ownPass) {
@@ -984,12 +1134,7 @@ struct FrameRenderer::Impl {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CCW);
-        glActiveTexture(GL_TEXTURE0);
+        cameraPassState();
 
         for (const Camera* cam : cameras) {
             glm::ivec4 vp = scaledRect(*cam, pw, ph);
@@ -1002,7 +1147,9 @@ struct FrameRenderer::Impl {
                 depthOfField.apply(*dof, dof->focusDistanceFrom(cam->transform()), cam->nearClip,
                                    std::min(cam->farClip, q.maxDrawDistance), passFbo, vp, pw, ph);
             auto* fx = cam->object().getComponent<ColorAdjustEffect>();
-            if (fx && fx->isActiveAndEnabled()) colorAdjust(*fx, passFbo, vp, pw, ph);
+            if (fx && fx->isActiveAndEnabled())
+                colorAdjust({fx->saturation, fx->brightness, fx->contrast, 0.0f},
+                            glm::vec3(fx->tint), passFbo, vp, pw, ph);
         }
         glDisable(GL_SCISSOR_TEST);
 
@@ -1018,8 +1165,6 @@ struct FrameRenderer::Impl {
         glFlush();
         display.frameDrawn();
         if (++frame % 120 == 0) collectGarbage();
-        // After the first frame is out, one more program each frame.
-        if (frame >= 2) warmUp();
     }
 };
 
@@ -1030,6 +1175,10 @@ bool FrameRenderer::ready() const {
 }
 void FrameRenderer::abandon() {
     impl_->abandoned = true;
+}
+
+void FrameRenderer::warmUp(Display& display) {
+    impl_->warmUp(display, kWarmUpBudget);
 }
 
 void FrameRenderer::drawFrame(Display& display, const std::vector<Camera*>& cameras,

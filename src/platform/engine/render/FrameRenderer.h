@@ -27,6 +27,9 @@ class FrameRenderer {
     void drawFrame(Display& display, const std::vector<Camera*>& cameras,
                    const std::vector<MeshRenderer*>& renderers, const Light* sun,
                    const DrawList2D& overlays, RenderSystem::FrameStats& stats);
+    /// Goes on with the pipeline warm-up (see PipelineWarmUp) for a frame that is not drawn;
+    /// drawn frames do it themselves. Nothing reaches `display`'s picture.
+    void warmUp(Display& display);
 
   private:
     struct Impl;

@@ -75,6 +75,8 @@ void RenderSystem::render() {
         if (!due && !change_.differs(overlays_, Screen::width(), Screen::height())) {
             overlaysCollected_ = false;
             ++framesSkipped_;
+            // A still screen is the time to get the rasteriser ready for what comes next.
+            if (gpu_ && display_->makeCurrent()) gpu_->warmUp(*display_);
             return;
         }
     }

@@ -349,6 +349,53 @@ TEST_F(RenderFrameTest, TransparentObjectsBlendOverOpaqueOnes) {
     EXPECT_TRUE(near(centre(frame()), {0.5f, 0.0f, 0.5f, 1.0f}));
 }
 
+// Bytes that differ between two frames of one size.
+std::size_t differing(const engine::Image& a, const engine::Image& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+        n += a.pixels[i] != b.pixels[i];
+    return n + (a.pixels.size() > b.pixels.size() ? a.pixels.size() - b.pixels.size()
+                                                  : b.pixels.size() - a.pixels.size());
+}
+
+TEST_F(RenderFrameTest, TheRasteriserWarmUpLeavesEveryPictureAsItWouldBe) {
+    // From its second frame on the renderer draws each pipeline state once, on still screens
+    // while it draws nothing and before a frame's own work. None of it may show, nor upset
+    // the state a frame draws with, whatever the target: the display's framebuffer itself
+    // (quality 3, where a still screen is what the player sees), a pass target of ours
+    // (quality 2) or a multisampled one (4).
+    QuadSource src({QuadSource::quad({4, 4}, {20, 12}, kRed),
+                    QuadSource::quad({70, 4}, {90, 12}, {0.0f, 1.0f, 0.0f, 0.5f})});
+    auto& rs = world.engine().system<engine::RenderSystem>();
+    rs.skipUnchangedFrames = true;
+    const engine::Image still = frame();
+    EXPECT_TRUE(near(at(still, 10, 8), kRed));
+    EXPECT_TRUE(near(at(still, 80, 8), {0.0f, 0.5f, 0.0f, 1.0f}));
+    world.step(40);
+    EXPECT_EQ(rs.framesSkipped(), 40);
+    EXPECT_EQ(differing(display->readPixels(), still), 0u);
+    rs.requestFrame();
+    EXPECT_EQ(differing(frame(), still), 0u);
+
+    addCamera();
+    auto checker = engine::Image::make(4, 4);
+    for (std::size_t i = 0; i < 16; ++i) checker->pixels[i * 4 + 1] = i % 2 ? 255 : 0;
+    auto textured = unlit(glm::vec4(1.0f));
+    textured->mainTexture = checker;
+    addBox("Box", {0.0f, 0.0f, -5.0f}, textured, glm::vec3(2.0f));
+    auto glass = unlit({0.0f, 0.0f, 1.0f, 0.5f});
+    glass->setTransparent(true);
+    addBox("Glass", {1.0f, 0.0f, -3.0f}, glass);
+    for (int level : {2, 4}) {
+        SCOPED_TRACE(level);
+        engine::QualitySettings::setQualityLevel(level);
+        const engine::Image first = frame();
+        EXPECT_TRUE(near(at(first, 10, 8), kRed));
+        EXPECT_FALSE(near(centre(first), kBlack));
+        for (int i = 0; i < 40; ++i) ASSERT_EQ(differing(frame(), first), 0u) << "frame " << i;
+    }
+}
+
 TEST_F(RenderFrameTest, SavePngWritesTheFrameAtDisplaySize) {
     addCamera();
     addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed));
