@@ -24,6 +24,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/ui/UiImage.h"
+#include "platform/services/Prefs.h"
 #include "player/playercontroller.h"
 #include "shell/LevelsHandler.h"
 #include "shell/UIcontrol.h"
@@ -341,7 +342,8 @@ TEST_F(ThemeScenes, EveryHudWordStandsOnADarkPlateOverAnyTheme) {
 namespace {
 
 // The controls keep apart on any window shape: they are anchored to different edges, and a
-// short, wide window brings the bottom ones up toward the middle ones.
+// short, wide window brings the bottom ones up toward the middle ones. The x-ray callout (up
+// on the first mission with a sniper rifle) is one of them.
 TEST_F(ThemeScenes, TheMissionsControlsNeverOverlapOnAnyWindowShape) {
     const char* const parts[] = {"Targetpanel",
                                  "Objectivepanel",
@@ -356,11 +358,13 @@ TEST_F(ThemeScenes, TheMissionsControlsNeverOverlapOnAnyWindowShape) {
                                  "Jumpbutton",
                                  "Crouchbutton",
                                  "Joystick",
-                                 "Healthbar"};
+                                 "Healthbar",
+                                 "Infraredhelp"};
     for (glm::ivec2 win : {glm::ivec2(1280, 720), glm::ivec2(960, 720), glm::ivec2(800, 600),
                            glm::ivec2(2560, 1080), glm::ivec2(1920, 800)}) {
         SCOPED_TRACE(std::to_string(win.x) + "x" + std::to_string(win.y));
         engine::Screen::setSize(win.x, win.y);
+        services::Prefs::DeleteKey("Infraredhelp");  // shown once an installation
         play(3);
         world.stepSeconds(5.5f);
         std::vector<std::pair<std::string, engine::UiRect>> rects;

@@ -218,8 +218,9 @@ void buildPlayOverlays(engine::SceneObject& root, UIcontrol& c) {
     c.Headshotobj = &banner;
 
     // A callout beside the lens control rather than a blocking page: play goes on under it.
+    // Level with the lens and left of the zoom slider, which it would otherwise cover.
     engine::SceneObject& help =
-        S::panel(root, "Infraredhelp", UiPlacement::at({1.0f, 1.0f}, {-16, -196}, {300, 196}))
+        S::panel(root, "Infraredhelp", UiPlacement::at({1.0f, 1.0f}, {-390, -100}, {300, 196}))
             .object();
     engine::Ui::makeImage(help, "Helpicon", UiPlacement::at({0.0f, 1.0f}, {16, -16}, {56, 56}),
                           HudArt::control(C::Xray, 128), {0.35f, 1.0f, 0.55f, 1.0f})
