@@ -426,6 +426,8 @@ void UIcontrol::ShowLevelComplete() {
 void UIcontrol::Showresult(bool won) {
     Levelfinishedstatus = true;
     won_ = won;
+    // The clock as it stopped, lost or won; a mission without a limit never wrote it.
+    if (Totaltime) Totaltime->text = nicetime.empty() ? "--:--" : nicetime;
     Enableshoot = false;
     Hidepauseset();
     if (!won) DisEngageallAgents();
@@ -464,8 +466,6 @@ void UIcontrol::Levelcompletion() {
     Playothersoundsource(2);
     if (Ambiencesource) Ambiencesource->stop();
     CheckCash();
-    // A mission without a limit never wrote the clock.
-    if (Totaltime) Totaltime->text = nicetime.empty() ? "--:--" : nicetime;
     invoke("Checkgiftpopup", 2.0f);
     if (AdManager::instance)
         AdManager::instance->RunActions(AdManager::PageType::LC, Levelselected, 0);

@@ -168,6 +168,8 @@ TEST_F(LevelOutcome, FailStoresNothingAndFreezesTheHunt) {
     start(3, 120);
     c->ShowLevelFail();
     EXPECT_EQ(c->Levelstatstext->text, "LEVEL FAIL");
+    ASSERT_FALSE(c->nicetime.empty());
+    EXPECT_EQ(c->Totaltime->text, c->nicetime);  // the time that was left, as on a win
     EXPECT_EQ(c->Levelcaptiontext->text, "BETTER LUCK NEXT TIME");
     EXPECT_EQ(c->Nextbuttontext->text, "RETRY");
     EXPECT_EQ(c->Crosspromotiontile->Advertisementgames, Internaladvertisement::Games::Game2);
