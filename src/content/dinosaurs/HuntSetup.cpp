@@ -167,18 +167,17 @@ std::string cacheDirectory() {
 }
 }  // namespace
 
-void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme) {
+void bakeThemeNavigation(const engine::NavMeshBuildInput& input, const std::string& cacheName) {
     const engine::NavMeshBuildSettings settings = themeNavSettings();
     auto mesh = std::make_shared<engine::NavMesh>();
     std::string dir = cacheDirectory();
-    // The file name says which theme; the content hash inside says which terrain, props and
+    // The file name says which land; the content hash inside says which terrain, props and
     // classes, so a change of any of them bakes again.
     engine::NavMesh::Report report =
-        dir.empty()
-            ? mesh->build(input, settings)
-            : mesh->buildCached(input, settings, dir + "/theme" + std::to_string(theme) + ".nav");
+        dir.empty() ? mesh->build(input, settings)
+                    : mesh->buildCached(input, settings, dir + "/" + cacheName + ".nav");
     if (!report) {
-        engine::Log::warning("------ theme " + std::to_string(theme) +
+        engine::Log::warning("------ " + cacheName +
                              ": no navigation mesh, the creatures stand still ------");
         return;
     }

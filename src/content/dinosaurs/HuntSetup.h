@@ -41,9 +41,10 @@ int navAgentType(const std::string& name);
 /// How every theme bakes its mesh: the smallest class as the base, the others as wider agents.
 engine::NavMeshBuildSettings themeNavSettings();
 
-/// Bakes (or loads from the cache) the theme's navigation mesh for every size class and makes
-/// it the active mesh. Logs and carries on without one when the bake fails.
-void bakeThemeNavigation(const engine::NavMeshBuildInput& input, int theme);
+/// Bakes (or loads from the cache file `cacheName`.nav) the land's navigation mesh for every
+/// size class and makes it the active mesh. Logs and carries on without one when the bake fails.
+/// Every mission cuts its own mesh, so each needs a cache file of its own.
+void bakeThemeNavigation(const engine::NavMeshBuildInput& input, const std::string& cacheName);
 
 /// The colours of a theme in its two looks.
 struct ThemeLookColours {

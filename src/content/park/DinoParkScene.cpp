@@ -136,7 +136,7 @@ void buildDinoParkScene(engine::Scene& scene) {
     const ThemeTerrain& ground = *land.ground;
     // The ground the animal walks on and the camera keeps above.
     land.terrain->object().setLayer(anky_csDino::kGroundLayer);
-    bakeThemeNavigation(land.nav, theme.number);
+    bakeThemeNavigation(land.nav, "park");
 
     glm::vec3 start = ground.groundAt(0.0f, -12.0f);
     engine::SceneObject& anky = buildParkAnky(scene, start, 0.0f);

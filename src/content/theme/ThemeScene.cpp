@@ -428,12 +428,13 @@ void buildThemeScene(engine::Scene& scene, const ThemeDef& theme) {
     const ThemeTerrain& ground = *built.ground;
     engine::MeshRenderer& land = *built.terrain;
     vantageCamera(scene, ground);
-    bakeThemeNavigation(missionNavigation(theme, ground, built.nav, tables), theme.number);
+    const int selected = UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size()));
+    bakeThemeNavigation(missionNavigation(theme, ground, built.nav, tables),
+                        "mission" + std::to_string(selected));
 
     // The level session: its definitions, tables and HUD.
     engine::SceneObject& controller = scene.createObject("Levelcontroller");
     auto& control = controller.addComponent<UIcontrol>();
-    const int selected = UIcontrol::Clampedlevel(static_cast<int>(tables.missions.size()));
     for (const MissionDef& m : tables.missions) {
         UIcontrol::LevelInfo info = m.info;
         // Only the mission played here shows its picture.
