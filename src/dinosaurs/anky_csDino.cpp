@@ -340,9 +340,11 @@ void anky_csDino::followGround() {
         glm::vec3 e = t.localEulerAngles();
         float pitch = signedAngle(e.x), roll = signedAngle(e.z);
         if (std::abs(pitch) > 10.0f || std::abs(roll) > 10.0f) {
-            float x = -dt * roll / 5.0f;  // our roll lifts the right side: it slides left
+            // Scaled like every other move: unscaled, the body slid at four times its size's
+            // pace, faster down a gentle slope than it could walk up it.
+            float x = -dt * roll / 5.0f * scale;  // our roll lifts the right side: it slides left
             // The model's +z is our forward (-z), hence the sign of the slide along z.
-            t.translate({x, 0.0f, dt * pitch / 5.0f});
+            t.translate({x, 0.0f, dt * pitch / 5.0f * scale});
             float target = x > 0.0f ? 2.0f : -2.0f;
             ang += (target - ang) * perFrame(0.025f, k);
         }

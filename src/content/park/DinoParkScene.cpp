@@ -138,7 +138,9 @@ void buildDinoParkScene(engine::Scene& scene) {
     land.terrain->object().setLayer(anky_csDino::kGroundLayer);
     bakeThemeNavigation(land.nav, "park");
 
-    glm::vec3 start = ground.groundAt(0.0f, -12.0f);
+    // On the valley floor, the herd ahead: the bank above it is steeper than the animal can
+    // stand on, and it slid off as the park opened.
+    glm::vec3 start = ground.groundAt(0.0f, -31.0f);
     engine::SceneObject& anky = buildParkAnky(scene, start, 0.0f);
 
     engine::SceneObject& eye = scene.createObject("Parkcamera");

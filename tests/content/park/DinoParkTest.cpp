@@ -137,9 +137,19 @@ TEST_F(Anky, SlidesDownASteepSlopeAndSteersWithIt) {
     float pitch = std::remainder(e.x, 360.0f);
     EXPECT_GT(std::abs(pitch), 10.0f) << "settled onto the slope";
     glm::vec3 start = at();
-    w().step(120);
+    w().step(180);
     EXPECT_GT(at().z, start.z + 0.5f) << "slid downhill (+z)";
     EXPECT_GT(std::abs(dino->ang), 0.3f) << "steering toward the slide";
+}
+
+// The slide is a move like any other, at the animal's size: down a slope it may not climb it
+// creeps, slower than it walks, instead of gliding off at a run.
+TEST_F(Anky, SlidesSlowerThanItWalks) {
+    build(15.0f);
+    w().step(300);
+    const float slid = walked(60, 1.0f / 60.0f);
+    EXPECT_GT(slid, 0.1f);
+    EXPECT_LT(slid, 0.9f) << "metres in a second; the walk covers 0.9";
 }
 
 TEST_F(Anky, LyingDownTurnsThePhysicsOffUntilItGetsUp) {
@@ -186,6 +196,18 @@ TEST_F(Anky, HeadTurnsWithinItsLimitsAndEasesBack) {
     }
     EXPECT_LT(last, 2.0f) << "back to the front within a second";
     EXPECT_GT(last, 0.0f) << "smoothly, not at once";
+}
+
+TEST(DinoParkScene, TheAnimalStandsStillWhereThePlayerFindsIt) {
+    World world;
+    content::addDinoParkScene(world.engine().scenes());
+    world.engine().scenes().loadScene("DinoPark");
+    world.step(3);
+    ASSERT_NE(content::ParkControl::Obj, nullptr);
+    world.stepSeconds(6.0f);
+    glm::vec3 moved =
+        content::ParkControl::Obj->animal->position() - content::ParkControl::Obj->start;
+    EXPECT_LT(std::hypot(moved.x, moved.z), 0.1f) << "slid off where it started";
 }
 
 TEST(DinoParkScene, EscapeGoesBackToTheMenu) {
