@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "content/loading/LoadingScene.h"
+#include "content/menu/ButtonFeel.h"
 #include "content/menu/MenuScene.h"
 #include "content/startup/StartupScene.h"
+#include "menus/Buttonanim.h"
 #include "menus/Upgradepage.h"
 #include "monetisation/CoinsClaimPopHandler.h"
 #include "monetisation/ExitPopHandler.h"
@@ -309,6 +311,29 @@ TEST(Popups, TheGamesOwnPromotionsFillTheMoreGamesPanelAndTheMenuAdPage) {
               r.manager->MgImgList[0]);
     r.tap("Moregame1");
     EXPECT_EQ(r.opened(), std::vector<std::string>{r.manager->MgLinkToList[0]});
+}
+
+// A box over the menu hides what is under it: through a translucent one the menu's title and
+// buttons read as part of the popup.
+TEST(Popups, EveryPopupBoxIsSolid) {
+    Menurun r;
+    r.boot();
+    int boxes = 0;
+    for (Buttonanim* pop : r.world.engine().findObjectsOfType<Buttonanim>(true)) {
+        auto* box = pop->object().getComponent<engine::UiImage>();
+        // The way home's loading screen shares the canvas but covers the screen itself.
+        bool popup = false, loading = false;
+        for (engine::SceneObject* o = pop->object().parent(); o; o = o->parent()) {
+            popup = popup || o->name == "Popupcanvas";
+            loading = loading || o->name == "Loading";
+        }
+        popup = popup && !loading;
+        if (!popup || !box || pop->object().getComponent<engine::Selectable>()) continue;
+        SCOPED_TRACE(pop->object().parent()->name + "/" + pop->object().name);
+        EXPECT_FLOAT_EQ(box->color.a, 1.0f);
+        ++boxes;
+    }
+    EXPECT_GT(boxes, 5);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void welcomePage(engine::SceneObject& canvas) {
     const glm::vec2 size{760, 580};
     engine::SceneObject& popup =
         S::headedPanel(page, "PopUp", UiPlacement::centered({0, 0}, size), size,
-                       {0.16f, 0.12f, 0.05f, 0.95f}, "WELCOME, HUNTER!")
+                       {0.16f, 0.12f, 0.05f, 0.95f}, "WELCOME, HUNTER!", 40, S::kPanelSolid)
             .object();
     handler.PopUp = &popup;
 
