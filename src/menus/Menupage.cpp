@@ -46,10 +46,12 @@ void Menupage::start() {
     if (Bgimage) Bgimage->sprite = Normlabg;
     if (!Isstarted) {
         Isstarted = true;
-    } else if (IsFromChallengespage) {
-        // Back from a mission: straight to the armoury with the highest unlocked mission.
+    } else if (IsFromChallengespage && Missionselectionpage::Returningmission > 0) {
+        // Back from a mission: straight to the armoury of the mission it left for. Back from
+        // anywhere else (the dino park) is the menu itself.
         ShowUpgradenow();
     }
+    Missionselectionpage::Returningmission = 0;
     if (AudiosourceMenu && AudiosourceMenu->clip()) AudiosourceMenu->play();
     if (Selectionaudiosource && Selectionaudiosource->clip()) Selectionaudiosource->play();
     if (Loadingset) Loadingset->setActive(false);

@@ -45,7 +45,6 @@ void Missionselectionpage::awake() {
     const int highest = std::clamp(Unlockedmissions(), 1, kMissionCount);
     UIcontrol::Levelselected =
         Returningmission > 0 ? std::clamp(Returningmission, 1, highest) : highest;
-    Returningmission = 0;
     Menupage::IsFromChallengespage = true;
 }
 

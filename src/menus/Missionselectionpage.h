@@ -33,8 +33,9 @@ class Missionselectionpage : public engine::Behaviour {
 
     /// Number of missions in the game.
     static constexpr int kMissionCount = 30;
-    /// The mission the menu's armoury opens on when a trip home from a mission comes back
-    /// (the one lost or left, or the one after the one won); 0: the highest unlocked.
+    /// Set by a trip home from a mission: the mission the menu then opens the armoury on (the
+    /// one lost or left, or the one after the one won). 0, as the menu leaves it once started:
+    /// the menu page itself, with the highest unlocked mission preselected.
     static int Returningmission;
 
     void Missionselectionup();

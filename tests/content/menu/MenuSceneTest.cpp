@@ -127,6 +127,7 @@ TEST_F(MenuContent, ReturningFromAMissionLandsInTheArmouryOfTheHighestOpenMissio
 
     // The mission is played; the level leaves through the loading scene to the menu, which
     // goes on with the hint and look the level's own loading overlay showed, and moves.
+    Missionselectionpage::Returningmission = 31;  // won the last one
     Loadinganim::Levelname = "Menu";
     Loadinganim::Lasthint = "A brain shot drops any dinosaur at once.";
     world.engine().scenes().loadNow(world.engine().scenes().indexOf("Loading"));
@@ -150,7 +151,8 @@ TEST_F(MenuContent, ReturningFromAMissionLandsInTheArmouryOfTheHighestOpenMissio
 }
 
 // RETRY comes back to the mission just lost, NEXT to the one after the one won, however far
-// the player has got; never past the highest open one.
+// the player has got; never past the highest open one. Back from elsewhere (the dino park,
+// 0) is the menu page itself.
 TEST_F(MenuContent, BackFromAMissionTheArmouryOpensOnTheMissionItLeftFor) {
     struct Case {
         int unlocked, returning, shown;
@@ -166,7 +168,12 @@ TEST_F(MenuContent, BackFromAMissionTheArmouryOpensOnTheMissionItLeftFor) {
         world.stepSeconds(3.1f);
         ASSERT_EQ(world.scene().name(), "Menu");
         EXPECT_EQ(UIcontrol::Levelselected, k.shown);
-        EXPECT_EQ(text("Menucanvas/Upgradepage/Missiontext"), "MISSION " + std::to_string(k.shown));
+        EXPECT_EQ(onScreen("Armourybackbutton"), k.returning > 0);
+        EXPECT_EQ(onScreen("Menuplaybutton"), k.returning == 0);
+        if (k.returning > 0) {
+            EXPECT_EQ(text("Menucanvas/Upgradepage/Missiontext"),
+                      "MISSION " + std::to_string(k.shown));
+        }
         EXPECT_EQ(Missionselectionpage::Returningmission, 0);
     }
 }

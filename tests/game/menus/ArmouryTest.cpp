@@ -159,6 +159,7 @@ TEST_F(Armoury, PlayLoadsTheLoadingSceneTowardTheMissionsTheme) {
 TEST_F(Armoury, TheSelectedGunSurvivesAReturnToTheMenu) {
     Upgradepage::Unlockbikenow(5);
     Menupage::Isstarted = true;
+    Missionselectionpage::Returningmission = 1;  // the way home from mission 1
     world.engine().scenes().add("Menu", [](engine::Scene&) {});
     world.engine().scenes().loadNow(0);  // the scene of the mission is gone
     build(false);

@@ -90,13 +90,14 @@ TEST_F(MenuScene, PickingAMissionOpensTheArmouryForItAndALockedOneOnlyClicks) {
     EXPECT_TRUE(shown(&menu->Bgimage->object()));
 }
 
-TEST_F(MenuScene, ReturningFromAMissionOpensTheArmouryWithTheHighestUnlockedMission) {
+TEST_F(MenuScene, ReturningFromAMissionOpensTheArmouryOnTheMissionItLeftFor) {
     Menupage::Isstarted = true;  // the menu scene ran before in this run
     Prefs::SetInt("Totalmissionsunlocked", 7);
-    UIcontrol::Levelselected = 2;  // the mission just played
+    UIcontrol::Levelselected = 2;                // the mission just played
+    Missionselectionpage::Returningmission = 2;  // and lost: RETRY
     build(false);
 
-    EXPECT_EQ(UIcontrol::Levelselected, 7);
+    EXPECT_EQ(UIcontrol::Levelselected, 2);
     world.stepSeconds(0.6f);
     EXPECT_TRUE(shown(&armoury->object()));
     world.stepSeconds(0.5f);
