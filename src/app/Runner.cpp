@@ -245,8 +245,11 @@ int runGame(const Options& o) {
             }
         }
         if (!headless) {
-            if (render.framesRendered() != drawnBefore) display->present();
+            // The wait comes before the swap, as a vertical sync would: frames reach the screen
+            // one period apart however long each took to make, and on a software rasteriser
+            // the wait overlaps the drawing the frame queued.
             limiter.wait(engine.targetFrameRate > 0 ? engine.targetFrameRate : 60);
+            if (render.framesRendered() != drawnBefore) display->present();
         }
     }
     if (stopSignal)
