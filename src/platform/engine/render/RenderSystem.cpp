@@ -71,7 +71,7 @@ void RenderSystem::render() {
         collectOverlays();
         const bool due =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - lastDrawn_).count() >=
-            kStillRedrawSeconds;
+            stillRedrawSeconds;
         if (!due && !change_.differs(overlays_, Screen::width(), Screen::height())) {
             overlaysCollected_ = false;
             ++framesSkipped_;

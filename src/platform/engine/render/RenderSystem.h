@@ -43,10 +43,10 @@ class RenderSystem : public EngineSystem {
     /// runs); otherwise every frame is drawn while a display is attached.
     bool renderOnDemand = false;
     /// When set (a window), a frame with no camera whose overlays look as the last frame drawn
-    /// (see FrameChange) is not drawn; one is drawn at least every `kStillRedrawSeconds` of
+    /// (see FrameChange) is not drawn; one is drawn at least every `stillRedrawSeconds` of
     /// real time all the same. Whoever presents checks `framesRendered` first.
     bool skipUnchangedFrames = false;
-    static constexpr double kStillRedrawSeconds = 0.5;
+    double stillRedrawSeconds = 0.5;
     void requestFrame() { frameRequested_ = true; }
     /// Draws a frame at once into the attached display; false when there is none.
     bool renderNow();

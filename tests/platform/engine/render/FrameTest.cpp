@@ -368,6 +368,8 @@ TEST_F(RenderFrameTest, TheRasteriserWarmUpLeavesEveryPictureAsItWouldBe) {
                     QuadSource::quad({70, 4}, {90, 12}, {0.0f, 1.0f, 0.0f, 0.5f})});
     auto& rs = world.engine().system<engine::RenderSystem>();
     rs.skipUnchangedFrames = true;
+    // The warm-up makes still frames slow on a loaded machine: no redraw on the clock here.
+    rs.stillRedrawSeconds = 1e9;
     const engine::Image still = frame();
     EXPECT_TRUE(near(at(still, 10, 8), kRed));
     EXPECT_TRUE(near(at(still, 80, 8), {0.0f, 0.5f, 0.0f, 1.0f}));
@@ -433,6 +435,7 @@ TEST_F(RenderFrameTest, FramesAreDrawnOnlyOnRequestWhenRenderingOnDemand) {
 TEST_F(RenderFrameTest, AStillScreenOfOverlaysIsDrawnOnlyWhenItChanges) {
     auto& rs = world.engine().system<engine::RenderSystem>();
     rs.skipUnchangedFrames = true;
+    rs.stillRedrawSeconds = 1e9;  // counts must not depend on how fast the machine draws
     QuadSource src({QuadSource::quad({10, 5}, {30, 15}, kGreen)});
     world.step(4);
     EXPECT_EQ(rs.framesRendered(), 1);
