@@ -10,6 +10,7 @@
 #include "content/menu/MenuAnimators.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuPages.h"
+#include "content/menu/TurntableFraming.h"
 #include "content/menu/TurntableSpin.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
@@ -63,6 +64,7 @@ void turntable(engine::Scene& scene, Upgradepage& page, const std::vector<GunDef
     engine::SceneObject& cam = scene.createObject("Upgradecam", &set);
     auto& camera = cam.addComponent<engine::Camera>();
     camera.fieldOfView = 36.0f;
+    cam.addComponent<TurntableFraming>().wideFieldOfView = camera.fieldOfView;
     camera.nearClip = 0.1f;
     camera.farClip = 30.0f;
     camera.clearFlags = engine::Camera::ClearFlags::SolidColor;

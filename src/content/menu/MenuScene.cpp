@@ -285,6 +285,9 @@ void addMenuScene(engine::SceneManager& scenes) {
 void buildMenuScene(engine::Scene& scene) {
     using namespace menu;
     engine::Canvas& canvas = engine::Ui::makeCanvas("Menucanvas", 0);
+    // The pages are laid out on 1280 x 720 with items at opposite edges: blended to a short,
+    // wide window or a square one, the bottom row rose into the buttons or ran off the sides.
+    canvas.scaleMode = engine::Canvas::ScaleMode::Expand;
     engine::SceneObject& c = canvas.object();
     engine::UiImage& background =
         engine::Ui::makeImage(c, "Bgimage", UiPlacement::fill(), MenuArt::menuBackground());

@@ -166,6 +166,7 @@ void buildDinoParkScene(engine::Scene& scene) {
     using engine::UiPlacement;
     using S = HudStyle;
     engine::Canvas& canvas = engine::Ui::makeCanvas("Parkcanvas", 10);
+    canvas.scaleMode = engine::Canvas::ScaleMode::Expand;  // the key card stays clear of the title
     engine::SceneObject& ui = canvas.object();
     // On a plate of its own, as the mission HUD's words: the sky behind it is pale.
     engine::UiImage& plate =

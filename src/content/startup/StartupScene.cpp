@@ -236,6 +236,7 @@ void buildStartupScene(engine::Scene& scene) {
     // Drawn over every scene of the run. Popups come first; the last three children are
     // overlays, which closing all popups leaves alone.
     engine::Canvas& canvas = engine::Ui::makeCanvas("Popupcanvas", 100, &root);
+    canvas.scaleMode = engine::Canvas::ScaleMode::Expand;  // as the menu's pages under it
     manager.Canvasobj = &canvas.object().transform();
     welcomePage(canvas.object());
     buildDailyRewardPopup(canvas.object(), canvas.object());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <vector>
 
 #include "content/loading/LoadingScene.h"
 #include "content/menu/GunModels.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/render/QualitySettings.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
+#include "platform/engine/ui/UiRect.h"
 #include "platform/services/Prefs.h"
 #include "player/Checkslidervalue.h"
 #include "shell/UIcontrol.h"
@@ -60,6 +62,49 @@ TEST_F(MenuContent, APlayerGoesFromTheMenuThroughAMissionPickAndTheArmouryToTheL
     EXPECT_NE(text("Loadingcanvas/Loadingscreen/Hintpanel/Hinttext"), "");
     world.stepSeconds(1.6f);
     EXPECT_EQ(world.scene().name(), "Theme1_new");
+}
+
+// Each page is laid out on 1280 x 720 with parts at opposite edges: on a short, wide window
+// the main menu's bottom line rose into its buttons, on a squarer one the mission list ran off
+// both sides.
+TEST_F(MenuContent, EveryPageFitsTheWindowWithoutOverlapOnAnyWindowShape) {
+    const std::vector<std::vector<const char*>> pages = {
+        {"Menuplaybutton", "Armourybutton", "Achievementsbutton", "Leaderboardbutton",
+         "Dinoparkbutton", "Progresstext", "Settingsbutton", "Cashchip"},
+        {"Missionsbackbutton", "Cashchip", "Missionlist", "Draghint"},
+        {"Armourybackbutton", "Armouryhomebutton", "Cashchip", "Gunpanel", "Previousgun", "Nextgun",
+         "Playbutton"},
+    };
+    const char* const ways[] = {"Menuplaybutton", "Missionbutton1", "Armouryhomebutton"};
+    open();
+    for (glm::ivec2 win : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(800, 600),
+                           glm::ivec2(2560, 1080), glm::ivec2(1920, 800)}) {
+        SCOPED_TRACE(std::to_string(win.x) + "x" + std::to_string(win.y));
+        engine::Screen::setSize(win.x, win.y);
+        world.stepSeconds(0.1f);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            std::vector<std::pair<std::string, engine::UiRect>> rects;
+            for (const char* name : pages[page]) {
+                engine::SceneObject* o = engine::Ui::findByName(name);
+                ASSERT_NE(o, nullptr) << name;
+                const engine::UiRect r = engine::Ui::screenRect(engine::RectTransform::of(*o));
+                EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.x + r.width <= win.x + 0.5f &&
+                            r.y + r.height <= win.y + 0.5f)
+                    << name << " leaves the window: " << r.x << "," << r.y << " " << r.width << "x"
+                    << r.height;
+                rects.emplace_back(name, r);
+            }
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                    const engine::UiRect &a = rects[i].second, &b = rects[j].second;
+                    EXPECT_FALSE(a.x + 0.5f < b.x + b.width && b.x + 0.5f < a.x + a.width &&
+                                 a.y + 0.5f < b.y + b.height && b.y + 0.5f < a.y + a.height)
+                        << rects[i].first << " and " << rects[j].first;
+                }
+            tap(ways[page], 1.6f);
+        }
+    }
+    engine::Screen::setSize(1280, 720);
 }
 
 TEST_F(MenuContent, BrowsingAndBuyingInTheArmouryByTaps) {

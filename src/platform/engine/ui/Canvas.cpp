@@ -22,6 +22,9 @@ float Canvas::scaleFactor() const {
         return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     float refW = referenceResolution.x > 0.0f ? referenceResolution.x : 1.0f;
     float refH = referenceResolution.y > 0.0f ? referenceResolution.y : 1.0f;
+    if (scaleMode == ScaleMode::Expand)
+        return std::min(static_cast<float>(Screen::width()) / refW,
+                        static_cast<float>(Screen::height()) / refH);
     // Blend in log space so that matching halfway between a wide and a tall screen is fair
     // to both (the usual "scale with screen size" rule).
     float logW = std::log2(static_cast<float>(Screen::width()) / refW);

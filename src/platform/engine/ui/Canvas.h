@@ -20,7 +20,9 @@ class Canvas : public Behaviour {
     PRIMAL_COMPONENT(Canvas)
   public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    /// Expand: the largest scale at which the whole reference rectangle fits on screen, so a
+    /// layout made for it never overlaps or leaves the screen; the spare room is at the edges.
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
     Canvas() = default;
     Canvas(const Canvas&) = default;

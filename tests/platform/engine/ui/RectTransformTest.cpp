@@ -19,6 +19,7 @@ TEST_F(UiTest, CanvasScaleFollowsTheScreenFromItsReferenceResolution) {
     struct Case {
         int w, h;
         float match, scale;
+        Canvas::ScaleMode mode = Canvas::ScaleMode::ScaleWithScreenSize;
     };
     const Case cases[] = {
         {1280, 720, 0.5f, 1.0f},
@@ -26,11 +27,16 @@ TEST_F(UiTest, CanvasScaleFollowsTheScreenFromItsReferenceResolution) {
         {2560, 720, 0.0f, 2.0f},             // width decides
         {2560, 720, 1.0f, 1.0f},             // height decides
         {2560, 720, 0.5f, std::sqrt(2.0f)},  // blended in log space
+        // Expand: the reference fits whole, whichever side is short.
+        {2560, 1080, 0.5f, 1.5f, Canvas::ScaleMode::Expand},
+        {1024, 768, 0.5f, 0.8f, Canvas::ScaleMode::Expand},
+        {1280, 720, 0.5f, 1.0f, Canvas::ScaleMode::Expand},
     };
     Canvas& c = canvas();
     for (const Case& k : cases) {
         Screen::setSize(k.w, k.h);
         c.matchWidthOrHeight = k.match;
+        c.scaleMode = k.mode;
         EXPECT_NEAR(c.scaleFactor(), k.scale, 1e-4f) << k.w << "x" << k.h << " match " << k.match;
         glm::vec2 size = c.rectTransform().size();
         EXPECT_NEAR(size.x * k.scale, static_cast<float>(k.w), 1e-2f);
