@@ -655,6 +655,8 @@ void UIcontrol::Xraylensstep(float step) {
 }
 
 void UIcontrol::Showinfraredhelp() {
+    // One lesson at a time: during the tutorial's cards it waits for the next mission.
+    if (Tutorial::Obj) return;
     if (services::Prefs::GetString(kInfraredhelpkey, "") == "Shown") return;
     services::Prefs::SetString(kInfraredhelpkey, "Shown");
     setActive(Infraredhelp, true);

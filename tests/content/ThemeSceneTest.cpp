@@ -110,8 +110,14 @@ TEST_F(ThemeScenes, MissionOneTeachesItsControlsBeforeItsCreaturesComeOut) {
     EXPECT_FALSE(LevelsHandler::Obj->Level1players->activeSelf());
     EXPECT_GT(LevelsHandler::Obj->Level1players->transform().childCount(), 0u);
 
+    // The x-ray callout waits: the cards are lesson enough for the first mission.
+    world.stepSeconds(5.5f);
+    EXPECT_FALSE(onScreen("Infraredhelp"));
+
     play(2);  // the same theme: its tutorial stays off
     EXPECT_EQ(Tutorial::Obj, nullptr);
+    world.stepSeconds(5.5f);
+    EXPECT_TRUE(onScreen("Infraredhelp"));
 }
 
 TEST_F(ThemeScenes, PauseThenHomeReachesTheLoadingSceneAtFullSpeed) {
