@@ -95,9 +95,14 @@ bool Menukeys::Back() {
 }
 
 bool Menukeys::Enter() {
-    if (Missionsshowing() && Focusedmission >= 0) {
-        Missionselectionpage::Obj->Challengeclicked(Focusedmission);
-        return true;
+    if (Missionsshowing()) {
+        // With no card chosen yet, the one the page preselected: Enter had done nothing.
+        int count = static_cast<int>(Missionselectionpage::Obj->Totalunlocks.size());
+        int mission = Focusedmission >= 0 ? Focusedmission : UIcontrol::Levelselected - 1;
+        if (count > 0) {
+            Missionselectionpage::Obj->Challengeclicked(std::clamp(mission, 0, count - 1));
+            return true;
+        }
     }
     if (engine::Button* b = topmost(Keybutton::Role::Default)) {
         b->click();

@@ -110,6 +110,17 @@ TEST_F(MenuKeys, ArrowsAndEnterPickAMissionAndBrowseTheGuns) {
     EXPECT_EQ(Upgradepage::Gunindexvalue, 1);
 }
 
+TEST_F(MenuKeys, EnterOnTheMissionMapBeforeAnyArrowPlaysThePreselectedMission) {
+    services::Prefs::SetInt(Upgradepage::Totalmissionsunlocked, 10);
+    open();
+    world.stepSeconds(0.6f);
+    key("return");
+    ASSERT_TRUE(pressable("Missionsbackbutton")) << topButton();
+    key("return");
+    EXPECT_EQ(UIcontrol::Levelselected, 10);
+    EXPECT_TRUE(pressable("Nextgun")) << topButton();
+}
+
 TEST_F(MenuKeys, ButtonsGrowWhileHoveredAndSinkWhilePressed) {
     open();
     world.stepSeconds(0.6f);
