@@ -157,21 +157,20 @@ def menu(env, o, tmp):
     cache = tempfile.mkdtemp(dir=tmp)
     for _ in range(o.runs):
         r = launch(env, ["--seconds", "18"], o.build, tmp, cache, sample_at=(13.0, 17.0))
-        # The menu is asked for in the frame that logs it and built at that frame's end, the
-        # longest frame of the next 1.5 s; the first swap after it shows the menu. Frames are
-        # told by their starts, as a still screen's frames are not all presented.
+        # The menu is asked for in the frame that logs it and built at that frame's end; the
+        # next frame draws it, and its swap shows it. The longest frame of the 1.5 s from the
+        # ask holds the build and the menu's first uploads. Frames are told by their starts,
+        # as a still screen's frames are not all presented.
         asked = r.line_time("OpenMenuScene")
         if asked is not None:
             requested.append(asked)
-            best = None
-            for x, y in zip(r.frames, r.frames[1:]):
-                if asked <= y < asked + 1.5 and (best is None or y - x > best[1] - best[0]):
-                    best = (x, y)
-            if best:
-                after = [t for t in r.swaps if t >= best[1]]
-                if after:
-                    shown.append(after[0])
-                longest.append((best[1] - best[0]) * 1000)
+            built = next((t for t in r.frames if t > asked), None)
+            after = [t for t in r.swaps if built is not None and t >= built]
+            if after:
+                shown.append(after[0])
+            gaps = [y - x for x, y in zip(r.frames, r.frames[1:]) if asked <= y < asked + 1.5]
+            if gaps:
+                longest.append(max(gaps) * 1000)
         if len(r.samples) == 4:
             (t1, c1, t2, c2) = r.samples
             cores.append((c2 - c1) / (t2 - t1))

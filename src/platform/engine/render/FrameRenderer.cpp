@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -261,6 +262,33 @@ glm::ivec4 scaledRect(const Camera& cam, int w, int h) {
     int px1 = static_cast<int>(std::lround(x1 * static_cast<float>(w)));
     int py1 = static_cast<int>(std::lround(y1 * static_cast<float>(h)));
     return {px0, py0, px1 - px0, py1 - py0};
+}
+
+// Whether six vertices are two triangles that make one rectangle covering [0, w] x [0, h].
+bool coversScreen(const std::vector<Vertex2D>& t, int w, int h) {
+    if (t.size() != 6) return false;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const Vertex2D& v : t) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    if (lo.x > 0.0f || lo.y > 0.0f || hi.x < static_cast<float>(w) || hi.y < static_cast<float>(h))
+        return false;
+    // Each triangle is three corners of the box; together they cover it when the corners they
+    // leave out are opposite ones.
+    int leftOut[2];
+    for (int k = 0; k < 2; ++k) {
+        int used = 0;
+        for (int j = 0; j < 3; ++j) {
+            const glm::vec2 p = t[static_cast<std::size_t>(k * 3 + j)].position;
+            const bool right = p.x == hi.x, top = p.y == hi.y;
+            if ((!right && p.x != lo.x) || (!top && p.y != lo.y)) return false;
+            used |= 1 << ((right ? 1 : 0) | (top ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(used)) != 3) return false;
+        leftOut[k] = std::countr_zero(static_cast<unsigned>(~used & 0xF));
+    }
+    return (leftOut[0] ^ leftOut[1]) == 3;
 }
 
 void frustumPlanes(const glm::mat4& m, Plane out[6]) {
@@ -910,11 +938,25 @@ struct FrameRenderer::Impl {
         return true;
     }
 
-    void drawScreenOverlays(int w, int h, RenderSystem::FrameStats& stats) {
+    // The last screen batch that is one opaque picture over the whole w×h screen, or the
+    // batch count when there is none: nothing drawn before it can show (menus, loading screens
+    // and the splash cover their cameras), so the frame starts there.
+    std::size_t screenCover(int w, int h) {
+        const std::size_t n = overlays->batches.size();
+        for (std::size_t i = n; i-- > 0;) {
+            const DrawBatch2D& b = overlays->batches[i];
+            if (b.worldSpace || !coversScreen(b.triangles, w, h)) continue;
+            textureFor(b.image, false);  // its opaqueness is known once uploaded
+            if (opaqueTexture(b.image) && opaqueColours(i, i + 1)) return i;
+        }
+        return n;
+    }
+
+    void drawScreenOverlays(int w, int h, RenderSystem::FrameStats& stats, std::size_t first = 0) {
         glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h));
         bool setup = false, blending = true;
         const std::size_t n = overlays->batches.size();
-        for (std::size_t i = 0; i < n;) {
+        for (std::size_t i = first; i < n;) {
             const DrawBatch2D& b = overlays->batches[i];
             if (b.worldSpace || b.triangles.empty()) {
                 ++i;
@@ -1104,10 +1146,10 @@ struct FrameRenderer::Impl {
         }
     }
 
-    void drawFrame(Display& display, const std::vector<Camera*>& cameras,
-                   const std::vector<MeshRenderer*>& renderers, const Light* sun,
-                   const DrawList2D& overlayList, RenderSystem::FrameStats& stats) {
-        warmUp(display, kWarmUpBudget);
+    // Every camera into the pass target, then the target onto the display.
+    void drawCameras(Display& display, const std::vector<Camera*>& cameras,
+                     const std::vector<MeshRenderer*>& renderers, const Light* sun,
+                     RenderSystem::FrameStats& stats) {
         const int w = display.width(), h = display.height();
         const QualityLevel& q = QualitySettings::current();
         const bool blurs = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
@@ -1124,8 +1166,6 @@ struct FrameRenderer::Impl {
             passFbo = scene.fbo;
         }
 
-        overlays = &overlayList;
-        uploadOverlays();
         gatherItems(renderers);
 
         glBindFramebuffer(GL_FRAMEBUFFER, passFbo);
@@ -1159,8 +1199,20 @@ struct FrameRenderer::Impl {
             glBlitFramebuffer(0, 0, pw, ph, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
                               (pw == w && ph == h) ? GL_NEAREST : GL_LINEAR);
         }
+    }
+
+    void drawFrame(Display& display, const std::vector<Camera*>& cameras,
+                   const std::vector<MeshRenderer*>& renderers, const Light* sun,
+                   const DrawList2D& overlayList, RenderSystem::FrameStats& stats) {
+        warmUp(display, kWarmUpBudget);
+        const int w = display.width(), h = display.height();
+        overlays = &overlayList;
+        uploadOverlays();
+        const GLuint displayFbo = display.framebuffer();
+        const std::size_t cover = screenCover(w, h);
+        if (cover == overlays->batches.size()) drawCameras(display, cameras, renderers, sun, stats);
         glBindFramebuffer(GL_FRAMEBUFFER, displayFbo);
-        drawScreenOverlays(w, h, stats);
+        drawScreenOverlays(w, h, stats, cover < overlays->batches.size() ? cover : 0);
         glBindVertexArray(0);
         glFlush();
         display.frameDrawn();

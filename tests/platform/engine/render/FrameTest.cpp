@@ -398,6 +398,56 @@ TEST_F(RenderFrameTest, TheRasteriserWarmUpLeavesEveryPictureAsItWouldBe) {
     }
 }
 
+TEST_F(RenderFrameTest, AnOpaquePictureOverTheWholeScreenIsAllAFrameDraws) {
+    // Menus, loading screens and the splash lay one opaque picture over everything: what lies
+    // under it cannot show, so the cameras are not drawn. Anything that lets them show through
+    // or leaves a gap draws them as before.
+    addCamera();
+    addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed), glm::vec3(3.0f));
+    auto solid = engine::Image::make(2, 2);  // opaque white
+    auto holed = engine::Image::make(2, 2);
+    holed->pixels[3] = 0;
+    auto& rs = world.engine().system<engine::RenderSystem>();
+    const auto full = [](glm::vec4 c) { return QuadSource::quad({0, 0}, {kWidth, kHeight}, c); };
+    struct Case {
+        const char* what;
+        engine::DrawBatch2D batch;
+        bool covers;
+    };
+    auto pictured = [&](std::shared_ptr<engine::Image> image) {
+        auto b = full(kGreen);
+        b.image = std::move(image);
+        return b;
+    };
+    auto twiceTheSameHalf = full(kGreen);
+    for (int k = 0; k < 3; ++k) twiceTheSameHalf.triangles[3 + k] = twiceTheSameHalf.triangles[k];
+    auto wider = QuadSource::quad({-10, -10}, {kWidth + 10, kHeight + 10}, kGreen);
+    const Case cases[] = {
+        {"a plain opaque colour", full(kGreen), true},
+        {"an opaque picture", pictured(solid), true},
+        {"beyond the screen's edges", wider, true},
+        {"a picture with a clear pixel", pictured(holed), false},
+        {"a see-through colour", full({0.0f, 1.0f, 0.0f, 0.5f}), false},
+        {"one pixel short", QuadSource::quad({0, 0}, {kWidth - 1, kHeight}, kGreen), false},
+        {"one half of the screen twice", twiceTheSameHalf, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuadSource src({c.batch});
+        const engine::Image img = frame();
+        EXPECT_EQ(rs.lastFrame().cameras, c.covers ? 0 : 1);
+        if (c.covers) {
+            EXPECT_TRUE(near(centre(img), kGreen));
+        }
+    }
+    // Only what comes after the cover is drawn over it.
+    QuadSource src({QuadSource::quad({0, 0}, {10, 10}, kRed), full(kGreen),
+                    QuadSource::quad({20, 20}, {30, 30}, kRed)});
+    const engine::Image img = frame();
+    EXPECT_TRUE(near(at(img, 5, 5), kGreen));
+    EXPECT_TRUE(near(at(img, 25, 25), kRed));
+}
+
 TEST_F(RenderFrameTest, SavePngWritesTheFrameAtDisplaySize) {
     addCamera();
     addBox("Box", {0.0f, 0.0f, -5.0f}, unlit(kRed));
