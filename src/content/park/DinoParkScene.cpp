@@ -13,6 +13,7 @@
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
 #include "content/theme/ThemeScene.h"
+#include "content/theme/ThemeTerrain.h"
 #include "dinosaurs/AIbehaviour.h"
 #include "dinosaurs/anky_csDino.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -118,6 +119,16 @@ void ParkControl::update() {
     if (engine::Input::backPressed()) Gotomenu();
 }
 
+void ParkControl::lateUpdate() {
+    if (!animal) return;
+    // Walked off the height field, the animal strode on in the air: the ground follower finds
+    // nothing to stand on there.
+    glm::vec3 p = animal->position();
+    glm::vec3 kept{std::clamp(p.x, -fenceHalf, fenceHalf), p.y,
+                   std::clamp(p.z, -fenceHalf, fenceHalf)};
+    if (kept != p) animal->setPosition(kept);
+}
+
 void ParkControl::onDestroy() {
     if (Obj == this) Obj = nullptr;
 }
@@ -157,6 +168,7 @@ void buildDinoParkScene(engine::Scene& scene) {
     auto& control = session.addComponent<ParkControl>();
     control.animal = &anky.transform();
     control.start = start;
+    control.fenceHalf = ThemeTerrain::kSize * 0.5f - 40.0f;
     auto& ambience = session.addComponent<engine::AudioSource>();
     ambience.setClip(themeAmbience(theme.number));
     ambience.loop = true;

@@ -36,16 +36,19 @@ class ParkCamera : public engine::Behaviour {
 };
 
 /// The park's session: Escape (or the MENU button) goes back to the menu; the report reads
-/// where the animal started and where it is now.
+/// where the animal started and where it is now. The animal is kept within `fenceHalf` metres
+/// of the land's centre along x and z, short of the land's edge, past which there is no ground.
 class ParkControl : public engine::Behaviour {
     PRIMAL_COMPONENT(ParkControl)
   public:
     static ParkControl* Obj;
     engine::Ref<engine::Transform> animal;
     glm::vec3 start{0.0f};
+    float fenceHalf = 460.0f;
 
     void awake() override;
     void update() override;
+    void lateUpdate() override;
     void onDestroy() override;
     void Gotomenu();
     static void bindMethods(engine::MethodTable& t);

@@ -7,6 +7,8 @@
 
 #include "content/park/AnkyTemplate.h"
 #include "content/park/DinoParkScene.h"
+#include "content/theme/GameTables.h"
+#include "content/theme/ThemeTerrain.h"
 #include "dinosaurs/anky_csDino.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Engine.h"
@@ -208,6 +210,24 @@ TEST(DinoParkScene, TheAnimalStandsStillWhereThePlayerFindsIt) {
     glm::vec3 moved =
         content::ParkControl::Obj->animal->position() - content::ParkControl::Obj->start;
     EXPECT_LT(std::hypot(moved.x, moved.z), 0.1f) << "slid off where it started";
+}
+
+// Past the height field's edge there is no ground to follow: the animal strode on in the air.
+TEST(DinoParkScene, RunningForTheEdgeOfTheLandStopsShortOfIt) {
+    World world;
+    content::addDinoParkScene(world.engine().scenes());
+    world.engine().scenes().loadScene("DinoPark");
+    world.step(3);
+    engine::Transform& animal = *content::ParkControl::Obj->animal;
+    const content::ThemeTerrain land(content::gameTables().themes.at(0));
+    animal.setPosition(land.groundAt(0.0f, -470.0f));  // facing -z, toward the edge at -500
+    world.step(2);
+    world.input().keyDown("left shift");
+    world.input().keyDown("w");
+    world.stepSeconds(16.0f);
+    const glm::vec3 at = animal.position();
+    EXPECT_GT(at.z, -content::ThemeTerrain::kSize * 0.5f + 10.0f);
+    EXPECT_NEAR(at.y, land.heightAt(at.x, at.z), 0.5f) << "on the ground";
 }
 
 TEST(DinoParkScene, EscapeGoesBackToTheMenu) {
