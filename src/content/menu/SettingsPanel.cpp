@@ -23,8 +23,9 @@ using engine::UiPlacement;
 using S = HudStyle;
 using A = engine::Text::Alignment;
 
+// As tall as the row's 58-unit buttons, so the words sit level with their middles.
 void rowLabel(engine::SceneObject& box, const std::string& text, float y) {
-    S::text(box, text + "label", UiPlacement::at({0, 1}, {40, y}, {220, 40}), text, 22, S::kTextDim,
+    S::text(box, text + "label", UiPlacement::at({0, 1}, {40, y}, {220, 58}), text, 22, S::kTextDim,
             true)
         .alignment = A::MiddleLeft;
 }
@@ -97,7 +98,7 @@ void buildSettingsPanel(engine::SceneObject& canvas) {
     handle->sprite = content::SpriteArt::circle(64);
     handle->rectTransform().sizeDelta = {40.0f, 14.0f};  // a little larger than the track
     engine::Text& value =
-        S::text(box, "Sensitivityvalue", UiPlacement::at({1, 1}, {-40, -300}, {60, 40}), "0", 26,
+        S::text(box, "Sensitivityvalue", UiPlacement::at({1, 1}, {-40, -300}, {60, 58}), "0", 26,
                 S::kText, true);
     value.alignment = A::MiddleRight;
     slider.onValueChanged.addListener(

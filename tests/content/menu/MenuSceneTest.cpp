@@ -150,6 +150,26 @@ TEST_F(MenuContent, SettingsByTapsChangeQualityAndSound) {
     EXPECT_TRUE(onScreen("Menuplaybutton"));
 }
 
+// Each row's words stand level with the control beside them; they sat 9 units high.
+TEST_F(MenuContent, SettingsRowLabelsSitLevelWithTheirControls) {
+    open();
+    tap("Settingsbutton", 1.2f);
+    const std::pair<const char*, const char*> rows[] = {{"GRAPHICSlabel", "Medbutton"},
+                                                        {"SOUNDlabel", "Soundoff"},
+                                                        {"SENSITIVITYlabel", "Sensitivityslider"},
+                                                        {"Sensitivityvalue", "Sensitivityslider"}};
+    for (const auto& [label, control] : rows) {
+        auto middle = [](const char* name) {
+            engine::SceneObject* o = engine::Ui::findByName(name);
+            EXPECT_NE(o, nullptr) << name;
+            if (!o) return 0.0f;
+            const engine::UiRect r = engine::Ui::screenRect(engine::RectTransform::of(*o));
+            return r.y + r.height * 0.5f;
+        };
+        EXPECT_NEAR(middle(label), middle(control), 1.0f) << label << " beside " << control;
+    }
+}
+
 // The slider sits in the settings panel, which hides itself as the menu loads, so its own
 // binding wakes only when the panel first opens; the look needs the stored step before that.
 TEST_F(MenuContent, TheStoredSensitivityIsPublishedWithoutOpeningTheSettings) {
