@@ -42,6 +42,9 @@ void CoinsClaimPopHandler::Open(int Coins, AdManager::RewardDescType rewardType)
             case D::Rating:
                 Desc->text = "Thank you for Rating!";
                 break;
+            case D::Following:
+                Desc->text = "Thank you for Following!";
+                break;
             case D::Notification:
             case D::Other:
                 Desc->text.clear();

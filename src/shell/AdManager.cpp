@@ -614,8 +614,9 @@ void AdManager::Socialaction(const std::string& url, const char* key, int reward
         engine::Log::error(std::string("------ opening ") + key + " page: " + e.what() + " ------");
     }
     services::Prefs::SetString(key, "true");
+    // Thanked for following: "Thank you for Sharing!" after a follow read as a mistake.
     if (rewardCoins > 0)
-        startRoutine(AddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Sharing));
+        startRoutine(AddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Following));
 }
 
 void AdManager::FBLike(int rewardCoins) {

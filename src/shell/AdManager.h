@@ -45,7 +45,8 @@ class AdManager : public engine::Behaviour {
         Sharing = 2,
         Rating = 3,
         Notification = 4,
-        Other = 5
+        Other = 5,
+        Following = 6  // a follow or like of one of our social pages
     };
     enum class GameCategory {
         Driving = 0,

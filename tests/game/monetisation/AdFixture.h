@@ -42,6 +42,7 @@ struct AdWorld {
             d = &root.addComponent<AdNetworkDHandler>();
             auto& popup = world.create("Coinsclaimpopup");
             claim = &popup.addComponent<CoinsClaimPopHandler>();
+            claim->Desc = &world.create("Desc", &popup).addComponent<engine::Text>();
             claim->RewardDesc = &world.create("RewardDesc", &popup).addComponent<engine::Text>();
         });
         world.step();  // start: the packages start and A and C begin to fill

@@ -128,6 +128,7 @@ TEST(Rewards, SocialActionsOpenThePageWriteTheKeyAndPayTwoSecondsLater) {
     w.world.stepSeconds(0.2f);
     EXPECT_EQ(w.cash(), 40);
     EXPECT_EQ(w.claimed(), "Your reward 40 Coins");
+    EXPECT_EQ(w.claim->Desc->text, "Thank you for Following!");
 
     w.manager->FacebookShare(0);
     w.manager->ShareIT();
@@ -137,6 +138,11 @@ TEST(Rewards, SocialActionsOpenThePageWriteTheKeyAndPayTwoSecondsLater) {
     EXPECT_EQ(calls[0].args, std::vector<std::string>{w.manager->ShareUrl});
     EXPECT_EQ(calls[1].method, "shareIt");
     EXPECT_FALSE(services::Prefs::HasKey("IsFBShared"));  // the share popup writes it
+
+    w.claim->object().setActive(false);
+    w.manager->FacebookShare(10);
+    w.world.stepSeconds(2.1f);
+    EXPECT_EQ(w.claim->Desc->text, "Thank you for Sharing!");
 }
 
 }  // namespace
