@@ -64,7 +64,8 @@ void turntable(engine::Scene& scene, Upgradepage& page, const std::vector<GunDef
     engine::SceneObject& cam = scene.createObject("Upgradecam", &set);
     auto& camera = cam.addComponent<engine::Camera>();
     camera.fieldOfView = 36.0f;
-    cam.addComponent<TurntableFraming>().wideFieldOfView = camera.fieldOfView;
+    auto& framing = cam.addComponent<TurntableFraming>();
+    framing.wideFieldOfView = camera.fieldOfView;
     camera.nearClip = 0.1f;
     camera.farClip = 30.0f;
     camera.clearFlags = engine::Camera::ClearFlags::SolidColor;
@@ -125,6 +126,7 @@ void turntable(engine::Scene& scene, Upgradepage& page, const std::vector<GunDef
     wall.addComponent<engine::MeshRenderer>(engine::MeshBuilder::plane(7.0f, 5.0f), wallMaterial);
     wall.transform().localPosition = {0.0f, 0.0f, -2.6f};
     wall.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    framing.backdrop = &wall.transform();
     page.Menuset = &stand;
     stand.setActive(false);
 

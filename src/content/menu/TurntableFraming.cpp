@@ -1,9 +1,11 @@
 #include "content/menu/TurntableFraming.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Camera.h"
 
 namespace content {
@@ -16,8 +18,11 @@ float TurntableFraming::fieldOfViewFor(float aspect) const {
 }
 
 void TurntableFraming::lateUpdate() {
-    if (auto* camera = object().getComponent<engine::Camera>())
-        camera->fieldOfView = fieldOfViewFor(camera->aspect());
+    auto* camera = object().getComponent<engine::Camera>();
+    if (!camera) return;
+    const float aspect = camera->aspect();
+    camera->fieldOfView = fieldOfViewFor(aspect);
+    if (backdrop) backdrop->localScale.x = std::max(1.0f, aspect / wideAspect);
 }
 
 }  // namespace content

@@ -266,43 +266,59 @@ TEST_F(MenuContent, EveryGunOfTheTableHasAModelThatFitsTheTurntable) {
     ASSERT_EQ(page.Gunicons.size(), 30u);
     auto* camera = page.Upgradecam->getComponent<engine::Camera>();
     ASSERT_NE(camera, nullptr);
-    engine::UiRect prev = engine::Ui::screenRect(
-        *engine::Ui::findByName("Previousgun")->getComponent<engine::RectTransform>());
-    engine::UiRect next = engine::Ui::screenRect(
-        *engine::Ui::findByName("Nextgun")->getComponent<engine::RectTransform>());
     const float top = page.Allguns[0]->parent()->transform().position().y;  // the turntable
-    for (std::size_t i = 0; i < guns.size(); ++i) {
-        SCOPED_TRACE(guns[i].name);
-        engine::SceneObject* gun = page.Allguns[i];
-        auto* r = gun->getComponent<engine::MeshRenderer>();
-        ASSERT_TRUE(r && r->mesh);
-        // The turntable turns the gun about its axis: at no angle may a corner of the gun's
-        // box cross into an arrow's column of the screen.
-        const engine::Bounds b = r->mesh->bounds();
-        const glm::vec3 at = gun->transform().localPosition;
-        const float scale = gun->transform().localScale.x;
-        float left = 1e9f, right = -1e9f;
-        for (int deg = 0; deg < 360; deg += 10) {
-            glm::mat4 spin = glm::rotate(glm::mat4(1.0f), glm::radians(static_cast<float>(deg)),
-                                         glm::vec3(0, 1, 0));
-            for (int c = 0; c < 8; ++c) {
-                glm::vec3 corner((c & 1) ? b.max.x : b.min.x, (c & 2) ? b.max.y : b.min.y,
-                                 (c & 4) ? b.max.z : b.min.z);
-                glm::vec3 world = glm::vec3(spin * glm::vec4(at + corner * scale, 1.0f)) +
-                                  glm::vec3(0.0f, top, 0.0f);
-                glm::vec3 screen = camera->worldToScreenPoint(world);
-                left = std::min(left, screen.x);
-                right = std::max(right, screen.x);
+    const engine::SceneObject* wall = world.scene().findObject("Backdrop");
+    ASSERT_NE(wall, nullptr);
+    // On a squarer window the view had narrowed and the guns grew under the arrows; on a wider
+    // one the wall behind ended inside the picture.
+    for (glm::ivec2 win : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(800, 600),
+                           glm::ivec2(2560, 1080)}) {
+        SCOPED_TRACE(std::to_string(win.x) + "x" + std::to_string(win.y));
+        engine::Screen::setSize(win.x, win.y);
+        world.step();
+        engine::UiRect prev = engine::Ui::screenRect(
+            *engine::Ui::findByName("Previousgun")->getComponent<engine::RectTransform>());
+        engine::UiRect next = engine::Ui::screenRect(
+            *engine::Ui::findByName("Nextgun")->getComponent<engine::RectTransform>());
+        for (float side : {-3.5f, 3.5f}) {
+            const float x =
+                camera->worldToScreenPoint(wall->transform().transformPoint({side, 0, 0})).x;
+            EXPECT_TRUE(side < 0 ? x <= 0.0f : x >= static_cast<float>(win.x)) << "wall edge " << x;
+        }
+        for (std::size_t i = 0; i < guns.size(); ++i) {
+            SCOPED_TRACE(guns[i].name);
+            engine::SceneObject* gun = page.Allguns[i];
+            auto* r = gun->getComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(r && r->mesh);
+            // The turntable turns the gun about its axis: at no angle may a corner of the gun's
+            // box cross into an arrow's column of the screen.
+            const engine::Bounds b = r->mesh->bounds();
+            const glm::vec3 at = gun->transform().localPosition;
+            const float scale = gun->transform().localScale.x;
+            float left = 1e9f, right = -1e9f;
+            for (int deg = 0; deg < 360; deg += 10) {
+                glm::mat4 spin = glm::rotate(glm::mat4(1.0f), glm::radians(static_cast<float>(deg)),
+                                             glm::vec3(0, 1, 0));
+                for (int c = 0; c < 8; ++c) {
+                    glm::vec3 corner((c & 1) ? b.max.x : b.min.x, (c & 2) ? b.max.y : b.min.y,
+                                     (c & 4) ? b.max.z : b.min.z);
+                    glm::vec3 world = glm::vec3(spin * glm::vec4(at + corner * scale, 1.0f)) +
+                                      glm::vec3(0.0f, top, 0.0f);
+                    glm::vec3 screen = camera->worldToScreenPoint(world);
+                    left = std::min(left, screen.x);
+                    right = std::max(right, screen.x);
+                }
+            }
+            EXPECT_GT(left, prev.x + prev.width) << "under the previous arrow";
+            EXPECT_LT(right, next.x) << "under the next arrow";
+            // A gun on a bipod stands on the turntable's top face.
+            if (content::gunHasBipod(guns[i])) {
+                float feet = at.y + b.min.y * scale;
+                EXPECT_NEAR(feet, -0.325f, 0.005f);
             }
         }
-        EXPECT_GT(left, prev.x + prev.width) << "under the previous arrow";
-        EXPECT_LT(right, next.x) << "under the next arrow";
-        // A gun on a bipod stands on the turntable's top face.
-        if (content::gunHasBipod(guns[i])) {
-            float feet = at.y + b.min.y * scale;
-            EXPECT_NEAR(feet, -0.325f, 0.005f);
-        }
     }
+    engine::Screen::setSize(1280, 720);
 }
 
 TEST(GunIcons, AnIconIsTheGunsOwnOutline) {
