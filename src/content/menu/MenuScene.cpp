@@ -7,6 +7,7 @@
 #include "content/loading/LoadingScreen.h"
 #include "content/menu/BackdropDrift.h"
 #include "content/menu/ButtonFeel.h"
+#include "content/menu/CoverFit.h"
 #include "content/menu/Fadeflash.h"
 #include "content/menu/GunTable.h"
 #include "content/menu/MenuAnimators.h"
@@ -292,6 +293,7 @@ void buildMenuScene(engine::Scene& scene) {
     engine::UiImage& background =
         engine::Ui::makeImage(c, "Bgimage", UiPlacement::fill(), MenuArt::menuBackground());
     background.raycastTarget = false;
+    background.object().addComponent<CoverFit>();
     engine::UiImage& motes = engine::Ui::makeImage(
         c, "Bganim", UiPlacement::fill(-90, -60, -90, -60), MenuArt::lightMotes(), kMenuColor);
     motes.raycastTarget = false;
