@@ -234,7 +234,7 @@ void socialPanel(engine::SceneObject& page) {
                                           Menupage::Playbuttonsound();
                                           (social.*click)();
                                       });
-        engine::Text& label = S::text(b.object(), "Label", UiPlacement::fill(18, 0, 110, 0),
+        engine::Text& label = S::text(b.object(), "Label", UiPlacement::fill(18, 0, 126, 0),
                                       k.label, 22, S::kText, true);
         label.alignment = engine::Text::Alignment::MiddleLeft;
         engine::Ui::makeImage(b.object(), "Coinicon",
@@ -242,7 +242,7 @@ void socialPanel(engine::SceneObject& page) {
                               IconArt::make(IconArt::Icon::Coin, 64, S::kAccent))
             .raycastTarget = false;
         engine::Text& coins =
-            S::text(b.object(), "Coins", UiPlacement::at({1, 0.5f}, {-38, 0}, {64, 40}), "", 24,
+            S::text(b.object(), "Coins", UiPlacement::at({1, 0.5f}, {-22, 0}, {64, 40}), "", 24,
                     S::kAccent, true);
         *k.button = &b.object();
         *k.coins = &coins;

@@ -108,6 +108,20 @@ TEST_F(MenuContent, EveryPageFitsTheWindowWithoutOverlapOnAnyWindowShape) {
     engine::Screen::setSize(1280, 720);
 }
 
+// The follow button's name, coin and amount each keep their own room: the coin sat on both.
+TEST_F(MenuContent, TheFollowButtonsNameCoinAndAmountDoNotOverlap) {
+    open();
+    world.stepSeconds(0.6f);
+    engine::SceneObject* button = engine::Ui::findByName("Facebookbutton");
+    ASSERT_NE(button, nullptr);
+    auto box = [&](const char* part) {
+        return engine::Ui::screenRect(engine::RectTransform::of(*button->find(part)));
+    };
+    const engine::UiRect parts[] = {box("Label"), box("Coinicon"), box("Coins")};
+    for (int i = 0; i + 1 < 3; ++i)
+        EXPECT_LE(parts[i].x + parts[i].width, parts[i + 1].x + 0.5f) << "part " << i;
+}
+
 // The painted backdrop keeps its shape and covers the window: stretched, the moon and the sun
 // went oval on a squarer or a wider window.
 TEST_F(MenuContent, TheBackdropCoversAnyWindowInItsOwnShape) {
