@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/ads/AdOverlay.h"
 #include "content/startup/StartupScene.h"
 #include "monetisation/AllAdsHandler.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
+#include "platform/engine/ui/UiRect.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/ads/AdScreen.h"
 #include "shell/AdManager.h"
@@ -101,6 +107,35 @@ TEST_F(AdOverlayOnScreen, RewardedVideoPaysOnlyWhenWatchedToItsEnd) {
     world.stepSeconds(2.0f);  // the end card closes by itself
     EXPECT_FALSE(onScreen("Adscreen"));
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+// The card, the countdown and the reward line stay whole and apart on any window shape.
+TEST_F(AdOverlayOnScreen, TheVideoScreenFitsAnyWindowShape) {
+    manager->RotationVideoAdsList = {2};
+    manager->SetInitialAdIndex();
+    manager->ShowRewardVideoWithCallback([](bool) {});
+    ASSERT_TRUE(onScreen("Adprogress"));
+    const char* const parts[] = {"Adcard", "Progresstext", "Forfeittext", "Adclosebutton"};
+    for (glm::ivec2 win : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+        SCOPED_TRACE(std::to_string(win.x) + "x" + std::to_string(win.y));
+        engine::Screen::setSize(win.x, win.y);
+        world.stepSeconds(3.0f);  // the close button is up by now
+        std::vector<engine::UiRect> rects;
+        for (const char* name : parts) {
+            engine::SceneObject* o = engine::Ui::findByName(name);
+            ASSERT_NE(o, nullptr) << name;
+            const engine::UiRect r = engine::Ui::screenRect(engine::RectTransform::of(*o));
+            EXPECT_TRUE(r.x >= 0.0f && r.x + r.width <= win.x + 0.5f)
+                << name << " leaves the window";
+            rects.push_back(r);
+        }
+        for (int line : {1, 2})
+            EXPECT_LE(rects[static_cast<std::size_t>(line)].y +
+                          rects[static_cast<std::size_t>(line)].height,
+                      rects[0].y + 0.5f)
+                << parts[line] << " on the card";
+    }
+    engine::Screen::setSize(1280, 720);
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ void AdOverlay::finish(bool watchedToEnd) {
 
 AdOverlay& buildAdOverlay(engine::SceneObject& parent) {
     engine::Canvas& canvas = engine::Ui::makeCanvas("Adoverlay", 1000, &parent);
+    // The card and the progress row span 1180 of 1280 units: blended to a squarer window they
+    // ran off both sides, to a wider one the reward line sat on the card.
+    canvas.scaleMode = engine::Canvas::ScaleMode::Expand;
     engine::SceneObject& root = canvas.object();
     auto& overlay = root.addComponent<AdOverlay>();
 
