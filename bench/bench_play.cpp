@@ -140,6 +140,7 @@ void BM_PlayFrameRendered(benchmark::State& state) {
     auto& rs = m.engine.system<RenderSystem>();
     rs.attach(display.get());
     rs.renderNow();
+    rs.warmUpNow();
     display->finish();
     for (auto _ : state) {
         rs.renderNow();

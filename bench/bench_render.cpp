@@ -198,6 +198,7 @@ void BM_RenderFrame(benchmark::State& state) {
     auto& rs = engine.system<RenderSystem>();
     rs.attach(display.get());
     rs.renderNow();  // uploads
+    rs.warmUpNow();  // the rasteriser's code for the states of later frames
     display->finish();
 
     for (auto _ : state) {

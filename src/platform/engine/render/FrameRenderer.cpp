@@ -1229,8 +1229,8 @@ void FrameRenderer::abandon() {
     impl_->abandoned = true;
 }
 
-void FrameRenderer::warmUp(Display& display) {
-    impl_->warmUp(display, kWarmUpBudget);
+void FrameRenderer::warmUp(Display& display, bool all) {
+    impl_->warmUp(display, all ? std::chrono::duration<double>(1e9) : kWarmUpBudget);
 }
 
 void FrameRenderer::drawFrame(Display& display, const std::vector<Camera*>& cameras,

@@ -28,8 +28,9 @@ class FrameRenderer {
                    const std::vector<MeshRenderer*>& renderers, const Light* sun,
                    const DrawList2D& overlays, RenderSystem::FrameStats& stats);
     /// Goes on with the pipeline warm-up (see PipelineWarmUp) for a frame that is not drawn;
-    /// drawn frames do it themselves. Nothing reaches `display`'s picture.
-    void warmUp(Display& display);
+    /// drawn frames do it themselves. `all`: every step left at once. Nothing reaches
+    /// `display`'s picture; nothing happens before the first frame is drawn.
+    void warmUp(Display& display, bool all = false);
 
   private:
     struct Impl;

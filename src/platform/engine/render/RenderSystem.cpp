@@ -125,6 +125,10 @@ bool RenderSystem::renderNow() {
     return true;
 }
 
+void RenderSystem::warmUpNow() {
+    if (gpu_ && display_ && display_->makeCurrent()) gpu_->warmUp(*display_, true);
+}
+
 Light* RenderSystem::sun() const {
     for (Light* l : lights_)
         if (l->isActiveAndEnabled()) return l;

@@ -50,6 +50,10 @@ class RenderSystem : public EngineSystem {
     void requestFrame() { frameRequested_ = true; }
     /// Draws a frame at once into the attached display; false when there is none.
     bool renderNow();
+    /// Makes the rasteriser's code for every pipeline state now, which the frames after the
+    /// first otherwise do a little at a time (see PipelineWarmUp): for benchmarks that time
+    /// steady frames. Does nothing before a frame has been drawn.
+    void warmUpNow();
     /// Frames the per-frame path left undrawn because nothing on screen changed.
     std::int64_t framesSkipped() const { return framesSkipped_; }
 
