@@ -22,6 +22,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/ui/UiImage.h"
@@ -334,6 +335,30 @@ TEST(Popups, EveryPopupBoxIsSolid) {
         ++boxes;
     }
     EXPECT_GT(boxes, 5);
+}
+
+// The menu-ad page's badge and close button stay on the picture's top corners on any window.
+TEST(Popups, TheMenuAdBadgeAndCloseButtonSitOnThePicturesCorners) {
+    Menurun r;
+    r.boot();
+    MenuAdPageHandler::instance->Open();
+    r.world.stepSeconds(4.0f);  // the close button grows in after 2.5 s
+    auto rect = [](const char* name) {
+        return engine::Ui::screenRect(engine::RectTransform::of(*engine::Ui::findByName(name)));
+    };
+    auto holds = [](const engine::UiRect& box, glm::vec2 p) {
+        return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
+    };
+    for (glm::ivec2 win : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+        SCOPED_TRACE(std::to_string(win.x) + "x" + std::to_string(win.y));
+        engine::Screen::setSize(win.x, win.y);
+        r.world.step(2);
+        const engine::UiRect picture = rect("Menuadimage");
+        const float top = picture.y + picture.height;  // screen rectangles run bottom up
+        EXPECT_TRUE(holds(rect("Adbadge"), {picture.x + 30.0f * win.y / 720.0f, top}));
+        EXPECT_TRUE(holds(rect("Menuadclosebutton"), {picture.x + picture.width, top}));
+    }
+    engine::Screen::setSize(1280, 720);
 }
 
 }  // namespace

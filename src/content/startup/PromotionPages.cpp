@@ -59,8 +59,10 @@ void menuAdPage(engine::SceneObject& canvas, engine::AudioSource& sound) {
         root, "Menuadimage", UiPlacement::centered({0, 0}, {1040, 585}),
         [&page] { page.MenuAdClick(); }, picture);
     page.MenuAdImg = picture;
+    // The badge and the close button sit on the picture's top corners, placed from the middle
+    // as the picture is: from the window's corners they came loose of it on other shapes.
     engine::SceneObject& badge =
-        S::panel(root, "Adbadge", UiPlacement::at({0, 1}, {128, -46}, {70, 34}), S::kAccent)
+        S::panel(root, "Adbadge", UiPlacement::centered({-477, 297}, {70, 34}), S::kAccent)
             .object();
     badge.getComponent<engine::UiImage>()->raycastTarget = false;
     S::text(badge, "Text", UiPlacement::fill(), "AD", 20, {0.1f, 0.07f, 0.02f, 1.0f}, true);
@@ -68,7 +70,7 @@ void menuAdPage(engine::SceneObject& canvas, engine::AudioSource& sound) {
             "TAP THE PICTURE TO SEE THE GAME", 20, S::kTextDim, true)
         .raycastTarget = false;
     page.CloseBtn =
-        &S::iconButton(root, "Menuadclosebutton", UiPlacement::at({1, 1}, {-104, -26}, {64, 64}),
+        &S::iconButton(root, "Menuadclosebutton", UiPlacement::centered({504, 302}, {64, 64}),
                        IconArt::make(Icon::Close, 64), [&page] { page.Close(); })
              .object();
     page.CloseBtn->addComponent<Keybutton>().role = Keybutton::Role::Back;
