@@ -71,6 +71,7 @@ std::vector<std::function<void()>> menuWarmUp() {
         [] { MenuArt::armouryBackground(); },
         [] { MenuArt::spotlight(); },
         [] { MenuArt::lightMotes(); },
+        [] { MenuArt::focusRing(); },
         [] { Ambience::clip(Ambience::Kind::Forest, "Menu theme", 12.0f, 7)->make(); },
         [] { Ambience::clip(Ambience::Kind::Wind, "Selection theme", 8.0f, 11)->make(); },
         [] { HudStyle::drawSprites(); },

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/art/ArtCache.h"
+#include "content/art/SpriteArt.h"
 #include "platform/engine/core/Image.h"
 #include "platform/engine/render/ImageCanvas.h"
 
@@ -253,6 +254,10 @@ std::shared_ptr<const engine::Image> MenuArt::spotlight() {
         });
         return p.finish("Armourywall");
     });
+}
+
+std::shared_ptr<const engine::Image> MenuArt::focusRing() {
+    return SpriteArt::roundedPanel(210, 138, 16.0f, glm::vec4(0.0f), glm::vec4(1.0f), 4.0f);
 }
 
 std::shared_ptr<const engine::Image> MenuArt::lightMotes() {

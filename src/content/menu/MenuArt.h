@@ -19,6 +19,8 @@ struct MenuArt {
     static std::shared_ptr<const engine::Image> spotlight();
     /// The animated layer over the background: soft white light motes, tinted per page.
     static std::shared_ptr<const engine::Image> lightMotes();
+    /// A white rounded outline a little larger than a mission card, tinted where it is shown.
+    static std::shared_ptr<const engine::Image> focusRing();
 };
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "content/art/IconArt.h"
+#include "content/menu/FocusRing.h"
+#include "content/menu/MenuArt.h"
 #include "content/menu/MenuPages.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
@@ -105,6 +107,13 @@ std::pair<engine::SceneObject*, engine::SceneObject*> missionCard(engine::SceneO
         .raycastTarget = false;
     label(locked, "Lockedtext", UiPlacement::at({0.5f, 0}, {0, 10}, {180, 20}), "LOCKED", 14,
           S::kTextDim, A::MiddleCenter);
+
+    // Over both looks, hidden until the arrow keys choose this card.
+    engine::UiImage& ring = engine::Ui::makeImage(b, "Focusring", UiPlacement::fill(-5, -5, -5, -5),
+                                                  MenuArt::focusRing(), S::kAccent);
+    ring.raycastTarget = false;
+    ring.object().setActive(false);
+    b.addComponent<FocusRing>().ring = &ring.object();
     return {&locked, &open};
 }
 

@@ -121,6 +121,26 @@ TEST_F(MenuKeys, EnterOnTheMissionMapBeforeAnyArrowPlaysThePreselectedMission) {
     EXPECT_TRUE(pressable("Nextgun")) << topButton();
 }
 
+// The hover tint alone left a dark locked card looking like its neighbours.
+TEST_F(MenuKeys, OnlyTheCardTheArrowsChoseWearsARing) {
+    services::Prefs::SetInt(Upgradepage::Totalmissionsunlocked, 10);
+    open();
+    world.stepSeconds(0.6f);
+    key("return");
+    auto ringOn = [](int mission) {
+        engine::SceneObject* card =
+            engine::Ui::findByName("Missionbutton" + std::to_string(mission));
+        engine::SceneObject* ring = card ? card->find("Focusring") : nullptr;
+        return ring && ring->activeSelf();
+    };
+    EXPECT_FALSE(ringOn(10));
+    key("left", 0.1f);  // mission 10, then a locked one
+    EXPECT_TRUE(ringOn(10));
+    key("down", 0.1f);
+    EXPECT_FALSE(ringOn(10));
+    EXPECT_TRUE(ringOn(11));
+}
+
 TEST_F(MenuKeys, ButtonsGrowWhileHoveredAndSinkWhilePressed) {
     open();
     world.stepSeconds(0.6f);
