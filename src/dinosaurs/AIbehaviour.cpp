@@ -20,12 +20,19 @@
 #include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/navigation/NavigationSystem.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/ui/UiImage.h"
 #include "shell/DevMode.h"
 #include "shell/UIcontrol.h"
 
 namespace {
+
+// The player's look goes no further down than about 38 degrees (ThemePlayer); a margin keeps
+// the lowest weak point, a thigh, within it too.
+constexpr float kSteepestLookDown = 32.0f;
+constexpr float kEyeHeight = 1.6f;        // the player's camera over its feet
+constexpr float kSightOverGround = 0.5f;  // the lowest part worth seeing: legs, a thigh
 
 float distance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(a - b);
@@ -256,12 +263,27 @@ void AIbehaviour::runToPlayerState() {
     }
     if (!Targetobj) {
         if (!Playerobj) return;
-        chasePlayer();
         const glm::vec3 player = Playerobj->position();
+        if (standoff_ && distance(player, standoffFrom_) >= 2.0f) standoff_ = false;
+        if (!standoff_)
+            chasePlayer();
+        else if (_Agent)
+            _Agent->setDestination(standoffSpot_);  // the same spot again keeps the path
         if (distance(transform().position(), player) <= Attackrange) {
-            footAttack_ = false;
+            footAttack_ = standoff_ = false;
             _CurrentAIstate = AIstate::Attak;
         } else if (_Agent && _Agent->hasPath() && _Agent->remainingDistance() < 0.5f) {
+            // Below a stand's rim or under its edge the player could neither see nor shoot
+            // it, and would be stuck with a target that never comes closer.
+            if (!standoff_ && !inPlayersSight(transform().position())) {
+                if (auto spot = standoffPoint()) {
+                    standoff_ = true;
+                    standoffFrom_ = player;
+                    standoffSpot_ = *spot;
+                    _Agent->setDestination(*spot);
+                    return;
+                }
+            }
             // The path ends short of the player: as close as this body gets, so it attacks
             // from here; its strikes land only if the player comes within range.
             footAttack_ = true;
@@ -410,6 +432,56 @@ void AIbehaviour::chasePlayer() {
     if (auto foot = nav.samplePosition(player, Attackrange + 30.0f, engine::NavMesh::kAllAreas,
                                        _Agent->agentType))
         _Agent->setDestination(*foot);
+}
+
+bool AIbehaviour::inPlayersSight(const glm::vec3& at) const {
+    if (!Playerobj) return true;
+    const glm::vec3 eye = Playerobj->position() + glm::vec3(0.0f, kEyeHeight, 0.0f);
+    const glm::vec3 body = at + glm::vec3(0.0f, kSightOverGround, 0.0f);
+    glm::vec3 to = body - eye;
+    float across = glm::length(glm::vec2(to.x, to.z));
+    if (-to.y > across * std::tan(glm::radians(kSteepestLookDown))) return false;
+    float far = glm::length(to);
+    if (far < 1e-3f) return true;
+    // Only what stays put hides it: other animals walk on, the player's own body is behind.
+    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(eye, to / far, far - 0.5f)) {
+        if (!hit.object) continue;
+        if (hit.object->transform().isChildOf(*Playerobj) ||
+            &hit.object->transform() == Playerobj.get())
+            continue;
+        if (hit.object->getComponentInParent<AIbehaviour>()) continue;
+        return false;
+    }
+    return true;
+}
+
+std::optional<glm::vec3> AIbehaviour::standoffPoint() const {
+    if (!Playerobj || !_Agent) return std::nullopt;
+    auto& nav = engine::Engine::current().system<engine::NavigationSystem>();
+    const glm::vec3 player = Playerobj->position();
+    const glm::vec3 here = transform().position();
+    glm::vec2 away{here.x - player.x, here.z - player.z};
+    float across = glm::length(away);
+    away = across > 0.1f ? away / across : glm::vec2(0.0f, 1.0f);
+    // Far enough out that the look reaches down to it, then wider rings; this side first.
+    float drop = std::max(player.y + kEyeHeight - here.y - kSightOverGround, 0.0f);
+    float start = std::max(across, drop / std::tan(glm::radians(kSteepestLookDown)) + 1.0f);
+    for (float r = start; r < start + 40.0f; r += 4.0f) {
+        for (float turn :
+             {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+            float a = glm::radians(turn), c = std::cos(a), s = std::sin(a);
+            glm::vec2 d{away.x * c - away.y * s, away.x * s + away.y * c};
+            // At its own height, or the stand's ground it cannot reach would be nearest.
+            glm::vec3 probe{player.x + d.x * r, here.y, player.z + d.y * r};
+            auto spot =
+                nav.samplePosition(probe, 20.0f, engine::NavMesh::kAllAreas, _Agent->agentType);
+            if (!spot || !inPlayersSight(*spot)) continue;
+            std::vector<glm::vec3> path =
+                nav.findPath(here, *spot, engine::NavMesh::kAllAreas, _Agent->agentType);
+            if (!path.empty() && distance(path.back(), *spot) < 1.0f) return spot;
+        }
+    }
+    return std::nullopt;
 }
 
 bool AIbehaviour::targetFallen() const {

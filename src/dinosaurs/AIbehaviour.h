@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,5 +166,15 @@ class AIbehaviour : public engine::Behaviour {
     // player stood at footFrom_.
     bool footAttack_ = false;
     glm::vec3 footFrom_{0.0f};
+    // Heading for a spot the player can see and shoot from where they stood at standoffFrom_,
+    // because the path's end was under the stand or behind its rim.
+    bool standoff_ = false;
+    glm::vec3 standoffFrom_{0.0f};
+    glm::vec3 standoffSpot_{0.0f};
+    /// The player's eye sees this body standing at `at`: no steeper below than the look
+    /// reaches, and nothing fixed in between.
+    bool inPlayersSight(const glm::vec3& at) const;
+    /// The nearest reachable mesh point around the player where inPlayersSight holds.
+    std::optional<glm::vec3> standoffPoint() const;
     float retryAt_ = 0.0f;
 };

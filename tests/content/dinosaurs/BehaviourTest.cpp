@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "content/dinosaurs/DinoFixture.h"
 #include "dinosaurs/CheckDinosalertonshoot.h"
 #include "dinosaurs/Hitbox.h"
 #include "dinosaurs/Wavescript.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/ui/UiImage.h"
 
 namespace {
@@ -87,22 +91,38 @@ TEST(DinosaurBehaviour, CarnivoreChasesAttacksInRangeAndRunsAgainWhenThePlayerLe
 }
 
 // A player out of its reach (here in the air over the mesh, as on a stand too narrow for the
-// body) is attacked from the end of the path; the strikes land once the player comes in range.
-TEST(DinosaurBehaviour, ACarnivoreThatCannotReachThePlayerAttacksFromItsPathsEnd) {
-    Hunt h(1);
-    h.player->transform().localPosition = {0.0f, 6.0f, 0.0f};
-    auto& dino = h.spawn(T::Rap, 15.0f, 0.0f, B::Move, D::Carnivals);
-    AIbehaviour& ai = Hunt::ai(dino);
-    for (int i = 0; i < 600 && ai._CurrentAIstate != S::Attak; ++i) h.world.step();
-    ASSERT_EQ(ai._CurrentAIstate, S::Attak);
-    glm::vec3 at = dino.transform().position();
-    EXPECT_LT(glm::length(glm::vec2(at.x, at.z)), ai.Attackrange);
-    h.world.stepSeconds(3.0f);
-    EXPECT_EQ(ai._CurrentAIstate, S::Attak);  // no running back and forth under the player
-    EXPECT_EQ(h.player->damage, 0);
-    h.player->transform().localPosition = {1.0f, 0.0f, 0.0f};
-    h.world.stepSeconds(3.0f);
-    EXPECT_GE(h.player->damage, 10);
+// body) is attacked from where the path ends; the strikes land once the player comes in range.
+// Right under the stand, or behind a rock at its foot, the player could not look at it, so it
+// waits further out, in plain view and no steeper below the eye than the look reaches.
+TEST(DinosaurBehaviour, ACarnivoreThatCannotReachThePlayerWaitsInPlainView) {
+    for (bool rock : {false, true}) {
+        Hunt h(1);
+        h.player->transform().localPosition = {0.0f, 6.0f, 0.0f};
+        if (rock)
+            h.world.build([&] {
+                auto& r = h.world.create("Rock");
+                r.transform().localPosition = {9.0f, 2.0f, 0.0f};
+                r.addComponent<engine::BoxCollider>().size = {2.0f, 4.0f, 30.0f};
+            });
+        auto& dino = h.spawn(T::Rap, 15.0f, 0.0f, B::Move, D::Carnivals);
+        AIbehaviour& ai = Hunt::ai(dino);
+        for (int i = 0; i < 1200 && ai._CurrentAIstate != S::Attak; ++i) h.world.step();
+        ASSERT_EQ(ai._CurrentAIstate, S::Attak) << rock;
+        const glm::vec3 eye{0.0f, 7.6f, 0.0f};
+        const glm::vec3 at = dino.transform().position() + glm::vec3(0.0f, 0.5f, 0.0f);
+        const glm::vec3 to = at - eye;
+        const float across = glm::length(glm::vec2(to.x, to.z));
+        EXPECT_LT(-to.y, across * std::tan(glm::radians(35.0f))) << rock;
+        EXPECT_LT(across, 40.0f) << rock;
+        auto hit = engine::Physics::raycast(eye, glm::normalize(to), glm::length(to));
+        EXPECT_FALSE(hit && hit->object->name == "Rock") << rock;
+        h.world.stepSeconds(3.0f);
+        EXPECT_EQ(ai._CurrentAIstate, S::Attak) << rock;  // no running back and forth
+        EXPECT_EQ(h.player->damage, 0) << rock;
+        h.player->transform().localPosition = {1.0f, 0.0f, 0.0f};
+        h.world.stepSeconds(8.0f);
+        EXPECT_GE(h.player->damage, 10) << rock;
+    }
 }
 
 TEST(DinosaurBehaviour, HerbivoreHitOnceFleesForGood) {
