@@ -4,6 +4,7 @@
 
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
+#include "content/menu/CoverFit.h"
 #include "content/menu/MenuArt.h"
 #include "content/theme/HudStyle.h"
 #include "platform/engine/core/Engine.h"
@@ -26,10 +27,13 @@ void Spinner::update() {
 LoadingScreen loadingScreen(engine::SceneObject& parent, const std::string& name,
                             const std::string& title, const std::string& hint) {
     LoadingScreen out;
-    engine::UiImage& backdrop =
-        engine::Ui::makeImage(parent, name, UiPlacement::fill(), MenuArt::missionsBackground());
-    engine::SceneObject& root = backdrop.object();  // a raycast target: taps stop here
+    // A raycast target: taps stop here. Black behind a painting that keeps its shape.
+    engine::SceneObject& root = S::flat(parent, name, UiPlacement::fill(), {0, 0, 0, 1}).object();
     out.root = &root;
+    engine::UiImage& painting = engine::Ui::makeImage(root, "Loadingpainting", UiPlacement::fill(),
+                                                      MenuArt::missionsBackground());
+    painting.raycastTarget = false;
+    painting.object().addComponent<CoverFit>();
     S::flat(root, "Shade", UiPlacement::fill(), {0.0f, 0.0f, 0.0f, 0.45f}).raycastTarget = false;
 
     S::text(root, "Loadingtitle", UiPlacement::centered({0, 130}, {900, 70}), title, 56, S::kText,

@@ -126,20 +126,27 @@ TEST_F(MenuContent, TheFollowButtonsNameCoinAndAmountDoNotOverlap) {
 // went oval on a squarer or a wider window.
 TEST_F(MenuContent, TheBackdropCoversAnyWindowInItsOwnShape) {
     open();
-    engine::SceneObject* backdrop = engine::Ui::findByName("Bgimage");
-    ASSERT_NE(backdrop, nullptr);
-    for (glm::ivec2 win : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
-        SCOPED_TRACE(std::to_string(win.x) + "x" + std::to_string(win.y));
-        engine::Screen::setSize(win.x, win.y);
-        world.step(2);
-        const auto& picture = *backdrop->getComponent<engine::UiImage>()->sprite;
-        const engine::UiRect r = engine::Ui::screenRect(engine::RectTransform::of(*backdrop));
-        EXPECT_NEAR(r.width / r.height,
-                    static_cast<float>(picture.width) / static_cast<float>(picture.height), 0.01f);
-        EXPECT_LE(r.x, 0.5f);
-        EXPECT_LE(r.y, 0.5f);
-        EXPECT_GE(r.x + r.width, win.x - 0.5f);
-        EXPECT_GE(r.y + r.height, win.y - 0.5f);
+    // The menu's painting, and the loading screen's that opens over it for a mission.
+    world.scene().findObject("Loadingset")->setActive(true);
+    for (const char* name : {"Bgimage", "Loadingpainting"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* backdrop = world.scene().findObject(name);
+        ASSERT_NE(backdrop, nullptr);
+        for (glm::ivec2 win :
+             {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+            SCOPED_TRACE(std::to_string(win.x) + "x" + std::to_string(win.y));
+            engine::Screen::setSize(win.x, win.y);
+            world.step(2);
+            const auto& picture = *backdrop->getComponent<engine::UiImage>()->sprite;
+            const engine::UiRect r = engine::Ui::screenRect(engine::RectTransform::of(*backdrop));
+            EXPECT_NEAR(r.width / r.height,
+                        static_cast<float>(picture.width) / static_cast<float>(picture.height),
+                        0.01f);
+            EXPECT_LE(r.x, 0.5f);
+            EXPECT_LE(r.y, 0.5f);
+            EXPECT_GE(r.x + r.width, win.x - 0.5f);
+            EXPECT_GE(r.y + r.height, win.y - 0.5f);
+        }
     }
     engine::Screen::setSize(1280, 720);
 }
