@@ -10,6 +10,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/ui/UiImage.h"
@@ -140,6 +141,23 @@ TEST(VideoOffer, ButtonsAfterThreeSecondsAndOnlyAWatchedVideoWinsTheGun) {
     EXPECT_FALSE(r.open());
     r.world.stepSeconds(0.5f);
     EXPECT_TRUE(r.wentHome());
+}
+
+// The play mark and the button's words each keep their own room: centred, the words ran into it.
+TEST(VideoOffer, ThePlayMarkStandsClearOfTheButtonsWords) {
+    Result r({5});
+    r.pressNext();
+    ASSERT_TRUE(r.open());
+    r.world.stepSeconds(3.5f);
+    ASSERT_TRUE(r.buttonsShown());
+    engine::SceneObject* button = engine::Ui::findByName("Watchvideoupgradebutton");
+    ASSERT_NE(button, nullptr);
+    const engine::UiRect icon =
+        engine::Ui::screenRect(engine::RectTransform::of(*button->find("Videoicon")));
+    engine::SceneObject* words = button->find("Text");
+    const engine::UiRect room = engine::Ui::screenRect(engine::RectTransform::of(*words));
+    const float wordsWidth = words->getComponent<engine::Text>()->preferredWidth();
+    EXPECT_LE(icon.x + icon.width + 8.0f, room.x + (room.width - wordsWidth) / 2.0f);
 }
 
 TEST(VideoOffer, ClosingWithoutAVideoGoesHomeWithNoGun) {

@@ -12,6 +12,7 @@
 #include "platform/engine/audio/AudioSynth.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/ui/UiImage.h"
@@ -106,9 +107,12 @@ Watchvideoupgradescript& buildVideoOfferPopup(engine::SceneObject& root) {
                       offer.WatchvideoUpgradebuttonfunction();
                   });
     engine::Ui::makeImage(video.object(), "Videoicon",
-                          UiPlacement::at({0.0f, 0.5f}, {26, 0}, {32, 32}),
+                          UiPlacement::at({0.0f, 0.5f}, {30, 0}, {32, 32}),
                           IconArt::make(Icon::Play, 64))
         .raycastTarget = false;
+    // The words move right of the play mark: centred on the button they ran into it.
+    if (engine::SceneObject* words = video.object().find("Text"))
+        UiPlacement::fill(52, 0, 8, 0).applyTo(engine::RectTransform::of(*words));
     engine::Button& close =
         S::button(popup, "Upgradeclosebutton", UiPlacement::centered({190, -170}, {280, 76}),
                   "NO THANKS", S::kSteel, [&offer, &sound, click] {
