@@ -220,7 +220,17 @@ void UIcontrol::Desktopkeys() {
     auto open = [](engine::Ref<engine::UiImage> Tutorial::*control) {
         return !Tutorial::Obj || Tutorial::Allows(Tutorial::Obj->*control);
     };
-    if (Input::backPressed() && open(&Tutorial::Pausebtn)) {
+    // The back key closes a card over play before it pauses: the pause panel used to open on
+    // top of the objective, and the card stayed up after resuming.
+    const bool objectiveShown = Leveltargetpopup && Leveltargetpopup->activeSelf();
+    const bool helpShown = Infraredhelp && Infraredhelp->activeSelf();
+    const bool paused = Pauseset && Pauseset->activeSelf();
+    if (Input::backPressed() && !paused && (objectiveShown || helpShown)) {
+        if (objectiveShown)
+            CloseLevelobjectivepopup();
+        else
+            setActive(Infraredhelp, false);
+    } else if (Input::backPressed() && open(&Tutorial::Pausebtn)) {
         if (Pauseset && Pauseset->activeSelf())
             Hidepauseset();
         else

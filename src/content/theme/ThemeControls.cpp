@@ -5,6 +5,7 @@
 #include "content/art/SpriteArt.h"
 #include "content/theme/HudArt.h"
 #include "content/theme/HudStyle.h"
+#include "menus/Keybutton.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/ImageCanvas.h"
 #include "platform/engine/ui/Button.h"
@@ -235,7 +236,10 @@ void buildPlayOverlays(engine::SceneObject& root, UIcontrol& c) {
                                  17, S::kText);
     body.alignment = engine::Text::Alignment::UpperLeft;
     S::button(help, "Infraredhelpclose", UiPlacement::at({0.5f, 0.0f}, {0, 12}, {160, 46}),
-              "GOT IT", S::kGo, [&help] { help.setActive(false); });
+              "GOT IT", S::kGo, [&help] { help.setActive(false); })
+        .object()
+        .addComponent<Keybutton>()
+        .role = Keybutton::Role::Default;
     help.setActive(false);
     c.Infraredhelp = &help;
 }

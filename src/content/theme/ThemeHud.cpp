@@ -12,6 +12,7 @@
 #include "content/theme/ThemeControls.h"
 #include "content/theme/ThemeOutcome.h"
 #include "content/theme/ThemeTutorial.h"
+#include "menus/Keybutton.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -133,7 +134,10 @@ void objectivePopup(engine::SceneObject& root, UIcontrol& c, const MissionDef& m
     count.alignment = engine::Text::Alignment::MiddleLeft;
     c.Levelobjectivetargettext = &count;
     S::button(box, "Objectiveclosebutton", UiPlacement::at({0.5f, 0.0f}, {0, 34}, {240, 68}),
-              "GOT IT", S::kGo, [&c] { c.CloseLevelobjectivepopup(); });
+              "GOT IT", S::kGo, [&c] { c.CloseLevelobjectivepopup(); })
+        .object()
+        .addComponent<Keybutton>()
+        .role = Keybutton::Role::Default;
     popup.setActive(false);
 }
 

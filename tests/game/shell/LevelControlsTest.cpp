@@ -44,6 +44,13 @@ class LevelControls : public ::testing::Test {
         world.step();
     }
 
+    engine::SceneObject& pausePanel() {
+        auto& pause = world.create("Pauseset");
+        pause.setActive(false);
+        c->Pauseset = &pause;
+        return pause;
+    }
+
     const std::string& playing() const { return c->Othersoundsource->clip()->name(); }
 
     testing_support::World world;
@@ -121,9 +128,7 @@ TEST_F(LevelControls, ZoomCrouchAndJumpTogglesPlayTheirSounds) {
 TEST_F(LevelControls, KeyboardZAndEscapeWorkOnlyOnceTheControlsAreShown) {
     auto& controls = world.create("Allcontrols");
     c->Allcontrols = &controls;
-    auto& pause = world.create("Pauseset");
-    pause.setActive(false);
-    c->Pauseset = &pause;
+    engine::SceneObject& pause = pausePanel();
     controls.setActive(false);
     world.input().keyTap("z");
     world.step(2);
@@ -140,6 +145,33 @@ TEST_F(LevelControls, KeyboardZAndEscapeWorkOnlyOnceTheControlsAreShown) {
     world.step(2);
     EXPECT_EQ(world.engine().timeScale(), 1.0f);
     EXPECT_FALSE(pause.activeSelf());
+}
+
+TEST_F(LevelControls, EscapeClosesACardOverPlayBeforeItPauses) {
+    c->Allcontrols = &world.create("Allcontrols");
+    engine::SceneObject& pause = pausePanel();
+    auto& objective = world.create("Leveltargetpopup");
+    c->Leveltargetpopup = &objective;
+    c->Infraredhelp->setActive(true);
+
+    // One card a key: the objective first, then the lens callout, and only then the pause.
+    for (engine::SceneObject* card : {&objective, c->Infraredhelp.get()}) {
+        world.input().keyTap("escape");
+        world.step(2);
+        EXPECT_FALSE(card->activeSelf()) << card->name;
+        EXPECT_FALSE(pause.activeSelf());
+        EXPECT_EQ(world.engine().timeScale(), 1.0f);
+    }
+    world.input().keyTap("escape");
+    world.step(2);
+    EXPECT_TRUE(pause.activeSelf());
+
+    // A card that opens under the pause panel waits: Escape resumes first.
+    objective.setActive(true);
+    world.input().keyTap("escape");
+    world.step(2);
+    EXPECT_FALSE(pause.activeSelf());
+    EXPECT_TRUE(objective.activeSelf());
 }
 
 }  // namespace
