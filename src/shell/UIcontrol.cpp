@@ -225,6 +225,11 @@ void UIcontrol::Desktopkeys() {
     const bool objectiveShown = Leveltargetpopup && Leveltargetpopup->activeSelf();
     const bool helpShown = Infraredhelp && Infraredhelp->activeSelf();
     const bool paused = Pauseset && Pauseset->activeSelf();
+    // Away from the window the hunt would go on without the player: it waits on the pause panel.
+    if (Input::focusLost() && !paused && open(&Tutorial::Pausebtn)) {
+        Showpauseset();
+        return;
+    }
     if (Input::backPressed() && !paused && (objectiveShown || helpShown)) {
         if (objectiveShown)
             CloseLevelobjectivepopup();

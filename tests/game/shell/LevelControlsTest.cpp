@@ -174,4 +174,22 @@ TEST_F(LevelControls, EscapeClosesACardOverPlayBeforeItPauses) {
     EXPECT_TRUE(objective.activeSelf());
 }
 
+TEST_F(LevelControls, LosingTheWindowPausesPlayOnlyWhileTheControlsAreShown) {
+    auto& controls = world.create("Allcontrols");
+    c->Allcontrols = &controls;
+    engine::SceneObject& pause = pausePanel();
+    controls.setActive(false);  // the intro
+    world.input().loseFocus();
+    world.step(2);
+    EXPECT_FALSE(pause.activeSelf());
+
+    controls.setActive(true);
+    for (int away = 0; away < 2; ++away) {  // the second time it stays paused, not resumed
+        world.input().loseFocus();
+        world.step(2);
+        EXPECT_TRUE(pause.activeSelf());
+        EXPECT_EQ(world.engine().timeScale(), 0.0f);
+    }
+}
+
 }  // namespace

@@ -99,6 +99,11 @@ glm::vec2 Input::mouseScrollDelta() {
     return s ? s->scrollDelta() : glm::vec2(0.0f);
 }
 
+bool Input::focusLost() {
+    const InputSystem* s = snapshot();
+    return s && s->focusLost();
+}
+
 float Input::getAxis(AxisName axis) {
     const InputSystem* s = snapshot();
     return s ? s->axis(axis, false) : 0.0f;

@@ -61,6 +61,8 @@ class Input {
     /// Scroll wheel this frame in notches (+y away from the user). "Mouse ScrollWheel" is
     /// y × 0.1.
     static glm::vec2 mouseScrollDelta();
+    /// The window lost the keyboard (another window on top, minimised) this frame.
+    static bool focusLost();
     /// Any key or mouse button held / pressed this frame.
     static bool anyKey();
     static bool anyKeyDown();

@@ -63,6 +63,7 @@ void InputSystem::beginFrame(float unscaledDelta) {
     for (KeyState& k : keys_) k.changed = false;
     mouseDelta_ = glm::vec2(0.0f);
     scroll_ = glm::vec2(0.0f);
+    focusLost_ = false;
     deferredFingers_.clear();
     std::fill(std::begin(deferredKeys_), std::end(deferredKeys_), false);
 
@@ -155,6 +156,7 @@ void InputSystem::apply(const InputEvent& e) {
                 axisOverrides_[axis.id()].reset();
             break;
         case T::FocusLost: {
+            focusLost_ = true;
             // Nothing stays held while the window is away: release keys, cancel touches.
             std::vector<InputEvent> releases;
             for (int id = 0; id < KeyName::kCount; ++id) {
@@ -320,6 +322,7 @@ void InputSystem::reset() {
     clockStood_ = false;
     mouseDelta_ = scroll_ = glm::vec2(0.0f);
     mousePresent_ = false;
+    focusLost_ = false;
     horizontal_ = vertical_ = rawHorizontal_ = rawVertical_ = 0.0f;
 }
 

@@ -50,6 +50,7 @@ class InputSystem : public EngineSystem {
     glm::vec2 mousePosition() const { return mousePosition_; }
     glm::vec2 mouseDelta() const { return mouseDelta_; }
     glm::vec2 scrollDelta() const { return scroll_; }
+    bool focusLost() const { return focusLost_; }
     /// A real mouse has moved, clicked or scrolled, and no real finger has touched since.
     bool mousePresent() const { return mousePresent_; }
     float axis(AxisName axis, bool raw) const;
@@ -102,6 +103,7 @@ class InputSystem : public EngineSystem {
     bool clockStood_ = false;  // the last frame ran with time scale 0
     glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scroll_{0.0f};
     bool mousePresent_ = false;
+    bool focusLost_ = false;  // this frame
     float horizontal_ = 0.0f, vertical_ = 0.0f;
     float rawHorizontal_ = 0.0f, rawVertical_ = 0.0f;
 };

@@ -219,6 +219,9 @@ TEST_F(InputTest, LostFocusCancelsTouchesAndReleasesKeys) {
     EXPECT_EQ(touch(0).phase, TouchPhase::Canceled);
     EXPECT_TRUE(Input::getKeyUp("w"));
     EXPECT_FALSE(Input::getKey("w"));
+    EXPECT_TRUE(Input::focusLost());
+    world.step();
+    EXPECT_FALSE(Input::focusLost());  // for the one frame, as a key press
 }
 
 TEST(InputWithoutSystemTest, QueriesAnswerNothing) {
