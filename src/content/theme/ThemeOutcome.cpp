@@ -3,6 +3,7 @@
 #include "content/ads/HouseAdArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/SpriteArt.h"
+#include "content/theme/BesideFit.h"
 #include "content/theme/FreeGiftPopup.h"
 #include "content/theme/GameTables.h"
 #include "content/theme/HudStyle.h"
@@ -58,9 +59,10 @@ namespace {
 
 /// Beside the result: one of the maker's games to try next. Until a promoted game has its
 /// picture the tile shows one of our own lands.
-void promotedGameTile(engine::SceneObject& set, UIcontrol& c) {
+void promotedGameTile(engine::SceneObject& set, engine::SceneObject& box, UIcontrol& c) {
     engine::SceneObject& tile =
         S::panel(set, "Promotedgame", UiPlacement::centered({440, 0}, {300, 330})).object();
+    tile.addComponent<BesideFit>().Box = &box;
     S::text(tile, "Promotedtitle", UiPlacement::at(kTop, {0, -18}, {280, 34}), "TRY OUR GAMES", 24,
             S::kAccent, true);
     engine::UiImage& picture = engine::Ui::makeImage(
@@ -123,7 +125,7 @@ void resultPanel(engine::SceneObject& root, UIcontrol& c, const MissionDef& miss
         S::button(box, "Nextbutton", UiPlacement::at({0.5f, 0.0f}, {50, 60}, {260, 80}), "NEXT",
                   S::kGo, [&c] { c.Gotohomenow(); });
     c.Nextbuttontext = next.object().getComponentInChildren<engine::Text>();
-    promotedGameTile(set, c);
+    promotedGameTile(set, box, c);
     set.setActive(false);
 }
 
