@@ -236,7 +236,7 @@ void UIcontrol::Desktopkeys() {
         else
             setActive(Infraredhelp, false);
     } else if (Input::backPressed() && open(&Tutorial::Pausebtn)) {
-        if (Pauseset && Pauseset->activeSelf())
+        if (paused)
             Hidepauseset();
         else
             Showpauseset();

@@ -36,11 +36,9 @@ const S::PopupLook kLooks[] = {
 };
 
 engine::SceneObject& look(engine::SceneObject& root, const S::PopupLook& l) {
-    const glm::vec2 size{720, 470};
     engine::SceneObject& panel =
         // Solid: the menu's title and buttons showed through the box.
-        S::headedPanel(root, l.name, UiPlacement::centered({0, 30}, size), size, l.header, l.title,
-                       40, S::kPanelSolid)
+        S::headedPanel(root, l.name, UiPlacement::centered({0, 30}, {720, 470}), l.header, l.title)
             .object();
     S::text(panel, "Desc", UiPlacement::at({0.5f, 1.0f}, {0, -112}, {640, 40}), l.line, 24,
             S::kText);

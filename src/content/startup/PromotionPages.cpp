@@ -80,10 +80,9 @@ void menuAdPage(engine::SceneObject& canvas, engine::AudioSource& sound) {
 void moreGamesPanel(engine::SceneObject& canvas, engine::AudioSource& sound) {
     engine::SceneObject& root = backdrop(canvas, "Moregamespanel");
     auto& panel = root.addComponent<MoreGamesHandler>();
-    const glm::vec2 size{620, 540};
     engine::SceneObject& box =
-        S::headedPanel(root, "Moregamesbox", UiPlacement::centered({0, 0}, size), size,
-                       {0.16f, 0.12f, 0.05f, 0.95f}, "MORE GAMES", 38, S::kPanelSolid)
+        S::headedPanel(root, "Moregamesbox", UiPlacement::centered({0, 0}, {620, 540}),
+                       {0.16f, 0.12f, 0.05f, 0.95f}, "MORE GAMES", 38)
             .object();
     for (int k = 0; k < kMoreGamesEntries; ++k) {
         engine::UiImage* picture = nullptr;

@@ -31,8 +31,7 @@ engine::SceneObject& frame(engine::SceneObject& canvas, const std::string& name,
                            const glm::vec4& header) {
     engine::SceneObject& root =
         S::flat(canvas, name, UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.82f}).object();
-    panel = &S::headedPanel(root, "PopUp", UiPlacement::centered({0, 0}, size), size, header, title,
-                            38, S::kPanelSolid)
+    panel = &S::headedPanel(root, "PopUp", UiPlacement::centered({0, 0}, size), header, title, 38)
                  .object();
     return root;
 }

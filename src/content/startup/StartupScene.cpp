@@ -74,10 +74,9 @@ void welcomePage(engine::SceneObject& canvas) {
         S::flat(canvas, "Welcomepage", UiPlacement::fill(), {0.01f, 0.02f, 0.03f, 0.82f}).object();
     auto& handler = page.addComponent<WelcomePageHandler>();
 
-    const glm::vec2 size{760, 580};
     engine::SceneObject& popup =
-        S::headedPanel(page, "PopUp", UiPlacement::centered({0, 0}, size), size,
-                       {0.16f, 0.12f, 0.05f, 0.95f}, "WELCOME, HUNTER!", 40, S::kPanelSolid)
+        S::headedPanel(page, "PopUp", UiPlacement::centered({0, 0}, {760, 580}),
+                       {0.16f, 0.12f, 0.05f, 0.95f}, "WELCOME, HUNTER!")
             .object();
     handler.PopUp = &popup;
 

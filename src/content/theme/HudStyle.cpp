@@ -37,13 +37,13 @@ engine::UiImage& HudStyle::panel(engine::SceneObject& parent, const std::string&
 }
 
 engine::UiImage& HudStyle::headedPanel(engine::SceneObject& parent, const std::string& name,
-                                       const engine::UiPlacement& place, glm::vec2 size,
-                                       const glm::vec4& header, const std::string& title,
-                                       int titleSize, const glm::vec4& color) {
+                                       const engine::UiPlacement& place, const glm::vec4& header,
+                                       const std::string& title, int titleSize,
+                                       const glm::vec4& color) {
     engine::UiImage& box = panel(parent, name, place, color);
     engine::SceneObject& bar =
         panel(box.object(), "Header",
-              engine::UiPlacement::at({0.5f, 1.0f}, {0, -16}, {size.x - 32, 78}), header)
+              engine::UiPlacement::at({0.5f, 1.0f}, {0, -16}, {place.size.x - 32, 78}), header)
             .object();
     text(bar, "Title", engine::UiPlacement::fill(), title, titleSize, kAccent, true);
     return box;

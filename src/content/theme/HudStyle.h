@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -46,10 +45,11 @@ struct HudStyle {
                                   const engine::UiPlacement& place,
                                   const glm::vec4& color = kPanel);
     /// A popup's panel with a coloured strip across its top that carries a bold amber title.
+    /// Its size is the placement's.
     static engine::UiImage& headedPanel(engine::SceneObject& parent, const std::string& name,
-                                        const engine::UiPlacement& place, glm::vec2 size,
-                                        const glm::vec4& header, const std::string& title,
-                                        int titleSize = 40, const glm::vec4& color = kPanel);
+                                        const engine::UiPlacement& place, const glm::vec4& header,
+                                        const std::string& title, int titleSize = 40,
+                                        const glm::vec4& color = kPanelSolid);
     /// One dress of a popup shown in turns: its object name, title, line and header colour.
     struct PopupLook {
         const char* name;

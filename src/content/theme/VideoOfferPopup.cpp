@@ -42,10 +42,9 @@ const S::PopupLook kLooks[] = {
 
 engine::SceneObject& look(engine::SceneObject& root, const S::PopupLook& l,
                           Watchvideoupgradescript& offer) {
-    const glm::vec2 size{760, 500};
-    engine::SceneObject& panel = S::headedPanel(root, l.name, UiPlacement::centered({0, 30}, size),
-                                                size, l.header, l.title, 40, S::kPanelSolid)
-                                     .object();
+    engine::SceneObject& panel =
+        S::headedPanel(root, l.name, UiPlacement::centered({0, 30}, {760, 500}), l.header, l.title)
+            .object();
     S::text(panel, "Desc", UiPlacement::at({0.5f, 1.0f}, {0, -112}, {700, 36}), l.line, 22,
             S::kText);
     engine::Ui::makeImage(panel, "Spot", UiPlacement::centered({0, 4}, {460, 200}),

@@ -98,14 +98,17 @@ void Chaos::act() {
     } else if (roll < 0.96f) {
         holdKey();
     } else {
-        std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
-        input_.keyTap(kKeys[pick(random_)]);
+        input_.keyTap(randomKey());
     }
 }
 
-void Chaos::holdKey() {
+const char* Chaos::randomKey() {
     std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
-    const char* key = kKeys[pick(random_)];
+    return kKeys[pick(random_)];
+}
+
+void Chaos::holdKey() {
+    const char* key = randomKey();
     if (std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end()) return;
     input_.keyDown(key);
     heldKeys_.push_back(key);

@@ -26,6 +26,8 @@ class Chaos {
 
   private:
     void act();
+    /// One of the keys the game reads, at random.
+    const char* randomKey();
     /// Puts a random key down, to stay down until letGo().
     void holdKey();
     /// Lifts whatever random input holds down: the finger, the keys, the mouse button.

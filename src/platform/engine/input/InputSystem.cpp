@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/core/Log.h"
-#include "platform/engine/core/StaticState.h"
 #include "platform/engine/input/InputSource.h"
 
 namespace engine {

@@ -65,13 +65,7 @@ const std::vector<RectTransform*>& Canvas::treeRects() const {
     Found& f = found_;
     if (f.rectsVersion == object().treeVersion()) return f.rects;
     f.rectsVersion = object().treeVersion();
-    f.rects.clear();
-    auto gather = [&f](const SceneObject& o, auto& self) -> void {
-        for (const auto& c : o.components())
-            if (auto* r = dynamic_cast<RectTransform*>(c.get())) f.rects.push_back(r);
-        for (const auto& child : o.children()) self(*child, self);
-    };
-    gather(object(), gather);
+    f.rects = object().getComponentsInChildren<RectTransform>(true);
     return f.rects;
 }
 

@@ -106,8 +106,8 @@ bool drawsBelow(const Canvas* a, const Canvas* b) {
 void UiSystem::addCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
     if (canvas.order_ == 0) canvas.order_ = nextOrder_++;
-    // In drawing order, so that the frame's sort finds nothing to do unless a sortingOrder
-    // was edited.
+    // In drawing order, so that sorting a frame's canvases finds nothing to do unless a
+    // sortingOrder was edited.
     canvases_.insert(std::upper_bound(canvases_.begin(), canvases_.end(), &canvas, drawsBelow),
                      &canvas);
 }
@@ -167,7 +167,6 @@ void UiSystem::beginFrame(float) {
     // Behaviours that read a UI object's Transform this frame see it placed for this screen.
     refresh();
     RectTransform::Pass pass;
-    stableSort(canvases_, drawsBelow);  // keeps the list in order after a sortingOrder edit
     canvasesInDrawOrder(frameCanvases_);
     // An inactive object's descendants are inactive too, so skipping each one on its own skips
     // the parts below it.
