@@ -44,7 +44,6 @@ class PipelineWarmUp {
     /// The next step to draw, or nullptr once every step has been drawn.
     const Step* next() const { return next_ < steps_.size() ? &steps_[next_] : nullptr; }
     void advance() { ++next_; }
-    bool done() const { return next_ >= steps_.size(); }
 
     /// A picture of `shape` for overlays and one for materials (they are uploaded with and
     /// without mipmaps, so they cannot share one), or nullptr for kWhite.
